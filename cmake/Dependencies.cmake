@@ -1,0 +1,28 @@
+# Every library comes from a Debian package; tools/packages.txt lists them.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+
+# SQLiteCpp is a static library, so it has to come before sqlite3.
+find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
+add_library(SQLiteCpp INTERFACE)
+target_link_libraries(SQLiteCpp INTERFACE ${SQLITECPP_LIBRARY} PkgConfig::Sqlite)
+
+add_library(RapidJSON INTERFACE)
+target_compile_definitions(RapidJSON INTERFACE RAPIDJSON_HAS_STDSTRING=1)
+
+add_library(Asio INTERFACE)
+target_compile_definitions(Asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
+target_link_libraries(Asio INTERFACE Threads::Threads)

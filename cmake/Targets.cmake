@@ -1,0 +1,31 @@
+# The three kinds of target that the project is made of.
+
+# kwizendor_library(NAME ROOT dir [PUBLIC libs...] [PRIVATE libs...])
+# One layer: every source below the current folder but main.cpp. Its headers are included from ROOT.
+function(kwizendor_library name)
+    cmake_parse_arguments(ARG "" "ROOT" "PUBLIC;PRIVATE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/${ARG_ROOT})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+# kwizendor_tests(NAME libs...)
+# One test program from every source in the current folder. CTest runs each test in a process of its own.
+include(GoogleTest)
+function(kwizendor_tests name)
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(${name}_tests ${sources})
+    target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+endfunction()
+
+# kwizendor_benchmark(NAME SOURCE libs...)
+function(kwizendor_benchmark name source)
+    add_executable(${name}_bench ${source})
+    target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name}_bench PRIVATE ${ARGN} benchmark::benchmark)
+endfunction()
