@@ -1,0 +1,100 @@
+#include "engine/Stage.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::vector<Ref<Node>> Stage::frontToBack() const {
+    auto nodes = scene_->flatten();
+    std::ranges::reverse(nodes);
+    return nodes;
+}
+
+void Stage::dispatch(const TouchEvent& event) {
+    if (event.phase == TouchEvent::Phase::Began) {
+        beginTouch(event.point);
+        return;
+    }
+
+    const bool ended = event.phase == TouchEvent::Phase::Ended;
+    const Ref<Node> node = touched_.get();
+    if (ended)
+        touched_ = {};
+    if (!node || !node->isOnStage() || !node->touchListener_)
+        return;
+    const auto listener = node->touchListener_;
+    if (const auto& handler = ended ? listener->ended : listener->moved)
+        handler(event.point);
+}
+
+void Stage::beginTouch(Vec2 point) {
+    touched_ = {};
+    if (focus() && !focus()->contains(point))
+        setFocus(nullptr);
+
+    for (const auto& node : frontToBack()) {
+        // An earlier listener may have removed this one or its node.
+        const auto listener = node->touchListener_;
+        if (listener && node->isOnStage() && !node->isClippedAt(point) && listener->began(point)) {
+            touched_ = *node;
+            return;
+        }
+    }
+}
+
+void Stage::dispatch(const WheelEvent& event) {
+    for (const auto& node : frontToBack())
+        if (node->isShown() && node->contains(event.point) && node->handleWheel(event.notches))
+            return;
+}
+
+void Stage::dispatch(Key key) {
+    if (key == Key::Tab || key == Key::BackTab) {
+        moveFocus(key == Key::Tab);
+    } else if (key == Key::Back) {
+        const auto nodes = frontToBack();
+        const auto found = std::ranges::find_if(nodes, [](const auto& node) { return !!node->backKeyHandler_; });
+        if (found != nodes.end()) {
+            const auto handler = (*found)->backKeyHandler_;
+            handler();
+        }
+    } else if (const Ref<Focusable> node = focus()) {
+        node->handleKey(key);
+    }
+}
+
+void Stage::dispatch(const TextEvent& event) {
+    if (const Ref<Focusable> node = focus())
+        node->handleText(event);
+}
+
+void Stage::setFocus(Focusable* node) {
+    const Ref<Focusable> previous = focus();
+    if (previous.get() == node)
+        return;
+    focus_ = node ? Weak<Focusable>(*node) : Weak<Focusable>();
+    if (previous)
+        previous->focusChanged(false);
+    if (node)
+        node->focusChanged(true);
+}
+
+void Stage::moveFocus(bool forward) {
+    std::vector<Focusable*> ring;
+    for (const auto& node : scene_->flatten())
+        if (auto* focusable = dynamic_cast<Focusable*>(node.get()); focusable && canHoldFocus(*focusable))
+            ring.push_back(focusable);
+    if (ring.empty())
+        return;
+    if (!forward)
+        std::ranges::reverse(ring);
+
+    const auto current = std::ranges::find(ring, focus());
+    setFocus(current == ring.end() || current + 1 == ring.end() ? ring.front() : *(current + 1));
+}
+
+bool Stage::canHoldFocus(const Node& node) const {
+    return node.isOnStage() && node.isShown() && node.bounds().overlaps({{}, size_});
+}
+
+} // namespace engine
