@@ -1,9 +1,13 @@
 #pragma once
 
-// The key-value store that survives restarts: "settings.db" in the data folder. Every write is durable on return.
+// The key-value store that survives restarts: "settings.db" in the data folder. A write that has
+// returned outlasts the process, however it ends. When the disk fails, the player is told and the game goes on from
+// memory.
 
 #include "engine/Service.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +15,7 @@ namespace engine {
 
 class Settings : public Service<Settings> {
 public:
+    /// A damaged file is set aside and the store starts empty. Throws when the file cannot be opened at all.
     explicit Settings(const std::string& folder);
     ~Settings();
 
@@ -18,6 +23,17 @@ public:
     void set(const std::string& key, const std::string& value);
     /// Deletes the file and forgets everything; the store is then empty and usable.
     void wipe();
+
+private:
+    struct Store;
+
+    void open();
+
+    std::string path_;
+    std::unique_ptr<Store> store_;
+    std::map<std::string, std::string> values_;
+    /// The last write failed, and the player has been told.
+    bool failing_ = false;
 };
 
 inline Settings& settings() {
