@@ -154,7 +154,8 @@ public:
     static constexpr const char* ACCION_OBTENER_ESTADIS_TOP_10 = "obtener_estadis_top_10";
     static constexpr const char* ACCION_OBTENER_ESTADIS_TOP_10_AMIGOS = "obtener_estadis_top_10_amigos";
     static constexpr const char* ACCION_OBTENER_ESTADIS_TOP_10_SEMANAL = "obtener_estadis_top_10_semanal";
-    static constexpr const char* ACCION_OBTENER_ESTADIS_TOP_10_SEMANAL_ANTERIOR = "obtener_estadis_top_10_semanal_anterior";
+    static constexpr const char* ACCION_OBTENER_ESTADIS_TOP_10_SEMANAL_ANTERIOR =
+        "obtener_estadis_top_10_semanal_anterior";
     static constexpr const char* ACCION_OBTENER_ESTADIS_AMIGOS_GAN_PER = "obtener_estadis_ganadas_perdidas_amigos";
     static constexpr const char* ACCION_OBTENER_ESTADIS_TOP_10_TRES_RAYA = "obtener_estadis_top_10_3r";
     static constexpr const char* ACCION_OBTENER_ESTADIS_TOP_10_DUELO_PREG = "obtener_estadis_top_10_duelo_preg";

@@ -53,7 +53,9 @@ public:
     /// 1234567 gives "1.234.567".
     static std::string formatearNumero(int numero);
     static bool isValidEmailAddress(std::string_view correo);
-    static bool isValidEmailAddress(const char* correo) { return correo && isValidEmailAddress(std::string_view(correo)); }
+    static bool isValidEmailAddress(const char* correo) {
+        return correo && isValidEmailAddress(std::string_view(correo));
+    }
     static bool isCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool isNumber(char c) { return c >= '0' && c <= '9'; }
 
@@ -81,8 +83,8 @@ public:
 
     // The server and its notifications.
 
-    /// Reads an answer into the bean; true when the server accepted the request. A failed transfer throws, and so does a
-    /// refusal unless `lanzar` is off. Defined in net/.
+    /// Reads an answer into the bean; true when the server accepted the request. A failed transfer throws, and so does
+    /// a refusal unless `lanzar` is off. Defined in net/.
     static bool recibirDatos(const engine::HttpResponse* respuesta, BaseBean& bean, bool lanzar = true);
     /// Opens the screen that a notification names, or else the main screen. See `PantallasNotificacion`.
     static void irPantallaNotificacion(std::string_view pantalla, const std::string& idPartida, int tReal,
@@ -98,8 +100,9 @@ public:
     /// The bounce of a touched button.
     static void animacionBoton(engine::Node& boton);
     /// Adds a sprite that shows the frames "`nombre`_1.png" onwards once, and then removes itself.
-    static engine::Ref<engine::Sprite> mostrarAnimacion(engine::Node& capa, std::string_view nombre, engine::Vec2 posicion,
-                                                        int numCuadros, engine::Seconds porCuadro, int z);
+    static engine::Ref<engine::Sprite> mostrarAnimacion(engine::Node& capa, std::string_view nombre,
+                                                        engine::Vec2 posicion, int numCuadros,
+                                                        engine::Seconds porCuadro, int z);
     /// The same, repeated until the caller removes the sprite.
     static engine::Ref<engine::Sprite> mostrarAnimacionInfinita(engine::Node& capa, std::string_view nombre,
                                                                 engine::Vec2 posicion, int numCuadros,
