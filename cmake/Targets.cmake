@@ -1,11 +1,18 @@
 # The three kinds of target that the project is made of.
 
 # kwizendor_library(NAME ROOT dir [PUBLIC libs...] [PRIVATE libs...])
-# One layer: every source below the current folder but main.cpp. Its headers are included from ROOT.
+# One layer: every source below the current folder, but for main.cpp and the subfolders that have a CMakeLists.txt of
+# their own. Its headers are included from ROOT.
 function(kwizendor_library name)
     cmake_parse_arguments(ARG "" "ROOT" "PUBLIC;PRIVATE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    file(GLOB nested */CMakeLists.txt)
+    foreach(list IN LISTS nested)
+        cmake_path(GET list PARENT_PATH folder)
+        file(GLOB_RECURSE theirs ${folder}/*.cpp)
+        list(REMOVE_ITEM sources ${theirs})
+    endforeach()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/${ARG_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})

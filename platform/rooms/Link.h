@@ -1,0 +1,69 @@
+#pragma once
+
+// One TCP connection to the relay. Its owner reads and writes without ever blocking; a thread of its own only
+// connects and then sends the heartbeats, so the link lives on while nobody polls it.
+
+#include "rooms/Settings.h"
+#include "rooms/wire/Codec.h"
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace rooms {
+
+class Socket;
+
+class Link {
+public:
+    /// Starts connecting. What is sent meanwhile goes out once the connection stands.
+    explicit Link(Settings settings);
+    ~Link();
+
+    void send(std::string_view frame);
+    /// Takes in what has arrived, and notices when the link has ended.
+    void poll();
+    /// Polls until the relay has answered everything sent so far, or the link has ended.
+    void awaitReplies();
+    /// Tells the relay that nothing more will come.
+    void hangUp();
+
+    bool hasReplies() const { return !replies_.empty(); }
+    /// The oldest reply; there must be one.
+    wire::Reply takeReply();
+    /// Why the link has ended, once it has.
+    std::optional<Result> failure() const { return failure_; }
+    /// The number of the last event that the relay is known to have taken.
+    std::uint64_t accepted() const { return lastPong_.accepted; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    enum class Phase { Connecting, Open, Unreachable };
+
+    void keepAlive(const std::stop_token& stop);
+    void flush();
+    void receive();
+    void decode(std::string_view bytes);
+
+    const Settings settings_;
+
+    // Shared with the keeper, which has the socket to itself while connecting.
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::unique_ptr<Socket> socket_;
+    Phase phase_ = Phase::Connecting;
+    std::string unsent_;
+    Clock::time_point lastHeard_;
+
+    wire::Decoder decoder_;
+    std::deque<wire::Reply> replies_;
+    std::optional<Result> failure_;
+    wire::Pong lastPong_;
+    std::uint64_t lastToken_ = 0;
+
+    std::jthread keeper_;
+};
+
+} // namespace rooms

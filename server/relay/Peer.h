@@ -1,0 +1,38 @@
+#pragma once
+
+// A connected client, as the rules of the relay see it.
+
+#include "rooms/wire/Messages.h"
+
+#include <chrono>
+#include <optional>
+
+namespace server::relay {
+
+namespace wire = rooms::wire;
+using rooms::Result;
+using Clock = std::chrono::steady_clock;
+using Time = Clock::time_point;
+
+class Room;
+
+class Peer {
+public:
+    virtual ~Peer() = default;
+
+    /// Neither calls back into the rules: `Switchboard::drop` hears of a closed link later.
+    virtual void send(const wire::Reply& reply) = 0;
+    virtual void close() = 0;
+
+    void expel(Result reason) {
+        send(wire::Refused{reason});
+        close();
+    }
+
+    /// Known once the client has said hello.
+    std::optional<std::string> appVersion;
+    /// Where the client is seated; null in the lobby.
+    Room* room = nullptr;
+};
+
+} // namespace server::relay
