@@ -1,4 +1,5 @@
 // What the client does with each message of the relay. One that does not fit the state is ignored.
+
 #include "rooms/Client.h"
 
 #include <algorithm>

@@ -46,6 +46,10 @@ enum class Result : std::int32_t {
     NoMatch = 32760,
 };
 
+constexpr int code(Result result) {
+    return static_cast<int>(result);
+}
+
 struct Player {
     /// From 1, in order of arrival; a room never gives a number twice.
     std::int32_t number = 0;
