@@ -76,6 +76,12 @@ Step act::fadeTo(Seconds duration, std::uint8_t opacity) {
             }};
 }
 
+Step act::tween(Seconds duration, float from, float to, Ease ease, std::function<void(float)> apply) {
+    return {duration, [=, apply = std::move(apply)](Node&) -> Step::Progress {
+                return [=](float t) { apply(std::lerp(from, to, eased(ease, t))); };
+            }};
+}
+
 Action::Action(std::vector<Step> steps, bool repeats, std::string key)
     : steps_(std::move(steps)), key_(std::move(key)), repeats_(repeats), over_(steps_.empty()) {}
 

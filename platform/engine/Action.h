@@ -42,6 +42,8 @@ Step moveTo(Seconds duration, Vec2 position, Ease ease = Ease::Linear);
 Step scaleTo(Seconds duration, Vec2 scale);
 Step scaleTo(Seconds duration, float scale);
 Step fadeTo(Seconds duration, std::uint8_t opacity);
+/// Hands `apply` a number that goes from `from` to `to`.
+Step tween(Seconds duration, float from, float to, Ease ease, std::function<void(float)> apply);
 
 } // namespace act
 

@@ -16,6 +16,7 @@ struct HttpRequest {
     /// Posted when present; otherwise the request is a GET.
     std::optional<std::string> body;
     Seconds connectTimeout{20};
+    /// For the whole transfer, counted from when its turn comes.
     Seconds readTimeout{30};
 };
 

@@ -192,8 +192,14 @@ void Node::invalidate() const {
         stage_->invalidate();
 }
 
+bool Node::isOutsideViewport() const {
+    // A node without a size is a layer, whose children may be anywhere.
+    return parent_ && parent_->isViewport() && size() != Size{} &&
+           !toParent().apply(Rect{{}, size()}).overlaps({{}, parent_->size()});
+}
+
 void Node::drawTree(Canvas& canvas, const Transform& parentToScreen) const {
-    if (!visible_)
+    if (!visible_ || isOutsideViewport())
         return;
     const Transform transform = parentToScreen * toParent();
     if (isViewport())

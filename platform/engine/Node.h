@@ -105,7 +105,8 @@ protected:
 
     /// Draws the node itself, without its children.
     virtual void draw(Canvas& /*canvas*/, const Transform& /*toScreen*/) const {}
-    /// A viewport hides the parts of its descendants that lie outside it, from the eye and from touches.
+    /// A viewport hides the parts of its descendants that lie outside it, from the eye and from touches. A child
+    /// that lies wholly outside is not drawn at all.
     virtual bool isViewport() const { return false; }
     /// Offered from front to back to the shown nodes under the pointer, until one returns true.
     virtual bool handleWheel(float /*notches*/) { return false; }
@@ -129,6 +130,7 @@ private:
     void insertByDepth(Ref<Node> child);
     void flattenInto(std::vector<Ref<Node>>& nodes);
     Transform toParent() const;
+    bool isOutsideViewport() const;
     void drawTree(Canvas& canvas, const Transform& parentToScreen) const;
     void enter(Stage* stage);
     void leave();
