@@ -15,7 +15,8 @@ constexpr std::size_t NUM_CAMPOS = 8;
 using Textos = std::vector<std::string>;
 
 Textos camposDe(const Pregunta& p) {
-    return {std::to_string(p.idPregunta), p.pregunta, p.res1, p.res2, p.res3, p.res4, std::to_string(p.correcta), p.autor};
+    return {std::to_string(p.idPregunta), p.pregunta, p.res1, p.res2, p.res3, p.res4,
+            std::to_string(p.correcta),   p.autor};
 }
 
 Pregunta preguntaDe(const Textos& campos, int categoria) {

@@ -20,7 +20,9 @@ public:
     }
 
 private:
-    static ColaPreguntas cola(int categoria, std::string_view idioma) { return {"preguntas_validar", categoria, idioma}; }
+    static ColaPreguntas cola(int categoria, std::string_view idioma) {
+        return {"preguntas_validar", categoria, idioma};
+    }
 };
 
 } // namespace kwizendor

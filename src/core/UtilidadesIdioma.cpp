@@ -58,7 +58,8 @@ std::string Utilidades::obtenerCadenaIdioma(std::string_view clave, std::string_
     return rellenar(clave, {argumento});
 }
 
-std::string Utilidades::obtenerCadenaIdioma(std::string_view clave, std::string_view primero, std::string_view segundo) {
+std::string Utilidades::obtenerCadenaIdioma(std::string_view clave, std::string_view primero,
+                                            std::string_view segundo) {
     return rellenar(clave, {primero, segundo});
 }
 
