@@ -1,6 +1,5 @@
 #include "net/Partidas.h"
 
-
 #include <algorithm>
 
 namespace kwizendor {
@@ -18,27 +17,13 @@ constexpr LecturaNumero NUMERO = &ValorJson::numero;
 constexpr LecturaNumero AMBOS = &ValorJson::entero;
 
 constexpr CampoEntero ENTEROS[] = {
-    {"idPartida", TEXTO, -1},
-    {"estado", TEXTO, -1},
-    {"ganador", AMBOS, -1},
-    {"tuturno", NUMERO},
-    {"ronda", NUMERO},
-    {"casilla", TEXTO},
-    {"idRetador", TEXTO},
-    {"casilla_otro", TEXTO},
-    {"idJugador2", TEXTO},
-    {"tieneTurno", TEXTO},
-    {"dias", NUMERO},
-    {"horas", NUMERO},
-    {"minutos", NUMERO},
-    {"modoJuego", TEXTO, 1},
-    {"tipoPendiente", TEXTO, -1},
-    {"chat", AMBOS},
-    {"tipoPartida", AMBOS},
-    {"comodin1", AMBOS},
-    {"comodin2", AMBOS},
-    {"comodin3", AMBOS},
-    {"mostrarPopComodines", AMBOS},
+    {"idPartida", TEXTO, -1}, {"estado", TEXTO, -1},   {"ganador", AMBOS, -1},
+    {"tuturno", NUMERO},      {"ronda", NUMERO},       {"casilla", TEXTO},
+    {"idRetador", TEXTO},     {"casilla_otro", TEXTO}, {"idJugador2", TEXTO},
+    {"tieneTurno", TEXTO},    {"dias", NUMERO},        {"horas", NUMERO},
+    {"minutos", NUMERO},      {"modoJuego", TEXTO, 1}, {"tipoPendiente", TEXTO, -1},
+    {"chat", AMBOS},          {"tipoPartida", AMBOS},  {"comodin1", AMBOS},
+    {"comodin2", AMBOS},      {"comodin3", AMBOS},     {"mostrarPopComodines", AMBOS},
 };
 
 ObjetoJson normalizar(ValorJson entrada) {
@@ -57,7 +42,8 @@ ObjetoJson normalizar(ValorJson entrada) {
 }
 
 std::string_view nombreDe(Partidas::Lista lista) {
-    constexpr std::array NOMBRES{"listaJugadasMias", "listaJugadasPendientes", "listaJugadasOtro", "listaJugadasTerminadas"};
+    constexpr std::array NOMBRES{"listaJugadasMias", "listaJugadasPendientes", "listaJugadasOtro",
+                                 "listaJugadasTerminadas"};
     return NOMBRES.at(static_cast<std::size_t>(lista));
 }
 
