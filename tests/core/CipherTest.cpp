@@ -29,7 +29,8 @@ TEST(Cipher, IsStandardXxteaByteForByte) {
         EXPECT_EQ(xxtea_decrypt(*engine::decodeBase64(c.enciphered), c.key), c.plain);
     }
     // More than 52 words take the least number of cycles.
-    EXPECT_TRUE(engine::encodeBase64(xxtea_encrypt(std::string(300, 'x'), KEY)).starts_with("LJApz9RZ8sF2t/JE6LPItkXY"));
+    EXPECT_TRUE(
+        engine::encodeBase64(xxtea_encrypt(std::string(300, 'x'), KEY)).starts_with("LJApz9RZ8sF2t/JE6LPItkXY"));
 }
 
 TEST(Cipher, TextsOfEveryLengthComeBack) {

@@ -10,10 +10,8 @@ namespace {
 using Texts = std::vector<std::string>;
 
 TEST(TextHelpers, TrimRemovesOnlyOuterBlanks) {
-    for (auto [text, trimmed] : {std::pair<std::string, std::string>{"  a b  ", "a b"},
-                                 {"   ", ""},
-                                 {"", ""},
-                                 {" \ta\n ", "\ta\n"}}) {
+    for (auto [text, trimmed] :
+         {std::pair<std::string, std::string>{"  a b  ", "a b"}, {"   ", ""}, {"", ""}, {" \ta\n ", "\ta\n"}}) {
         Utilidades::trim(text);
         EXPECT_EQ(text, trimmed);
     }
