@@ -22,8 +22,9 @@ def cell(name, picture, limit):
     scale = min(1, limit / max(picture.width, picture.height))
     width = max(round(picture.width * scale), CAPTION_LETTER_WIDTH * len(name)) + 2 * MARGIN
     height = round(picture.height * scale)
+    cropped = Picture(picture.width, picture.height).add(picture.clipped(0, 0))
     return Picture(width, height + CAPTION_HEIGHT + MARGIN).add(
-        picture.at(width / 2, MARGIN + height / 2, scale),
+        cropped.at(width / 2, MARGIN + height / 2, scale),
         label(name, width / 2, height + MARGIN + 11, 13, WHITE, body=True),
         label(f"{picture.width} × {picture.height}", width / 2, height + MARGIN + 27, 13, WHITE, body=True),
     )

@@ -6,13 +6,14 @@ import re
 from html import escape
 from pathlib import Path
 
-from art.palette import GOLD, PAPER, PETALS, SILVER, THEMES, WHITE, darker
+from art.palette import GOLD, GREEN, PAPER, PETALS, SILVER, THEMES, VIOLET, WHITE, darker
 from art.picture import Picture
 from pipeline import AssetError
 
 SCREEN_WIDTH = 720
 SCREEN_HEIGHT = 1280
-HEADER_HEIGHT = 116
+HEADER_HEIGHT = 106
+MARGIN = 8  # Between a row and the side of the screen.
 EDGE = 6  # The darker lower edge of every slab and disc.
 RADIUS = 22
 GLYPH_TABLE = Path("/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss")
@@ -84,8 +85,8 @@ def label(text, x, y, size, fill=WHITE, body=False, anchor="middle", **style):
     """Lines of Lato Black (Semibold with `body`); the first is centred on y. `anchor`: start, middle or end."""
     font = {"font_family": "Lato", "font_weight": 600 if body else 900, "font_size": size, "text_anchor": anchor}
     return "".join(
-        element("text", escape(row), x=x, y=y + size * (0.36 + 1.28 * index), fill=fill, **font, **style)
-        for index, row in enumerate(text.split("\n"))
+        element("text", escape(words), x=x, y=y + size * (0.36 + 1.28 * index), fill=fill, **font, **style)
+        for index, words in enumerate(text.split("\n"))
     )
 
 
@@ -136,28 +137,54 @@ def disc(size, colour, name=None, fill=WHITE):
     )
 
 
-def background(theme):
-    """The whole screen, opaque."""
+def badge(size, colour, name=None, fill=WHITE, rim=WHITE):
+    """A flat disc whose rim sets it off from whatever lies under it."""
+    middle = size / 2
+    return Picture(size, size).add(
+        circle(middle, middle, middle, rim),
+        circle(middle, middle, middle - max(2, size / 24), colour),
+        glyph(name, middle, middle, 0.64 * size, fill) if name else "",
+    )
+
+
+def row(height, colour=PAPER, radius=RADIUS, above=4, below=8):
+    """A slab across the screen. Rows are stacked by their height, so the gaps between them are part of it."""
+    face = slab(SCREEN_WIDTH - 2 * MARGIN, height - above - below, colour, radius)
+    return Picture(SCREEN_WIDTH, height).add(face.at(SCREEN_WIDTH / 2, above + face.height / 2))
+
+
+def choice(size, on, content):
+    """One of several options, showing a picture. The chosen one is violet and ticked."""
+    tick = badge(30, GREEN, "check").at(size - 15, 15) if on else ""
+    face = slab(size - 8, size - 8, VIOLET if on else SILVER, radius=20)
+    return Picture(size, size).add(face, content.at(size / 2, (size - EDGE) / 2), tick)
+
+
+def background(theme, floor=None):
+    """The whole screen, opaque, with the mark as a faint watermark. Below the y of `floor` it carries white text."""
     return Picture(SCREEN_WIDTH, SCREEN_HEIGHT).add(
-        gradient(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, theme.top, theme.bottom)
+        gradient(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, theme.top, theme.bottom),
+        rect(0, floor, SCREEN_WIDTH, SCREEN_HEIGHT, theme.floor) if floor else "",
+        flower(720, won=(), empty=theme.ink, heart=theme.ink).at(570, 1130, angle=-14, opacity=0.04),
     )
 
 
 def header(theme):
-    return Picture(SCREEN_WIDTH, HEADER_HEIGHT).add(rect(0, 0, SCREEN_WIDTH, HEADER_HEIGHT, theme.header))
+    """The bar on top of a screen. Its picture reaches 10 pixels lower, which leaves a gap above the first row."""
+    return Picture(SCREEN_WIDTH, HEADER_HEIGHT + 10).add(rect(0, 0, SCREEN_WIDTH, HEADER_HEIGHT, theme.header))
 
 
 def petal(size, place, colour):
     """The petal at `place` (0 to 6, clockwise from the top) of a flower of this size."""
     turn = f"translate({size / 2} {size / 2}) rotate({place * 360 / len(PETALS):g})"
-    shape = element("ellipse", cy=-0.295 * size, rx=0.118 * size, ry=0.195 * size, fill=colour, transform=turn)
+    shape = element("ellipse", cy=-0.305 * size, rx=0.109 * size, ry=0.19 * size, fill=colour, transform=turn)
     return Picture(size, size).add(shape)
 
 
-def flower(size, won=PETALS, empty=SILVER):
+def flower(size, won=PETALS, empty=SILVER, heart=GOLD):
     """The game's mark. The petals of the categories not `won` take the colour `empty`."""
     petals = (petal(size, place, each.colour if each in won else empty) for place, each in enumerate(PETALS))
-    return Picture(size, size).add(*petals, circle(size / 2, size / 2, 0.082 * size, GOLD))
+    return Picture(size, size).add(*petals, circle(size / 2, size / 2, 0.088 * size, heart))
 
 
 def logo(fill=WHITE):

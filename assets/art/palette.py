@@ -22,6 +22,7 @@ BLACK = "#000000"
 NIGHT = "#141A3F"
 DEEP = "#1B2250"
 INDIGO = "#2F3A82"
+DUSK = "#454E8C"
 PERIWINKLE = "#7482D0"  # Carries both white and black text.
 MIST = "#DDE3F7"
 PAPER = "#F7F3EA"
@@ -39,6 +40,8 @@ BROWN = "#8A5A3C"
 LEAF = "#23954F"
 MINT = "#8FE0A8"  # A right answer, under black text.
 BLUSH = "#F7A5A5"  # A wrong answer, under black text.
+BRONZE = "#D99058"
+MEDALS = (GOLD, SILVER, BRONZE)
 
 
 @dataclass(frozen=True)
@@ -48,11 +51,12 @@ class Theme:
     bottom: str  # down to this one.
     header: str  # Carries white text.
     panel: str  # A band or panel on the background that carries white text.
+    floor: str  # The same for a whole lower part of the screen, which the dark theme can leave as it is.
     ink: str  # A glyph or a line drawn straight on the background.
 
 
-DARK = Theme("", top=INDIGO, bottom=DEEP, header=NIGHT, panel=NIGHT, ink=WHITE)
-LIGHT = Theme("_claro", top=MIST, bottom=MIST, header=VIOLET, panel=PERIWINKLE, ink=INDIGO)
+DARK = Theme("", top=INDIGO, bottom=DEEP, header=NIGHT, panel=NIGHT, floor="none", ink=WHITE)
+LIGHT = Theme("_claro", top=MIST, bottom=MIST, header=INDIGO, panel=PERIWINKLE, floor=PERIWINKLE, ink=INDIGO)
 THEMES = (DARK, LIGHT)
 
 

@@ -1,0 +1,39 @@
+"""The emblems of the popups and of the loading overlay, and the wildcards."""
+
+from art.kit import badge, disc, flower, glyph, label, star
+from art.palette import BLUE, GOLD, GREEN, NIGHT, ORANGE, PAPER, RED, SLATE, VIOLET, WHITE
+from art.picture import Picture
+
+SIZE = 232
+EMBLEMS = {
+    "alerta_borrar_partida": (RED, "flag"),
+    "alerta_nueva_partida": (GREEN, "sports_esports"),
+    "alerta_nuevo_amigo": (BLUE, "person_add"),
+    "alerta_nuevo_enemigo": (RED, "block"),
+    "alerta_reto": (VIOLET, "bolt"),
+    "alerta_sin_conexion": (SLATE, "wifi_off"),
+    "aviso_campana": (ORANGE, "notifications_active"),
+    "caution_ico": (GOLD, "priority_high", NIGHT),
+}
+
+
+def wildcard(number, picked=False):
+    """The first two take away that many wrong answers; the third swaps the question."""
+    colour, ink = (GOLD, NIGHT) if picked else (VIOLET, WHITE)
+    if number == 3:
+        return disc(96, colour, "autorenew", ink)
+    wand = glyph("auto_fix_normal", 38, 38, 52, ink)
+    return disc(96, colour).add(wand, label(str(number), 65, 62, 38, ink))
+
+
+def pictures():
+    for name, emblem in EMBLEMS.items():
+        yield f"{name}.png", disc(SIZE, *emblem)
+    yield "alerta_ronda_final.png", disc(SIZE, PAPER).add(flower(190).at(116, 114))
+    yield "estrella_robada.png", disc(SIZE, VIOLET).add(
+        star(116, 117, 76, GOLD), badge(84, GREEN, "swap_horiz").at(186, 186)
+    )
+    yield "ico_estrella.png", Picture(92, 92).add(star(46, 49, 42, GOLD))
+    for number in (1, 2, 3):
+        yield f"power_0{number}.png", wildcard(number)
+        yield f"power_0{number}_marcado.png", wildcard(number, picked=True)

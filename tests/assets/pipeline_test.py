@@ -1,0 +1,115 @@
+"""Checks the asset pipeline on small sources of its own, and the geometry of the board."""
+
+import itertools
+import math
+import plistlib
+import struct
+import tempfile
+import unittest
+from pathlib import Path
+
+from art.kit import sheet, slab
+from art.palette import BLUE, RED
+from pictures import board
+from pipeline import AssetError, catalog, outputs, texts
+from pipeline.outputs import Output
+
+ENTRY = "[hello]\nen = Hi %s\nes = Hola %s\nde = Hallo %s\nfr = Salut %s\n"
+
+
+def png_size(content):
+    return struct.unpack(">II", content[16:24])
+
+
+class InFolder(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+
+class Updating(InFolder):
+    def test_makes_only_what_changed_or_went_missing_and_removes_what_is_stale(self):
+        kept, edited, lost, stale = (Output(f"img/{name}", b"old") for name in ("kept", "edited", "lost", "stale"))
+        outputs.update(self.folder, [kept, edited, lost, stale])
+        (self.folder / lost.path).unlink()
+        (self.folder / "foreign").touch()
+
+        edited = Output(edited.path, b"old", (("tr", "a-z", "A-Z"),))
+        self.assertEqual(outputs.update(self.folder, [kept, edited, lost]), [edited.path, lost.path])
+        self.assertEqual((self.folder / edited.path).read_bytes(), b"OLD")
+        self.assertFalse((self.folder / stale.path).exists())
+        self.assertTrue((self.folder / "foreign").exists())
+        self.assertEqual(outputs.update(self.folder, [kept, edited, lost]), [])
+
+    def test_a_failing_command_names_its_output_and_leaves_the_folder_as_it_was(self):
+        outputs.update(self.folder, [Output("a", b"old")])
+        with self.assertRaisesRegex(AssetError, "broken.png: rsvg-convert"):
+            outputs.update(self.folder, [Output("a", b"new"), Output("broken.png", b"<svg", (("rsvg-convert",),))])
+        self.assertEqual((self.folder / "a").read_bytes(), b"old")
+
+
+class Pictures(unittest.TestCase):
+    def test_a_name_defined_twice_names_both_areas(self):
+        with self.assertRaisesRegex(AssetError, "a.png is defined twice.*menu.*chat"):
+            catalog.merge({"menu": [("a.png", slab(20, 20, RED))], "chat": [("a.png", slab(20, 20, BLUE))]})
+
+    def test_a_sheet_stores_equal_frames_once_keeps_others_apart_and_doubles_exactly(self):
+        token = slab(21, 11, RED)
+        frames = {"a": token.trimmed(100.5, 50.5, 720, 1280), "b": token.trimmed(9, 9, 720, 1280)}
+        frames["c"] = slab(30, 40, BLUE)
+        files = {each.path: each.content() for each in catalog.outputs(dict(sheet("s", frames.items())), dense=True)}
+
+        description = plistlib.loads(files["img/s.plist"])
+        a, b, c = (description["frames"][name] for name in "abc")
+        self.assertEqual(description["texture"], "s.png")
+        trimmed = {"width": 21, "height": 11, "left": 90, "top": 45, "fullWidth": 720, "fullHeight": 1280}
+        self.assertEqual(a, {"x": b["x"], "y": b["y"], **trimmed})
+        self.assertEqual([c[key] for key in ("left", "top", "fullWidth", "fullHeight")], [0, 0, 30, 40])
+        self.assertTrue(a["x"] >= c["x"] + 32 or a["y"] >= c["y"] + 42)
+
+        width, height = png_size(files["img/s.png"])
+        self.assertTrue(a["x"] + 21 <= width and a["y"] + 11 <= height)
+        self.assertEqual(png_size(files["2x/img/s.png"]), (2 * width, 2 * height))
+
+    def test_every_token_is_on_the_screen_nearest_its_own_square_and_clear_of_the_other_player(self):
+        self.assertEqual(len(board.SQUARES), 49)
+        for square, player in itertools.product(board.SQUARES, (1, 2)):
+            place = board.token_place(player, square)
+            radius = board.token(player).width / 2
+            self.assertIs(min(board.SQUARES, key=lambda each: math.dist(each.centre(), place)), square)
+            self.assertTrue(radius <= place[0] <= 720 - radius and place[1] >= radius)
+            self.assertGreater(math.dist(place, board.token_place(3 - player, square)), 2 * radius)
+
+
+class Texts(InFolder):
+    def dictionaries(self, *sources):
+        files = [self.folder / f"{index}.txt" for index in range(len(sources))]
+        for file, source in zip(files, sources):
+            file.write_text(source, encoding="utf-8")
+        return {output.path: plistlib.loads(output.content()) for output in texts.outputs(files)}
+
+    def test_files_are_merged_into_a_dictionary_for_each_language(self):
+        found = self.dictionaries(ENTRY, '# Note\n[año]\nen =  a = <b> \nes = " ñ "\nde = a\\nb\nfr = #1 & "x"\n')
+        expected = {
+            "en": {"hello": "Hi %s", "año": "a = <b>"},
+            "es": {"hello": "Hola %s", "año": " ñ "},
+            "de": {"hello": "Hallo %s", "año": "a\nb"},
+            "fr": {"hello": "Salut %s", "año": '#1 & "x"'},
+        }
+        self.assertEqual(found, {f"idiomas/string_{code}.plist": entries for code, entries in expected.items()})
+
+    def test_faulty_sources_are_refused_with_their_place(self):
+        cases = {
+            r"1.txt:1: \[hello\] is already defined at .*0.txt:1": (ENTRY, ENTRY),
+            r"0.txt:1: .* no text for de": (ENTRY.replace("Hallo %s", ""),),
+            r"0.txt:1: .* placeholders in fr": (ENTRY.replace("Salut %s", "Salut"),),
+            r"0.txt:6: .* two texts for en": (ENTRY + "en = Hello %s",),
+            r"0.txt:6: expected": (ENTRY + "it = Ciao %s",),
+            r"0.txt:1: expected": ("en = Hi",),
+        }
+        for message, sources in cases.items():
+            with self.subTest(message), self.assertRaisesRegex(AssetError, message):
+                self.dictionaries(*sources)
+
+
+if __name__ == "__main__":
+    unittest.main()
