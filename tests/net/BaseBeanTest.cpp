@@ -1,6 +1,5 @@
-#include "net/BaseBean.h"
-
 #include "engine/Files.h"
+#include "net/BaseBean.h"
 #include "net/ExerciseBeans.h"
 #include "net/NetTest.h"
 
@@ -78,8 +77,8 @@ TEST_F(BaseBeanTest, AMessageThatNamesNobodyIsAboutThePlayer) {
 TEST_F(BaseBeanTest, AnUnreadableTextFailsTheEnvelopeAndKeepsTheMembers) {
     constexpr std::size_t DEEP = 500'000;
     const std::string nested = R"({"a":)" + std::string(DEEP, '[') + std::string(DEEP, ']') + "}";
-    for (const std::string& text : std::vector<std::string>{"", "<html>", "[]", "7", "null", R"({"a":2)", "{}{}",
-                                                            R"({"a":99e308})", nested}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "<html>", "[]", "7", "null", R"({"a":2)", "{}{}", R"({"a":99e308})", nested}) {
         SCOPED_TRACE(text.substr(0, 20));
         auto bean = read<BaseBean>(R"({"correcto":"true","mensaje":"hola","a":1})");
         EXPECT_FALSE(bean.deserialize(text));

@@ -151,7 +151,9 @@ void readIntoEach(std::string_view text) {
 
 void exerciseBeans(std::string_view text) {
     const std::string token = BDLocal::getStringForKey(BDLocal::BD_LOCAL_TOKEN);
-    readIntoEach<BeanDatosPartida, ComentarioChat, DatosListaJugadas, DatosRanking, EstadisPartidaActual, EstadisTorneo, GrupoPreguntas, OtrosJuegos, ParticipantesTorneo, PartidaDueloReal, Partidas, PartidasTorneo, PreguntaError, Torneo, Torneos, Usuario>(text);
+    readIntoEach<BeanDatosPartida, ComentarioChat, DatosListaJugadas, DatosRanking, EstadisPartidaActual, EstadisTorneo,
+                 GrupoPreguntas, OtrosJuegos, ParticipantesTorneo, PartidaDueloReal, Partidas, PartidasTorneo,
+                 PreguntaError, Torneo, Torneos, Usuario>(text);
     require(BDLocal::getStringForKey(BDLocal::BD_LOCAL_TOKEN) == token, "reading a text changed the token");
 }
 

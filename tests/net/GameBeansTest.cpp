@@ -40,13 +40,16 @@ TEST_F(GameBeansTest, AGameObjectBecomesARecord) {
     const auto game = read<BeanDatosPartida>(R"({"idPartida":"1","idTorneo":2,"modoJuego":"3","ronda":4,"tuturno":"5",
         "estado":6,"ganador":7,"idJugador2":"8","casilla":9,"casilla_otro":10,"categoria":11,"aciertos1":12,
         "aciertos2":"13","estrellita":14,"idRetado":15,"icono":16,"tipoPartida":17,"comodin1":18,"comodin2":19,
-        "comodin3":"20","mostrarPopComodines":21,"jugador2":"Eva","idioma":"de","idReto":"r9",)" + LISTS + "}")
+        "comodin3":"20","mostrarPopComodines":21,"jugador2":"Eva","idioma":"de","idReto":"r9",)" +
+                                             LISTS + "}")
                           .getDatosPartida();
-    EXPECT_THAT((std::vector{game->idPartida, game->idTorneo, game->modoJuego, game->ronda, game->tuturno, game->estado,
-                             game->ganador, game->idJugador2, game->casilla, game->casilla_otro, game->categoria,
-                             game->aciertos1, game->aciertos2, game->estrellita, game->idRetado, game->icono,
-                             game->tipoPartida, game->comodin1, game->comodin2, game->comodin3,
-                             game->mostrarPopComodines}),
+    EXPECT_THAT((std::vector{game->idPartida,    game->idTorneo,    game->modoJuego,
+                             game->ronda,        game->tuturno,     game->estado,
+                             game->ganador,      game->idJugador2,  game->casilla,
+                             game->casilla_otro, game->categoria,   game->aciertos1,
+                             game->aciertos2,    game->estrellita,  game->idRetado,
+                             game->icono,        game->tipoPartida, game->comodin1,
+                             game->comodin2,     game->comodin3,    game->mostrarPopComodines}),
                 ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0, 21));
     EXPECT_THAT((std::vector{game->nombreContrincante, game->idioma, game->idReto, game->partidaMultiple}),
                 ElementsAre("Eva", "de", "r9", "SI"));
@@ -55,7 +58,8 @@ TEST_F(GameBeansTest, AGameObjectBecomesARecord) {
 
 TEST_F(GameBeansTest, ABareGameObjectIsABoardGameWithOnlyWhatExists) {
     const auto game = read<BeanDatosPartida>(R"({"jugadores":["Eva"],"estrellitas":["1"],"puntos1":3,
-        "casillas3R":[{},{},"x",{}]})").getDatosPartida();
+        "casillas3R":[{},{},"x",{}]})")
+                          .getDatosPartida();
     EXPECT_EQ(game->modoJuego, 1);
     EXPECT_EQ(game->ganador, 0);
     EXPECT_EQ(game->tipoPendiente, -1);
@@ -78,7 +82,10 @@ TEST_F(GameBeansTest, EachNumberOfAListEntryHasItsFormAndItsDefault) {
         {{"modoJuego"}, 1, 7, 1},
         {{"tuturno", "ronda", "dias", "horas", "minutos"}, 7, 0, 0},
         {{"ganador"}, 7, 7, -1},
-        {{"chat", "tipoPartida", "comodin1", "comodin2", "comodin3", "mostrarPopComodines", "fechaUltimoChat"}, 7, 7, 0},
+        {{"chat", "tipoPartida", "comodin1", "comodin2", "comodin3", "mostrarPopComodines", "fechaUltimoChat"},
+         7,
+         7,
+         0},
     };
     for (const auto& c : cases) {
         for (const std::string& name : c.names) {
@@ -132,7 +139,8 @@ TEST_F(GameBeansTest, AListRequestCarriesFourEmptyLists) {
     Partidas request;
     request.setTipoLista(2);
     EXPECT_EQ(request.serialize(), R"({"tipoLista":2,"listaJugadasMias":[],"listaJugadasOtro":[],)"
-                                   R"("listaJugadasPendientes":[],"listaJugadasTerminadas":[],)" + ENVELOPE);
+                                   R"("listaJugadasPendientes":[],"listaJugadasTerminadas":[],)" +
+                                       ENVELOPE);
 }
 
 TEST_F(GameBeansTest, AGameRequestSendsAnswersAndPlayersAsTexts) {

@@ -63,7 +63,8 @@ TEST_F(LiveDuelTest, TheResultHasTheRoundsOnceAndNoQuestions) {
     duel.clearPreguntas();
     duel.setGanador(9);
     const std::string expected = R"({"categorias":[1],"ganador":9,"rondas":[{"idUsuario":7,"ronda":1,"aciertos":3},)"
-                                 R"({"idUsuario":9,"ronda":1,"aciertos":4}],)" + ENVELOPE;
+                                 R"({"idUsuario":9,"ronda":1,"aciertos":4}],)" +
+                                 ENVELOPE;
     EXPECT_EQ(duel.serialize(), expected);
     EXPECT_EQ(duel.serialize(), expected);
 }

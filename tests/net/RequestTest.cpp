@@ -82,7 +82,9 @@ TEST_F(RequestTest, EachFailureRaisesItsTextAndCause) {
     } cases[] = {
         {std::nullopt, Cause::SinRespuesta, offline, {"Error de conexión"}},
         {engine::HttpResponse{.body = R"({"correcto":"true","newToken":"x"})", .error = "timed out"},
-         Cause::SinRespuesta, offline, {"response failed", "error buffer: timed out"}},
+         Cause::SinRespuesta,
+         offline,
+         {"response failed", "error buffer: timed out"}},
         {answer(""), Cause::SinRespuesta, offline, {}},
         {answer("<html>"), Cause::Ilegible, offline, unexplained},
         {answer(R"(["correcto"])"), Cause::Ilegible, offline, unexplained},

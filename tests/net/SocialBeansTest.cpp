@@ -31,7 +31,8 @@ TEST_F(SocialBeansTest, AChatBetweenTwoWinsOverAGameChat) {
 TEST_F(SocialBeansTest, AGameCommentIsMineWhenMarkedAsNotAnothers) {
     const auto comments = read<ComentarioChat>(R"({"listaComentarios":null,"listaComentariosMulti":[
         {"idChat":"1","jugador":"Eva","texto":"hola","esMensajeOtro":true},
-        {"esMensajeOtro":false},{"esMensajeOtro":"true"},{}]})").getListaComentarios();
+        {"esMensajeOtro":false},{"esMensajeOtro":"true"},{}]})")
+                              .getListaComentarios();
     std::vector<int> mine;
     for (const ComentarioChat& comment : comments)
         mine.push_back(comment.getEsMio());

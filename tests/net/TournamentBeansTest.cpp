@@ -9,7 +9,9 @@ using TournamentBeansTest = NetTest;
 TEST_F(TournamentBeansTest, TheBracketCountsRoundsFromOneAndHasOnlyWhatWasSent) {
     const Torneo tournament = read<Torneo>(R"({"torneo":{"partidas":[
         [{"idPartida":"11"},{"idPartida":"12","ganador":"7","datosPartida":{"jugador2":"Eva"}}],
-        [{"idPartida":"13"}]]}})").getTorneo().value();
+        [{"idPartida":"13"}]]}})")
+                                  .getTorneo()
+                                  .value();
     std::vector<int> counts;
     for (const int round : {std::numeric_limits<int>::min(), 0, 1, 2, 3})
         counts.push_back(tournament.countPartidasTorneo(round));
@@ -39,7 +41,9 @@ TEST_F(TournamentBeansTest, SomeoneWithoutAnIdentifierIsNeverTakenForThePlayer) 
 
 TEST_F(TournamentBeansTest, TheMainScreensAnswerHoldsFourLists) {
     const Torneos lists = read<Partidas>(R"({"torneos":{"torneosEsperando":[{"idTorneo":1}],"torneosLeToca":null,
-        "torneosMeToca":[{},{"idTorneo":"2"}],"torneosTerminados":[{},{},{"idTorneo":3}]}})").getTorneos().value();
+        "torneosMeToca":[{},{"idTorneo":"2"}],"torneosTerminados":[{},{},{"idTorneo":3}]}})")
+                              .getTorneos()
+                              .value();
     EXPECT_THAT((std::vector{lists.countTorneosEsperando(), lists.countTorneosMeToca(), lists.countTorneosLeToca(),
                              lists.countTorneosTerminados()}),
                 ElementsAre(1, 2, 0, 3));
