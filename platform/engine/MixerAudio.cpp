@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -21,16 +22,31 @@ constexpr int CHANNELS = 16;
 constexpr int ANY_CHANNEL = -1;
 constexpr int ALL_CHANNELS = -1;
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card ALSA would print a dozen lines. It is there only if SDL has brought it in.
+void silenceAlsa() {
+    using Handler = decltype(&ignoreAlsaError);
+    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        setHandler(ignoreAlsaError);
+}
+
+bool openDevice() {
+    silenceAlsa();
+    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) {
+        log("No sound: {}", Mix_GetError());
+        return false;
+    }
+    Mix_AllocateChannels(CHANNELS);
+    return true;
+}
+
 } // namespace
 
 /// The sound device, or the lack of one, and the sounds decoded for it.
 class MixerAudio::Output {
 public:
-    Output() : open_(Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0) {
-        if (open_)
-            Mix_AllocateChannels(CHANNELS);
-        else
-            log("No sound: {}", Mix_GetError());
+    Output() : open_(openDevice()) {
         playbacks_.fill(NO_PLAYBACK);
     }
 

@@ -95,6 +95,9 @@ void Settings::set(const std::string& key, const std::string& value) {
         if (!store_)
             store_ = std::make_unique<Store>(path_);
         store_->write(key, value);
+        if (failing_)
+            for (const auto& [heldKey, heldValue] : values_)
+                store_->write(heldKey, heldValue);
         failing_ = false;
     } catch (const SQLite::Exception& error) {
         if (!std::exchange(failing_, true))

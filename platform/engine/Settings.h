@@ -32,7 +32,7 @@ private:
     std::string path_;
     std::unique_ptr<Store> store_;
     std::map<std::string, std::string> values_;
-    /// The last write failed, and the player has been told.
+    /// The last write failed, and the player has been told. The next one catches up with all that is in memory.
     bool failing_ = false;
 };
 

@@ -1,0 +1,144 @@
+#include "bridge/Bridge.h"
+
+#include "bridge/DesktopHost.h"
+#include "engine/Device.h"
+#include "engine/Files.h"
+#include "engine/Stage.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace bridge {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Value;
+using engine::ValueMap;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BridgeTest : public testing::Test {
+protected:
+    BridgeTest() {
+        stage.show(scene);
+        frame();
+    }
+
+    void frame() { stage.advance(16ms); }
+    void listen(std::string_view replyName, std::string_view group = "group") {
+        link.listen(group, replyName, *scene, [this](const Value& value) { replies.push_back(value); });
+    }
+    std::vector<Value> repliesOfNextFrame() {
+        frame();
+        return std::exchange(replies, {});
+    }
+    std::vector<Value> ask(const std::string& message, std::string_view replyName) {
+        link.forget("group");
+        listen(replyName);
+        send(message);
+        return repliesOfNextFrame();
+    }
+
+    support::TempFolder folder;
+    engine::Files files{folder.path(), folder.path()};
+    engine::Device device{engine::Locale::parse("es_MX.UTF-8")};
+    engine::Stage stage{{720, 1280}};
+    engine::Ref<engine::Node> scene = engine::make<engine::Node>();
+    /// Answers the host's latest question for the pending notification.
+    std::function<void(Value)> notify;
+    DesktopHost host{[this](auto answer) { notify = std::move(answer); }};
+    Bridge link{host};
+    std::vector<Value> replies;
+};
+
+TEST_F(BridgeTest, AReplyArrivesOnceInTheNextFrame) {
+    listen("score");
+    listen("score");
+    link.reply("score", 7);
+    link.reply("other", 8);
+    EXPECT_THAT(replies, IsEmpty());
+    EXPECT_THAT(repliesOfNextFrame(), ElementsAre(7));
+    EXPECT_THAT(repliesOfNextFrame(), IsEmpty());
+}
+
+TEST_F(BridgeTest, AHandlerMayForgetItsGroupWhichSparesTheOthers) {
+    listen("failed", "login");
+    listen("banner", "ads");
+    link.listen("login", "done", *scene, [this](const Value& value) {
+        link.forget("login");
+        replies.push_back(value);
+    });
+    for (const char* name : {"done", "failed", "banner"})
+        link.reply(name, name);
+    EXPECT_THAT(repliesOfNextFrame(), ElementsAre("done", "banner"));
+}
+
+TEST_F(BridgeTest, AReplyWaitsForItsScreenToEnterAndNeverReachesOneThatHasGone) {
+    listen("score", "old screen");
+    scene = engine::make<engine::Node>();
+    listen("ready", "new screen");
+    link.reply("ready", 1);
+    stage.show(scene);
+    frame();
+
+    link.reply("score", 2);
+    EXPECT_THAT(repliesOfNextFrame(), ElementsAre(1));
+}
+
+using DesktopHostTest = BridgeTest;
+
+TEST_F(DesktopHostTest, AnswersWhateverAScreenWaitsFor) {
+    struct Case {
+        std::string message;
+        std::string reply;
+        bool mustHaveValue;
+    };
+    const std::vector<Case> cases{
+        {"loginFB", "loginFBError", false},
+        {"mostrarVideo", "errorVerVideoPubliCompleto", false},
+        {"mostrarPublicidadCompleta", "publicidadNoCargada", false},
+        {"compartirFBcaptura", "compartidoCorrecto", true},
+        {"invitablesFB", "getAmigosFB", true},
+        {"amigosFB", "getAmigosFB", true},
+    };
+    for (const Case& each : cases) {
+        const auto answers = ask(each.message, each.reply);
+        ASSERT_EQ(answers.size(), 1U) << each.message;
+        EXPECT_FALSE(each.mustHaveValue && answers[0].isNull()) << each.message << " would start a login";
+    }
+}
+
+TEST_F(DesktopHostTest, TellsTheCountryAndAnIdentifierThatLastsAsLongAsItsFile) {
+    const Value first = ask("dameLocale", "dameLocale").at(0);
+    EXPECT_EQ(first["locale"].asText(), "MX");
+    EXPECT_THAT(ask("dameLocale", "dameLocale"), ElementsAre(first));
+
+    engine::Files::write(folder.file("device-id"), "damaged");
+    const std::string renewed = ask("dameLocale", "dameLocale").at(0)["UID"].asText();
+    EXPECT_THAT(renewed, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(renewed, first["UID"].asText());
+}
+
+TEST_F(DesktopHostTest, PassesOnThePendingNotificationOrElseNull) {
+    const Value invitation = ValueMap{{"PARTIDA_REAL", 1}};
+    const std::vector<std::pair<Value, Value>> cases{{invitation, invitation}, {ValueMap{}, {}}, {"error", {}}};
+    for (const auto& [found, answer] : cases) {
+        EXPECT_THAT(ask("mirarNotificacion", "recibirNotificacion"), IsEmpty());
+        notify(found);
+        stage.advance(1min);
+        EXPECT_THAT(repliesOfNextFrame(), ElementsAre(answer));
+    }
+}
+
+TEST_F(DesktopHostTest, ASilentOrMissingSourceMeansNoNotification) {
+    ask("mirarNotificacion", "recibirNotificacion");
+    stage.advance(5s);
+    notify(ValueMap{{"PARTIDA_REAL", 1}});
+    EXPECT_THAT(repliesOfNextFrame(), ElementsAre(Value()));
+
+    DesktopHost().receive("mirarNotificacion", {});
+    EXPECT_THAT(repliesOfNextFrame(), ElementsAre(Value()));
+}
+
+} // namespace
+} // namespace bridge
