@@ -46,9 +46,7 @@ bool openDevice() {
 /// The sound device, or the lack of one, and the sounds decoded for it.
 class MixerAudio::Output {
 public:
-    Output() : open_(openDevice()) {
-        playbacks_.fill(NO_PLAYBACK);
-    }
+    Output() : open_(openDevice()) { playbacks_.fill(NO_PLAYBACK); }
 
     ~Output() {
         sounds_.clear();

@@ -1,5 +1,4 @@
 #include "bridge/Bridge.h"
-
 #include "bridge/DesktopHost.h"
 #include "engine/Device.h"
 #include "engine/Files.h"

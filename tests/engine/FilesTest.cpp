@@ -1,5 +1,4 @@
 #include "engine/Files.h"
-
 #include "engine/PropertyList.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,5 @@
-#include "engine/MixerAudio.h"
-
 #include "engine/Files.h"
+#include "engine/MixerAudio.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

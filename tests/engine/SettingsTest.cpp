@@ -1,6 +1,5 @@
-#include "engine/Settings.h"
-
 #include "engine/Files.h"
+#include "engine/Settings.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,5 @@
-#include "engine/Value.h"
-
 #include "engine/Base64.h"
+#include "engine/Value.h"
 
 #include <gtest/gtest.h>
 
