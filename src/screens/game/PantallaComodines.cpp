@@ -1,0 +1,9 @@
+#include "screens/game/PantallaComodines.h"
+
+namespace kwizendor {
+
+Escena PantallaComodines::createScene() {
+    return crearEscena<PantallaComodines>();
+}
+
+} // namespace kwizendor

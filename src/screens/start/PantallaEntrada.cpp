@@ -1,0 +1,9 @@
+#include "screens/start/PantallaEntrada.h"
+
+namespace kwizendor {
+
+Escena PantallaEntrada::createScene() {
+    return crearEscena<PantallaEntrada>();
+}
+
+} // namespace kwizendor

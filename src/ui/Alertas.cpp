@@ -1,0 +1,127 @@
+#include "ui/Alertas.h"
+
+#include "bridge/Bridge.h"
+#include "ui/Velo.h"
+
+namespace kwizendor {
+namespace {
+
+constexpr std::string_view CIERRE = "cierre";
+
+} // namespace
+
+Letra letraDeMensaje(int tamanoNominal) {
+    return Letra::texto(tamanoNominal).caja({420, 300}).centrada();
+}
+
+BotonesConfirmacion ponerConfirmacion(Node& contenido, std::string_view texto, std::string_view imagen) {
+    ponerTexto(contenido, "atencion", Letra::titulo(54), {240, 750});
+    ponerTexto(contenido, texto, letraDeMensaje(30), {240, 520});
+    if (!imagen.empty())
+        ponerImagen(contenido, imagen, {240, 400});
+    return {ponerBoton(contenido, {"bt_verde.png", "aceptar", {140, 200}}),
+            ponerBoton(contenido, {"bt_rojo.png", "cancelar", {340, 200}})};
+}
+
+void Alertas::mostrarAlerta(std::string_view texto, std::string_view imagen) {
+    Node* contenido = abrirPopup(250);
+    if (!contenido)
+        return;
+    if (imagen.empty() && texto == "ERROR_CONEXION")
+        imagen = "alerta_sin_conexion.png";
+
+    ponerTexto(*contenido, texto, letraDeMensaje(32), imagen.empty() ? Punto{240, 320} : Punto{240, 540});
+    tocarBtPopup(ponerBoton(*contenido, {"bt_verde.png", "aceptar", {240, 200}}), OCULTAR_CANCELAR);
+    if (!imagen.empty())
+        ponerImagen(*contenido, imagen, {240, 380});
+}
+
+void Alertas::mostrarAlertaConfirmacion(std::string_view texto, std::string_view imagen) {
+    if (Node* contenido = abrirPopup(230)) {
+        const auto botones = ponerConfirmacion(*contenido, texto, imagen);
+        tocarBtPopup(botones.aceptar, OCULTAR_CONFIRMAR);
+        tocarBtPopup(botones.cancelar, OCULTAR_CANCELAR);
+    }
+}
+
+void Alertas::mostrarAlertaConfirmacionGanado(std::string_view texto, std::string_view imagen) {
+    if (hayPopup)
+        return;
+    if (hayCargando)
+        ocultarCargando();
+    mostrarAlertaConfirmacion(texto, imagen);
+}
+
+void Alertas::mostrarCargando() {
+    if (std::exchange(hayCargando, true))
+        return;
+    capaCargando = add(engine::make<Velo>(200), Velo::Z);
+    ponerImagen(*capaCargando, "alerta_ronda_final.png", {240, 500});
+    ponerTexto(*capaCargando, "cargando", letraDeMensaje(38), {240, 240});
+}
+
+void Alertas::ocultarCargando() {
+    engine::log("ocultar cargando");
+    hayCargando = false;
+    if (capaCargando)
+        std::exchange(capaCargando, nullptr)->detach();
+    onOcultarCargando();
+}
+
+Node* Alertas::abrirPopup(std::uint8_t opacidad, bool quitaPublicidadNativa) {
+    if (std::exchange(hayPopup, true))
+        return nullptr;
+    if (quitaPublicidadNativa)
+        bridge::send("quitarPublicidadFB");
+    capaPopup = add(engine::make<Velo>(opacidad), Velo::Z);
+    contenidoPopup = ponerCapa(*capaPopup);
+    return contenidoPopup.get();
+}
+
+void Alertas::tocarBtPopup(Node& boton, Accion accion) {
+    alTocar(boton, std::move(accion), {.anima = false, .si = [this] { return !hayCargando && !seCierraPopup(); }});
+}
+
+void Alertas::tocarBtPopup(Node& boton, TipoOcultarAlerta cierre) {
+    tocarBtPopup(boton, [this, cierre] { cerrarPopup(cierre); });
+}
+
+bool Alertas::seCierraPopup() const {
+    return contenidoPopup && contenidoPopup->isRunning(CIERRE);
+}
+
+void Alertas::cerrarPopup(TipoOcultarAlerta cierre) {
+    const auto ocultar = [this, cierre] { ocultarAlerta(cierre); };
+    if (contenidoPopup && !seCierraPopup())
+        contenidoPopup->after(0.2s, ocultar, CIERRE);
+}
+
+void Alertas::descartarPopup() {
+    hayPopup = false;
+    contenidoPopup = nullptr;
+    if (capaPopup)
+        std::exchange(capaPopup, nullptr)->detach();
+}
+
+void Alertas::ocultarAlerta(TipoOcultarAlerta cierre) {
+    engine::log("hayPopup = false 2");
+    descartarPopup();
+    switch (cierre) {
+    case OCULTAR_CANCELAR:
+        return onCancel();
+    case OCULTAR_SELEC_AMIGO:
+        return onSelecAmigo();
+    case OCULTAR_SELEC_AMIGO_FB:
+        return onSelecAmigoFB();
+    case OCULTAR_CONFIRMAR:
+        return onConfirmar();
+    case OCULTAR_SALIR:
+        return onSalir();
+    case OCULTAR_SELEC_CONTRIN:
+        return onSelecContrinMulti();
+    case OCULTAR_CHAT:
+        return;
+    }
+}
+
+} // namespace kwizendor

@@ -1,0 +1,170 @@
+#pragma once
+
+// What every screen is made of: the themed frame, taps and the back key, requests to the server, the loading overlay,
+// and one popup at a time. The definitions are split by topic, in Alertas*.cpp.
+
+#include "core/BDLocal.h"
+#include "core/Constantes.h"
+#include "core/DatosPartida.h"
+#include "core/Utilidades.h"
+#include "engine/Log.h"
+#include "ui/Envio.h"
+#include "ui/Jugador.h"
+#include "ui/Maqueta.h"
+#include "ui/PantallaBase.h"
+#include "ui/Toque.h"
+
+namespace kwizendor {
+
+/// How a popup closes, which picks the screen's callback.
+enum TipoOcultarAlerta {
+    OCULTAR_CANCELAR = 1,
+    OCULTAR_SELEC_AMIGO = 2,
+    OCULTAR_SELEC_AMIGO_FB = 3,
+    OCULTAR_CONFIRMAR = 6,
+    OCULTAR_SALIR = 7,
+    OCULTAR_SELEC_CONTRIN = 12,
+    OCULTAR_CHAT = 15
+};
+
+/// The themed background and header of a screen or of a full-screen popup.
+struct Marco {
+    /// A text key. Without one the header carries the game's logo.
+    std::string_view titulo;
+    /// Left empty, there is no back button.
+    Accion atras;
+};
+
+struct NodosMarco {
+    Sprite& fondo;
+    Sprite& cabecera;
+    /// Null without an `atras` action.
+    Sprite* btAtras;
+};
+
+/// One row of a menu: a bar with an icon and a text.
+struct Fila {
+    std::string icono;
+    /// A text key, or a finished text.
+    std::string clave;
+    Accion accion;
+};
+
+struct Filas {
+    std::string_view barra = "sec_reja.png";
+    /// Grid height of the first row's centre, and the distance to the next.
+    float y = 680;
+    float paso = 100;
+    Toque toque;
+};
+
+class Alertas : public PantallaBase {
+public:
+    bool hayPopup = false;
+    bool hayCargando = false;
+    bool hayPopupLobby = false;
+
+    // The frame, taps and the back key.
+
+    NodosMarco ponerMarco(const Marco& marco) { return ponerMarco(*this, marco); }
+    /// Inside a popup, the back button is one of the popup's buttons.
+    NodosMarco ponerMarco(Node& padre, const Marco& marco);
+    void ponerFilas(const std::vector<Fila>& filas, const Filas& forma = {});
+    /// Binds a button of the screen, which is idle unless `admiteToques`.
+    void tocarBt(Node& boton, Accion accion, Toque toque = {});
+    /// The back key closes an open popup as a cancel, is idle under an overlay, and otherwise runs `salir`.
+    void teclaAtras(Accion salir, bool reponeBanner = true);
+
+    // Requests.
+
+    /// Posts a request and hands the accepted answer to `recibir`, unless the screen has gone by then.
+    template <class Respuesta>
+    void pedir(std::string texto, std::function<void(const Respuesta&)> recibir, Envio envio = {});
+    /// The same with a method of the screen: `pedir(peticion.serialize(), &PantallaLogin::recibirLogin)`.
+    template <class Pantalla, class Respuesta>
+    void pedir(std::string texto, void (Pantalla::*recibir)(const Respuesta&), Envio envio = {}) {
+        pedir<Respuesta>(std::move(texto), std::bind_front(recibir, static_cast<Pantalla*>(this)), std::move(envio));
+    }
+    /// Reads a response, throwing `ErrorPeticion` for a failure, and gives what is to be done with it.
+    using Lector = std::function<Accion(const engine::HttpResponse&)>;
+
+    void mostrarCargando();
+    void ocultarCargando();
+
+    // Messages and confirmations. `texto` is a text key or a finished text. Asked for over a popup, they are dropped.
+
+    void mostrarAlerta(std::string_view texto, std::string_view imagen = {});
+    void mostrarAlertaConfirmacion(std::string_view texto, std::string_view imagen = {});
+    /// The confirmation at the end of a game, which first removes the loading overlay.
+    void mostrarAlertaConfirmacionGanado(std::string_view texto, std::string_view imagen = {});
+    /// A hook for the end of a game; it shows nothing.
+    void mostrarCohetes() {}
+
+    // The scaffold of every popup.
+
+    /// Opens an empty popup and gives its content layer; null, and nothing done, while another is open.
+    Node* abrirPopup(std::uint8_t opacidad, bool quitaPublicidadNativa = true);
+    /// Binds a button of the open popup, which is idle under the loading overlay and once the popup is closing.
+    void tocarBtPopup(Node& boton, Accion accion);
+    void tocarBtPopup(Node& boton, TipoOcultarAlerta cierre);
+    /// Closes the open popup after 0.2 s and then runs the screen's callback. Further calls change nothing.
+    void cerrarPopup(TipoOcultarAlerta cierre);
+    /// Removes the open popup, if any, at once and without a callback.
+    void descartarPopup();
+    bool seCierraPopup() const;
+
+    // The overlays of live duels.
+
+    /// Covers the screen while an opponent is awaited. The texts are only logged.
+    void mostrarAlertaLobby(std::string_view texto1, std::string_view texto2);
+    void quitarAlertaLobby();
+    /// A popup without a button, which stays until `descartarPopup`.
+    void mostrarAlertaConexion(std::string_view clave);
+
+protected:
+    virtual bool admiteToques() const { return !hayPopup && !hayCargando; }
+
+    // How a popup or an overlay ended. Each runs after it has gone, so it may open the next.
+    virtual void onCancel() {}
+    virtual void onConfirmar() {}
+    virtual void onSelecAmigo() {}
+    virtual void onSelecAmigoFB() {}
+    virtual void onSalir() {}
+    virtual void onSelecContrinMulti() {}
+    virtual void onCancelPartidaTR() {}
+    virtual void onOcultarCargando() {}
+
+    /// Removes the open popup and runs the callback for that kind of closing.
+    virtual void ocultarAlerta(TipoOcultarAlerta cierre);
+
+    Ref<Node> capaPopup;
+    /// Null for a popup that the player cannot close.
+    Ref<Node> contenidoPopup;
+
+private:
+    void empezarEnvio(std::string texto, Lector leer, Envio envio);
+
+    Ref<Node> capaCargando;
+};
+
+template <class Respuesta>
+void Alertas::pedir(std::string texto, std::function<void(const Respuesta&)> recibir, Envio envio) {
+    const auto leer = [recibir = std::move(recibir)](const engine::HttpResponse& respuesta) -> Accion {
+        Respuesta bean;
+        Utilidades::recibirDatos(&respuesta, bean);
+        return std::bind_front(recibir, std::move(bean));
+    };
+    empezarEnvio(std::move(texto), leer, std::move(envio));
+}
+
+/// The title, message and two buttons of a confirmation, for the caller to bind.
+struct BotonesConfirmacion {
+    Sprite& aceptar;
+    Sprite& cancelar;
+};
+BotonesConfirmacion ponerConfirmacion(Node& contenido, std::string_view texto, std::string_view imagen);
+
+/// The style of a popup's message: a centred box of 420 × 300 that fills from its top.
+Letra letraDeMensaje(int tamanoNominal);
+
+} // namespace kwizendor

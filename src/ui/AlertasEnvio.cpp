@@ -1,0 +1,96 @@
+#include "ui/Alertas.h"
+
+#include "engine/Http.h"
+#include "net/HacerPeticion.h"
+
+#include <algorithm>
+
+namespace kwizendor {
+namespace {
+
+/// One request, from its first post to its last answer. The HTTP client's queue keeps it alive.
+class EnvioEnCurso : public engine::RefCounted {
+public:
+    EnvioEnCurso(Alertas& pantalla, std::string texto, Alertas::Lector leer, Envio envio)
+        : pantalla_(pantalla), texto_(std::move(texto)), leer_(std::move(leer)), envio_(std::move(envio)) {}
+
+    void empezar() {
+        if (envio_.cargando != Cargando::No)
+            pantalla_.get()->mostrarCargando();
+        if (!envio_.guardarEn.empty())
+            BDLocal::setStringForKey(envio_.guardarEn, texto_);
+        enviar();
+    }
+
+private:
+    void enviar() {
+        // Not bound to the screen's lifetime, because a stored text must be cleared whoever is in front by then.
+        HacerPeticion::peticion(texto_, {engine::Lifetime::forever(),
+                                         [yo = Ref<EnvioEnCurso>(this)](const auto& r) { yo->recibir(r); }});
+    }
+
+    void recibir(const engine::HttpResponse& respuesta) {
+        const Ref<Alertas> pantalla = pantalla_.get();
+        // An answer that nobody awaits stays unread: after a logout it would bring a token back.
+        if (!pantalla && !sigueGuardado())
+            return;
+
+        Accion entregar;
+        try {
+            entregar = leer_(respuesta);
+        } catch (const ErrorPeticion& error) {
+            if (pantalla)
+                fallar(*pantalla, error);
+            return;
+        }
+
+        if (sigueGuardado())
+            BDLocal::setStringForKey(envio_.guardarEn, "");
+        if (pantalla) {
+            quitarCargando(*pantalla);
+            entregar();
+        }
+    }
+
+    void fallar(Alertas& pantalla, const ErrorPeticion& error) {
+        int& hechos = envio_.contador ? *envio_.contador : reenviosHechos_;
+        if (hechos < envio_.reenvios && std::ranges::count(envio_.definitivos, error.what()) == 0) {
+            ++hechos;
+            if (envio_.alReenviar)
+                envio_.alReenviar(error);
+            if (envio_.cargando != Cargando::No)
+                pantalla.mostrarCargando();
+            enviar();
+            return;
+        }
+
+        quitarCargando(pantalla);
+        if (envio_.alRendirse)
+            envio_.alRendirse(error);
+        else
+            pantalla.mostrarAlerta(error.what());
+    }
+
+    void quitarCargando(Alertas& pantalla) const {
+        if (envio_.cargando == Cargando::Durante)
+            pantalla.ocultarCargando();
+    }
+
+    bool sigueGuardado() const {
+        return !envio_.guardarEn.empty() && BDLocal::getStringForKey(envio_.guardarEn) == texto_;
+    }
+
+    engine::Weak<Alertas> pantalla_;
+    std::string texto_;
+    Alertas::Lector leer_;
+    Envio envio_;
+    int reenviosHechos_ = 0;
+};
+
+} // namespace
+
+void Alertas::empezarEnvio(std::string texto, Lector leer, Envio envio) {
+    engine::make<EnvioEnCurso>(*this, std::move(texto), std::move(leer), std::move(envio))->empezar();
+}
+
+} // namespace kwizendor

@@ -1,0 +1,58 @@
+#include "ui/Alertas.h"
+
+#include "core/PublicidadAdmob.h"
+
+namespace kwizendor {
+
+NodosMarco Alertas::ponerMarco(Node& padre, const Marco& marco) {
+    const char* cabecera = marco.titulo.empty() ? "cabecera.jpg" : "cabecera_sin_logo.jpg";
+    NodosMarco nodos{ponerImagen(padre, conTema("fondo.jpg"), CENTRO),
+                     ponerImagen(padre, conTema(cabecera), {240, 764}, 1), nullptr};
+    if (marco.atras) {
+        nodos.btAtras = &ponerImagen(padre, conTema("bt_atras.png"), {40, 764}, 1);
+        if (&padre == contenidoPopup.get())
+            tocarBtPopup(*nodos.btAtras, marco.atras);
+        else
+            tocarBt(*nodos.btAtras, marco.atras);
+    }
+    if (!marco.titulo.empty())
+        ponerTexto(padre, marco.titulo, Letra::titulo(32).sinPasarDe(330), {240, 765}, 1);
+    return nodos;
+}
+
+void Alertas::ponerFilas(const std::vector<Fila>& filas, const Filas& forma) {
+    // Centred on the icon, so that one line and two both sit well on the bar.
+    const Letra letra = Letra::texto(30).negra().caja(Caja::enPixeles(510, 100)).aMediaAltura();
+    float y = forma.y;
+    for (const Fila& fila : filas) {
+        tocarBt(ponerImagen(*this, forma.barra, {240, y}), fila.accion, forma.toque);
+        ponerImagen(*this, fila.icono, {55, y + 5});
+        ponerTexto(*this, fila.clave, letra, {290, y + 5});
+        y -= forma.paso;
+    }
+}
+
+void Alertas::tocarBt(Node& boton, Accion accion, Toque toque) {
+    toque.si = [this, si = std::move(toque.si)] { return admiteToques() && (!si || si()); };
+    alTocar(boton, std::move(accion), std::move(toque));
+}
+
+void Alertas::teclaAtras(Accion salir, bool reponeBanner) {
+    onBackKey([this, salir = std::move(salir), reponeBanner] {
+        engine::log("ESCAPE");
+        if (!hayPopup && !hayCargando && !hayPopupLobby) {
+            engine::log("ATRAS");
+            salir();
+            return;
+        }
+
+        engine::log("CANCEL");
+        if (hayCargando || !contenidoPopup)
+            return;
+        if (reponeBanner)
+            PublicidadAdmob::ponerVisibleBanner();
+        cerrarPopup(OCULTAR_CANCELAR);
+    });
+}
+
+} // namespace kwizendor

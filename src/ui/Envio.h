@@ -1,0 +1,43 @@
+#pragma once
+
+// How a screen's request is sent and what becomes of its failures; see `Alertas::pedir`. Every request owns its text
+// and its counter, and is posted again at once, byte for byte, after a failure or a refusal.
+
+#include "net/ErrorPeticion.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kwizendor {
+
+enum class Cargando {
+    /// The loading overlay is left alone.
+    No,
+    /// Shown from the first post to the last answer, and hidden before that answer is handled.
+    Durante,
+    /// Shown, and left for the handlers to hide.
+    SinQuitar
+};
+
+struct Envio {
+    /// How often the request is posted again: one less than its attempts.
+    int reenvios = 0;
+    Cargando cargando = Cargando::Durante;
+    /// A key of the local store that holds the text until the server accepts it. A success clears the key even after
+    /// the screen has gone, unless a newer text has taken its place; a failure never does.
+    std::string guardarEn;
+    /// Failure texts that another attempt cannot change.
+    std::vector<std::string> definitivos;
+    /// A member of the screen that counts resends in place of the request's own counter.
+    int* contador = nullptr;
+    /// Runs before each resend, for a log line.
+    std::function<void(const ErrorPeticion&)> alReenviar;
+    /// Runs after the last failure. Left empty, the failure's text is shown in an alert.
+    std::function<void(const ErrorPeticion&)> alRendirse;
+};
+
+/// For `Envio::alRendirse`: the request is given up without a word.
+inline void enSilencio(const ErrorPeticion& /*error*/) {}
+
+} // namespace kwizendor
