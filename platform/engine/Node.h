@@ -108,6 +108,8 @@ protected:
     /// A viewport hides the parts of its descendants that lie outside it, from the eye and from touches. A child
     /// that lies wholly outside is not drawn at all.
     virtual bool isViewport() const { return false; }
+    /// While a modal node is shown, the nodes behind it get no touch, no wheel and no keyboard focus.
+    virtual bool isModal() const { return false; }
     /// Offered from front to back to the shown nodes under the pointer, until one returns true.
     virtual bool handleWheel(float /*notches*/) { return false; }
 

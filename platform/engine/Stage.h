@@ -37,6 +37,8 @@ public:
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
 
+    /// The nodes that the player can reach, from front to back: up to the first modal one that is shown.
+    std::vector<Ref<Node>> reachableNodes() const;
     Focusable* focus() const { return focus_.get(); }
     void setFocus(Focusable* node);
 
@@ -67,7 +69,6 @@ private:
     void beginTouch(Vec2 point);
     void moveFocus(bool forward);
     bool canHoldFocus(const Node& node) const;
-    std::vector<Ref<Node>> frontToBack() const;
 
     Size size_;
     Ref<Node> scene_;

@@ -4,9 +4,12 @@
 
 namespace engine {
 
-std::vector<Ref<Node>> Stage::frontToBack() const {
+std::vector<Ref<Node>> Stage::reachableNodes() const {
     auto nodes = scene_->flatten();
     std::ranges::reverse(nodes);
+    const auto modal = std::ranges::find_if(nodes, [](const auto& node) { return node->isModal() && node->isShown(); });
+    if (modal != nodes.end())
+        nodes.erase(modal + 1, nodes.end());
     return nodes;
 }
 
@@ -32,7 +35,7 @@ void Stage::beginTouch(Vec2 point) {
     if (focus() && !focus()->contains(point))
         setFocus(nullptr);
 
-    for (const auto& node : frontToBack()) {
+    for (const auto& node : reachableNodes()) {
         // An earlier listener may have removed this one or its node.
         const auto listener = node->touchListener_;
         if (listener && node->isOnStage() && !node->isClippedAt(point) && listener->began(point)) {
@@ -43,7 +46,7 @@ void Stage::beginTouch(Vec2 point) {
 }
 
 void Stage::dispatch(const WheelEvent& event) {
-    for (const auto& node : frontToBack())
+    for (const auto& node : reachableNodes())
         if (node->isShown() && node->contains(event.point) && node->handleWheel(event.notches))
             return;
 }
@@ -52,12 +55,12 @@ void Stage::dispatch(Key key) {
     if (key == Key::Tab || key == Key::BackTab) {
         moveFocus(key == Key::Tab);
     } else if (key == Key::Back) {
-        const auto nodes = frontToBack();
-        const auto found = std::ranges::find_if(nodes, [](const auto& node) { return !!node->backKeyHandler_; });
-        if (found != nodes.end()) {
-            const auto handler = (*found)->backKeyHandler_;
-            handler();
-        }
+        std::function<void()> frontmost;
+        for (const auto& node : scene_->flatten())
+            if (node->backKeyHandler_)
+                frontmost = node->backKeyHandler_;
+        if (frontmost)
+            frontmost();
     } else if (const Ref<Focusable> node = focus()) {
         node->handleKey(key);
     }
@@ -81,12 +84,12 @@ void Stage::setFocus(Focusable* node) {
 
 void Stage::moveFocus(bool forward) {
     std::vector<Focusable*> ring;
-    for (const auto& node : scene_->flatten())
+    for (const auto& node : reachableNodes())
         if (auto* focusable = dynamic_cast<Focusable*>(node.get()); focusable && canHoldFocus(*focusable))
             ring.push_back(focusable);
     if (ring.empty())
         return;
-    if (!forward)
+    if (forward)
         std::ranges::reverse(ring);
 
     const auto current = std::ranges::find(ring, focus());
@@ -94,7 +97,8 @@ void Stage::moveFocus(bool forward) {
 }
 
 bool Stage::canHoldFocus(const Node& node) const {
-    return node.isOnStage() && node.isShown() && node.bounds().overlaps({{}, size_});
+    return node.isOnStage() && node.isShown() && node.bounds().overlaps({{}, size_}) &&
+           std::ranges::count(reachableNodes(), &node, &Ref<Node>::get) > 0;
 }
 
 } // namespace engine

@@ -19,7 +19,7 @@ bool PantallaBase::init() {
 
 void PantallaBase::tick() {
     if (auto* conexion = ObjPhoton::getInstance())
-        conexion->listener().service();
+        conexion->listener->service();
 }
 
 void PantallaBase::mirarNotificacion(Node& escena) {

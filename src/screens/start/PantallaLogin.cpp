@@ -56,11 +56,11 @@ void PantallaLogin::entrar() {
 }
 
 void PantallaLogin::recibirLogin(const Usuario& usuario) {
-    engine::log("idUsuario {} nombre {} mail {}", usuario.getIdUsuario(), usuario.getString("nombre"), usuario.getString("mail"));
+    engine::log("idUsuario {} nombre {} mail {}", usuario.getIdUsuario(), usuario.getTexto("nombre"), usuario.getTexto("mail"));
     BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, usuario.getIdUsuario());
-    BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, usuario.getString("nombre"));
-    BDLocal::setStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO, usuario.getString("mail"));
-    BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, usuario.getString("token"));
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, usuario.getTexto("nombre"));
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO, usuario.getTexto("mail"));
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, usuario.getTexto("token"));
     cambiarEscena(PantallaPrincipal::createScene(false));
 }
 

@@ -1,0 +1,91 @@
+#include "support/TestNetwork.h"
+
+#include <algorithm>
+
+namespace support {
+
+void TestNetwork::script(std::string action, Script script, int times) {
+    rules_.push_back({std::move(action), std::move(script), times});
+}
+
+void TestNetwork::drop(std::string action, int times) {
+    const auto nothing = [](const std::string&, const Server&) { return std::string(); };
+    script(std::move(action), nothing, times);
+}
+
+void TestNetwork::loseAnswer(std::string action, int times) {
+    const auto lose = [](const std::string& body, const Server& server) {
+        server(body);
+        return std::string();
+    };
+    script(std::move(action), lose, times);
+}
+
+void TestNetwork::refuse(std::string action, const std::string& message, int times) {
+    answer(std::move(action), {{"correcto", "false"}, {"mensaje", message}}, times);
+}
+
+void TestNetwork::answer(std::string action, engine::ValueMap members, int times) {
+    members.emplace("correcto", "true");
+    const auto fixed = [text = toJson(members)](const std::string&, const Server&) { return text; };
+    script(std::move(action), fixed, times);
+}
+
+void TestNetwork::edit(std::string action, std::function<void(engine::ValueMap&)> change, int times) {
+    const auto edited = [change = std::move(change)](const std::string& body, const Server& server) {
+        engine::ValueMap members = fromJson(server(body)).asMap();
+        change(members);
+        return toJson(members);
+    };
+    script(std::move(action), edited, times);
+}
+
+std::vector<engine::Value> TestNetwork::sent(std::string_view action) const {
+    std::vector<engine::Value> found;
+    std::ranges::copy_if(record_, std::back_inserter(found),
+                         [action](const auto& request) { return action.empty() || request["accion"].asText() == action; });
+    return found;
+}
+
+engine::Value TestNetwork::lastSent(std::string_view action) const {
+    const auto found = sent(action);
+    return found.empty() ? engine::Value() : found.back();
+}
+
+engine::Value TestNetwork::lastAnswer(std::string_view action) const {
+    const auto found = lastAnswers_.find(action);
+    return found == lastAnswers_.end() ? engine::Value() : fromJson(found->second);
+}
+
+void TestNetwork::enqueue(engine::HttpRequest request, engine::HttpReceiver receiver) {
+    if (request.body)
+        record_.push_back(fromJson(*request.body));
+    queue_.push_back({std::move(request.body), std::move(receiver)});
+}
+
+void TestNetwork::sendNow(engine::HttpRequest request, engine::HttpReceiver receiver) {
+    enqueue(std::move(request), std::move(receiver));
+}
+
+void TestNetwork::deliver() {
+    if (held_)
+        return;
+    for (const Pending& pending : std::exchange(queue_, {})) {
+        const std::string body = pending.body ? transfer(*pending.body) : "";
+        pending.receiver(body.empty() ? engine::HttpResponse{.error = "no connection"}
+                                      : engine::HttpResponse{.succeeded = true, .status = 200, .body = body});
+    }
+}
+
+std::string TestNetwork::transfer(const std::string& body) {
+    const std::string action = fromJson(body)["accion"].asText();
+    const auto rule = std::ranges::find_if(
+        rules_, [&](const Rule& each) { return each.times > 0 && (each.action.empty() || each.action == action); });
+    if (rule == rules_.end())
+        return lastAnswers_[action] = server_(body);
+    --rule->times;
+    const Script script = rule->script;
+    return lastAnswers_[action] = script(body, server_);
+}
+
+} // namespace support
