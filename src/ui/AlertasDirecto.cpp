@@ -1,5 +1,4 @@
 #include "ui/Alertas.h"
-
 #include "ui/Velo.h"
 
 namespace kwizendor {

@@ -1,7 +1,6 @@
-#include "ui/Alertas.h"
-
 #include "engine/Http.h"
 #include "net/HacerPeticion.h"
+#include "ui/Alertas.h"
 
 #include <algorithm>
 
@@ -25,8 +24,8 @@ public:
 private:
     void enviar() {
         // Not bound to the screen's lifetime, because a stored text must be cleared whoever is in front by then.
-        HacerPeticion::peticion(texto_, {engine::Lifetime::forever(),
-                                         [yo = Ref<EnvioEnCurso>(this)](const auto& r) { yo->recibir(r); }});
+        HacerPeticion::peticion(
+            texto_, {engine::Lifetime::forever(), [yo = Ref<EnvioEnCurso>(this)](const auto& r) { yo->recibir(r); }});
     }
 
     void recibir(const engine::HttpResponse& respuesta) {

@@ -1,6 +1,5 @@
-#include "ui/Alertas.h"
-
 #include "core/PublicidadAdmob.h"
+#include "ui/Alertas.h"
 
 namespace kwizendor {
 

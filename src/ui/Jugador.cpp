@@ -23,10 +23,9 @@ bool Jugador::ponerValoresIniciales() {
 
     BDLocal::setTrueForKey(BDLocal::BD_LOCAL_VALORES_INICIALES);
     BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, 0);
-    for (const char* clave :
-         {BDLocal::BD_LOCAL_SONIDO, BDLocal::BD_LOCAL_RECIBIR_NOTIS, BDLocal::BD_LOCAL_NOTIS_SONIDO,
-          BDLocal::BD_LOCAL_NOTIS_AGRUPAR, BDLocal::BD_LOCAL_NOTIS_CAMPANA, BDLocal::BD_LOCAL_NOTIS_LUMINOSO,
-          BDLocal::BD_LOCAL_NOTIS_VIBRACION})
+    for (const char* clave : {BDLocal::BD_LOCAL_SONIDO, BDLocal::BD_LOCAL_RECIBIR_NOTIS, BDLocal::BD_LOCAL_NOTIS_SONIDO,
+                              BDLocal::BD_LOCAL_NOTIS_AGRUPAR, BDLocal::BD_LOCAL_NOTIS_CAMPANA,
+                              BDLocal::BD_LOCAL_NOTIS_LUMINOSO, BDLocal::BD_LOCAL_NOTIS_VIBRACION})
         BDLocal::setTrueForKey(clave);
     BDLocal::setIntForKey(BDLocal::ACTUALIZAR_APP, 0);
     BDLocal::setIntForKey(BDLocal::PUNTUAR_APP, CARGAS_HASTA_PUNTUAR);

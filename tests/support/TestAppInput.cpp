@@ -1,8 +1,7 @@
-#include "support/TestApp.h"
-
 #include "engine/Capture.h"
 #include "engine/ListView.h"
 #include "engine/TextField.h"
+#include "support/TestApp.h"
 
 #include <algorithm>
 
@@ -54,7 +53,7 @@ std::string TestApp::describe() const {
 }
 
 void TestApp::savePicture(const std::string& path) const {
-    if (!engine::saveScreen(path))
+    if (!engine::Capture().savePng(path))
         throw std::runtime_error("cannot write " + path);
 }
 

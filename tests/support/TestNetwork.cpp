@@ -42,8 +42,9 @@ void TestNetwork::edit(std::string action, std::function<void(engine::ValueMap&)
 
 std::vector<engine::Value> TestNetwork::sent(std::string_view action) const {
     std::vector<engine::Value> found;
-    std::ranges::copy_if(record_, std::back_inserter(found),
-                         [action](const auto& request) { return action.empty() || request["accion"].asText() == action; });
+    std::ranges::copy_if(record_, std::back_inserter(found), [action](const auto& request) {
+        return action.empty() || request["accion"].asText() == action;
+    });
     return found;
 }
 

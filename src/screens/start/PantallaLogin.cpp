@@ -51,12 +51,14 @@ void PantallaLogin::entrar() {
 
     Usuario peticion;
     peticion.set("nombre", nombre).set("pass", clave).setAccion(Constantes::ACCION_LOGIN);
-    pedir(peticion.serialize(), &PantallaLogin::recibirLogin,
-          {.reenvios = 20, .definitivos = {"error_login"}, .alRendirse = [this](auto& error) { avisar(error.what()); }});
+    pedir(
+        peticion.serialize(), &PantallaLogin::recibirLogin,
+        {.reenvios = 20, .definitivos = {"error_login"}, .alRendirse = [this](auto& error) { avisar(error.what()); }});
 }
 
 void PantallaLogin::recibirLogin(const Usuario& usuario) {
-    engine::log("idUsuario {} nombre {} mail {}", usuario.getIdUsuario(), usuario.getTexto("nombre"), usuario.getTexto("mail"));
+    engine::log("idUsuario {} nombre {} mail {}", usuario.getIdUsuario(), usuario.getTexto("nombre"),
+                usuario.getTexto("mail"));
     BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, usuario.getIdUsuario());
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, usuario.getTexto("nombre"));
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO, usuario.getTexto("mail"));
