@@ -1,0 +1,223 @@
+// The relay's rules, without sockets and on a clock of the test's own.
+
+#include "server/relay/Switchboard.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <functional>
+
+namespace server::relay {
+namespace {
+
+using namespace std::literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto SEAT_LIFETIME = 2147483647ms;
+
+struct FakePeer : Peer {
+    void send(const wire::Reply& reply) override { replies.push_back(reply); }
+    void close() override { closed = true; }
+
+    template <class Message>
+    std::vector<Message> all() const {
+        std::vector<Message> found;
+        for (const wire::Reply& reply : replies) {
+            if (const auto* message = std::get_if<Message>(&reply))
+                found.push_back(*message);
+        }
+        return found;
+    }
+
+    wire::Entered entered() const { return all<wire::Entered>().at(0); }
+    Result entry() const { return all<wire::Entered>().empty() ? all<wire::NotEntered>().at(0).reason : Result::Ok; }
+
+    std::vector<std::uint64_t> serials() const {
+        std::vector<std::uint64_t> found;
+        for (const wire::Delivery& delivery : all<wire::Delivery>())
+            found.push_back(delivery.serial);
+        return found;
+    }
+
+    std::vector<wire::Reply> replies;
+    bool closed = false;
+};
+
+struct World {
+    /// A new client says hello and makes one request.
+    FakePeer& arrive(const wire::Request& request, const std::string& version = "1.0") {
+        FakePeer& peer = peers.emplace_back();
+        ask(peer, wire::Hello{.appId = "game", .appVersion = version});
+        ask(peer, request);
+        return peer;
+    }
+    FakePeer& create(const std::string& room = "sala") {
+        return arrive(wire::Create{"Ana", room, {{{"mode", 3}, {"hidden", 1}}, {"mode"}, SEAT_LIFETIME, 5s}});
+    }
+    FakePeer& join() { return arrive(wire::Join{"Bea", "sala"}); }
+    FakePeer& rejoin(const FakePeer& former, std::uint64_t handled = 0) {
+        return arrive(wire::Rejoin{"sala", former.entered().secret, handled});
+    }
+    void ask(FakePeer& peer, const wire::Request& request) { board.serve(peer, request, now); }
+    void drop(FakePeer& peer) { board.drop(peer, now); }
+    void pass(std::chrono::milliseconds time) { board.expire(now += time); }
+
+    Switchboard board{"game"};
+    std::deque<FakePeer> peers;
+    Time now;
+};
+
+struct RelayRules : testing::Test, World {};
+
+TEST(RandomJoin, NeedsAWaitingRoomWhoseListedPropertiesEqualTheFilter) {
+    struct Case {
+        const char* name;
+        Result expected;
+        rooms::Properties filter;
+        std::function<void(World&, FakePeer& creator)> prepare = [](World&, FakePeer&) {};
+        std::string version = "1.0";
+    };
+    const Case cases[] = {
+        {"equal", Result::Ok, {{"mode", 3}}},
+        {"no filter", Result::Ok, {}},
+        {"other value", Result::NoMatch, {{"mode", 4}}},
+        {"other type", Result::NoMatch, {{"mode", "3"}}},
+        {"one entry missing", Result::NoMatch, {{"mode", 3}, {"language", "es"}}},
+        {"not listed", Result::NoMatch, {{"hidden", 1}}},
+        {"invisible", Result::NoMatch, {}, [](World& w, FakePeer& p) { w.ask(p, wire::SetAccess{false, true}); }},
+        {"closed", Result::NoMatch, {}, [](World& w, FakePeer& p) { w.ask(p, wire::SetAccess{true, false}); }},
+        {"second seat kept", Result::NoMatch, {}, [](World& w, FakePeer&) { w.drop(w.join()); }},
+        {"creator inactive", Result::NoMatch, {}, [](World& w, FakePeer& p) { w.drop(p); }},
+        {"creator gone", Result::NoMatch, {}, [](World& w, FakePeer& p) { w.ask(p, wire::Leave{}); }},
+        {.name = "other version", .expected = Result::NoMatch, .version = "2.0"},
+    };
+    for (const Case& each : cases) {
+        World world;
+        each.prepare(world, world.create());
+        EXPECT_EQ(world.arrive(wire::JoinRandom{"Bea", each.filter}, each.version).entry(), each.expected) << each.name;
+    }
+}
+
+TEST_F(RelayRules, TheLongestWaitingRoomIsFilledFirst) {
+    for (const char* room : {"m", "a", "z"}) {
+        create(room);
+        pass(1s);
+    }
+    for (const char* room : {"m", "a", "z"})
+        EXPECT_EQ(arrive(wire::JoinRandom{"Bea"}).entered().room.name, room);
+}
+
+TEST_F(RelayRules, ARoomHasAUniqueNameAndTwoSeatsWhoseNumbersAreNeverReused) {
+    EXPECT_EQ(join().entry(), Result::RoomGone);
+    FakePeer& ana = create();
+    EXPECT_EQ(ana.entered().playerNumber, 1);
+    EXPECT_EQ(create().entry(), Result::NameTaken);
+    FakePeer& bea = join();
+    EXPECT_EQ(bea.entered().playerNumber, 2);
+    EXPECT_EQ(join().entry(), Result::RoomFull);
+
+    ask(bea, wire::Leave{});
+    FakePeer& third = join();
+    EXPECT_EQ(third.entered().playerNumber, 3);
+
+    ask(third, wire::Leave{});
+    ask(ana, wire::SetAccess{false, false});
+    EXPECT_EQ(join().entry(), Result::RoomClosed);
+}
+
+TEST_F(RelayRules, AnEmptyRoomLastsFiveSecondsFromTheLastDeparture) {
+    FakePeer& ana = create();
+    pass(1h);
+    drop(ana);
+    pass(4999ms);
+    FakePeer& back = rejoin(ana);
+    ASSERT_EQ(back.entry(), Result::Ok);
+
+    drop(back);
+    pass(5s);
+    EXPECT_EQ(rejoin(ana).entry(), Result::RoomGone);
+    EXPECT_EQ(create().entry(), Result::Ok);
+}
+
+TEST_F(RelayRules, ASeatIsKeptForItsWholeLifetime) {
+    FakePeer& ana = create();
+    FakePeer& bea = join();
+    drop(bea);
+    pass(SEAT_LIFETIME - 1ms);
+    ASSERT_EQ(ana.all<wire::PlayerLeft>().size(), 1u);
+    EXPECT_TRUE(ana.all<wire::PlayerLeft>().back().keepsSeat);
+
+    pass(1ms);
+    EXPECT_FALSE(ana.all<wire::PlayerLeft>().back().keepsSeat);
+    EXPECT_EQ(rejoin(bea).entry(), Result::NotYourSeat);
+}
+
+TEST_F(RelayRules, RejoiningTakesTheSecretOfTheSeatAndDisplacesAHalfDeadLink) {
+    FakePeer& ana = create();
+    FakePeer& bea = join();
+    ask(bea, wire::SetAccess{false, false});
+    for (const std::string& guess : {""s, std::string(16, '\0'), ana.entered().secret.substr(0, 15)})
+        EXPECT_EQ(arrive(wire::Rejoin{"sala", guess}).entry(), Result::NotYourSeat);
+    EXPECT_FALSE(ana.closed);
+
+    bea.replies.clear();
+    EXPECT_EQ(rejoin(ana).entered().playerNumber, 1);
+    EXPECT_TRUE(ana.closed);
+    drop(ana);
+    ASSERT_EQ(bea.replies.size(), 2u) << "the end of the displaced link must not unseat the player";
+    EXPECT_TRUE(std::get<wire::PlayerLeft>(bea.replies[0]).keepsSeat);
+    EXPECT_EQ(std::get<wire::PlayerJoined>(bea.replies[1]).player.name, "Ana");
+}
+
+TEST_F(RelayRules, ForgettingDeletesOnlyWhatThePlayerHasHandledOfThatCode) {
+    FakePeer& ana = create();
+    FakePeer& bea = join();
+    ask(bea, wire::Raise{1, {.code = 8, .cached = true}}); // Serial 1.
+    ask(ana, wire::Raise{1, {.code = 3, .cached = true}}); // 2
+    ask(ana, wire::Raise{2, {.code = 8, .cached = true}}); // 3
+    ask(ana, wire::Raise{2, {.code = 8, .cached = true}}); // Sent again, and ignored.
+    ask(ana, wire::Raise{3, {.code = 8, .cached = true}}); // 4
+    ask(ana, wire::Raise{4, {.code = 7}});                 // 5
+    ask(bea, wire::Forget{8, 3});
+    EXPECT_THAT(ana.serials(), ElementsAre(1));
+    EXPECT_THAT(bea.serials(), ElementsAre(2, 3, 4, 5));
+
+    EXPECT_THAT(rejoin(ana).serials(), ElementsAre(1));
+    EXPECT_THAT(rejoin(bea).serials(), ElementsAre(2, 4));
+    EXPECT_THAT(rejoin(bea, 3).serials(), ElementsAre(4));
+    EXPECT_THAT(rejoin(bea, 5).serials(), IsEmpty());
+}
+
+TEST_F(RelayRules, TheCacheAndThePropertiesOfARoomCannotGrowWithoutBound) {
+    const std::string bulk(100'000, 'x');
+    const rooms::Event event{.code = 4, .payload = {{1, bulk}}, .cached = true};
+    FakePeer& ana = create();
+    FakePeer& bea = join();
+    std::uint64_t number = 0;
+    while (++number < 50) {
+        ask(ana, wire::Raise{number, event});
+        ask(bea, wire::Forget{4, number});
+    }
+    EXPECT_FALSE(ana.closed);
+    while (++number < 100 && !ana.closed)
+        ask(ana, wire::Raise{number, event});
+    EXPECT_EQ(ana.all<wire::Refused>().at(0).reason, Result::TooLarge);
+
+    ask(bea, wire::SetProperties{{{"a", bulk}}});
+    ask(bea, wire::SetProperties{{{"a", bulk}}});
+    EXPECT_FALSE(bea.closed);
+    ask(bea, wire::SetProperties{{{"b", bulk}}});
+    EXPECT_TRUE(bea.closed);
+}
+
+TEST_F(RelayRules, APlayerInARoomCannotEnterASecond) {
+    create();
+    FakePeer& bea = create("otra");
+    ask(bea, wire::Join{"Bea", "sala"});
+    EXPECT_EQ(bea.all<wire::NotEntered>().at(0).reason, Result::WrongState);
+    EXPECT_EQ(join().entered().playerNumber, 2);
+}
+
+} // namespace
+} // namespace server::relay
