@@ -69,9 +69,8 @@ protected:
 
 private:
     auto record(std::string name) {
-        return [this, name](const auto&... arguments) {
-            calls_.push_back((name + ... + fmt::format(" {}", arguments)));
-        };
+        return
+            [this, name](const auto&... arguments) { calls_.push_back((name + ... + fmt::format(" {}", arguments))); };
     }
 
     void recordCallbacks(LoadBalancingListener& listener) {
@@ -165,8 +164,10 @@ TEST_F(Realtime, AFailedCreationStillLeavesTheScreenWaiting) {
 
 TEST_F(Realtime, AnInvitationIsFoundOnlyByItsAddresseeAndThenCloses) {
     rivalCreates({{"nombre", "lince"}, {"tipo", 2}, {"tipo_partida", DUEL}, {"idioma", "es"}});
-    const std::tuple<bool, const char*, int, const char*> misses[] = {
-        {true, "lince", DUEL, "es"}, {false, "otro", DUEL, "es"}, {false, "lince", 1, "es"}, {false, "lince", DUEL, "de"}};
+    const std::tuple<bool, const char*, int, const char*> misses[] = {{true, "lince", DUEL, "es"},
+                                                                      {false, "otro", DUEL, "es"},
+                                                                      {false, "lince", 1, "es"},
+                                                                      {false, "lince", DUEL, "de"}};
     for (const auto& [open, name, mode, language] : misses) {
         tiempoReal().joinRandomRoom(open, name, mode, language);
         EXPECT_THAT(heard(), ElementsAre("noRandom"));
@@ -281,9 +282,9 @@ TEST_F(Realtime, EachEventReachesItsCallbackAndTheDuelStaysOutOfTheLog) {
     rival.client.raise({9});
     rival.client.raise({8, {{10, "2"}, {12, 1}}});
 
-    EXPECT_THAT(heard(), ElementsAre("unido 7 Ana fb", R"(empezar {"correcta":2} 55)", "ronda",
-                                     "movimiento datos 20 true", "vibrar", "revancha true", "rejoin true",
-                                     "respuesta 2 4 true", "respuesta 0 0 false"));
+    EXPECT_THAT(heard(),
+                ElementsAre("unido 7 Ana fb", R"(empezar {"correcta":2} 55)", "ronda", "movimiento datos 20 true",
+                            "vibrar", "revancha true", "rejoin true", "respuesta 2 4 true", "respuesta 0 0 false"));
     EXPECT_THAT(rival.events, ElementsAre(Event{6})) << "the answer to the ping";
     EXPECT_THAT(log, Contains("eventContent {4: text, 9: int}"));
     EXPECT_THAT(log, Not(Contains(HasSubstr("correcta"))));

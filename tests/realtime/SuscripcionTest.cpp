@@ -1,6 +1,5 @@
-#include "realtime/Suscripcion.h"
-
 #include "realtime/ListenerPartidas.h"
+#include "realtime/Suscripcion.h"
 
 #include <gtest/gtest.h>
 

@@ -24,8 +24,8 @@ TEST(Codec, WritesTheDocumentedBytes) {
 
 TEST(Codec, ReadsMessagesThatArriveByteByByte) {
     const Properties properties = {{"", "a\0b"s}, {"least", INT32_MIN}, {"no", false}};
-    const std::string stream = encodeRequest(Create{"Ana", "sala", {properties, {"no"}, 5'000'000'000ms, 5s}}) +
-                               encodeRequest(Leave{true});
+    const std::string stream =
+        encodeRequest(Create{"Ana", "sala", {properties, {"no"}, 5'000'000'000ms, 5s}}) + encodeRequest(Leave{true});
     Decoder decoder;
     std::vector<Request> requests;
     for (const char byte : stream) {

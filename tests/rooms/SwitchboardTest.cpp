@@ -85,8 +85,18 @@ TEST(RandomJoin, NeedsAWaitingRoomWhoseListedPropertiesEqualTheFilter) {
         {"other type", Result::NoMatch, {{"mode", "3"}}},
         {"one entry missing", Result::NoMatch, {{"mode", 3}, {"language", "es"}}},
         {"not listed", Result::NoMatch, {{"hidden", 1}}},
-        {"invisible", Result::NoMatch, {}, [](World& w, FakePeer& p) { w.ask(p, wire::SetAccess{false, true}); }},
-        {"closed", Result::NoMatch, {}, [](World& w, FakePeer& p) { w.ask(p, wire::SetAccess{true, false}); }},
+        {"invisible",
+         Result::NoMatch,
+         {},
+         [](World& w, FakePeer& p) {
+             w.ask(p, wire::SetAccess{false, true});
+         }},
+        {"closed",
+         Result::NoMatch,
+         {},
+         [](World& w, FakePeer& p) {
+             w.ask(p, wire::SetAccess{true, false});
+         }},
         {"second seat kept", Result::NoMatch, {}, [](World& w, FakePeer&) { w.drop(w.join()); }},
         {"creator inactive", Result::NoMatch, {}, [](World& w, FakePeer& p) { w.drop(p); }},
         {"creator gone", Result::NoMatch, {}, [](World& w, FakePeer& p) { w.ask(p, wire::Leave{}); }},

@@ -54,7 +54,9 @@ private:
     void onNotSent(Result result) override { note("not sent", result); }
     void onExpelled(Result result) override { note("expelled", result); }
     void onPlayerJoined(const rooms::Player& who) override { note(fmt::format("joined {} {}", who.number, who.name)); }
-    void onPlayerLeft(int who, bool keepsSeat) override { note(fmt::format("{} {}", keepsSeat ? "away" : "left", who)); }
+    void onPlayerLeft(int who, bool keepsSeat) override {
+        note(fmt::format("{} {}", keepsSeat ? "away" : "left", who));
+    }
     void onEvent(int, const rooms::Event& event) override {
         events.push_back(event);
         note(fmt::format("event {}", event.code));
