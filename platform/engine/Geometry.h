@@ -22,6 +22,7 @@ struct Size {
     float height = 0;
 
     constexpr Vec2 centre() const { return {width / 2, height / 2}; }
+    constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
     bool operator==(const Size&) const = default;
 };
 
@@ -41,6 +42,17 @@ struct Rect {
     constexpr bool overlaps(const Rect& other) const {
         return left() < other.right() && other.left() < right() && bottom() < other.top() && other.bottom() < top();
     }
+    constexpr Rect grown(Vec2 margin) const {
+        return {origin - margin, {size.width + 2 * margin.x, size.height + 2 * margin.y}};
+    }
+    /// Of an empty size when they do not overlap.
+    constexpr Rect intersection(const Rect& other) const {
+        const auto lower = [](float a, float b) { return a < b ? a : b; };
+        const auto higher = [](float a, float b) { return a < b ? b : a; };
+        const Vec2 from{higher(left(), other.left()), higher(bottom(), other.bottom())};
+        const Vec2 to{lower(right(), other.right()), lower(top(), other.top())};
+        return {from, {higher(0, to.x - from.x), higher(0, to.y - from.y)}};
+    }
     bool operator==(const Rect&) const = default;
 };
 
@@ -52,6 +64,10 @@ struct Transform {
     constexpr Vec2 apply(Vec2 point) const { return offset + point * scale; }
     constexpr Rect apply(const Rect& rect) const {
         return {apply(rect.origin), {rect.size.width * scale.x, rect.size.height * scale.y}};
+    }
+    constexpr Transform inverse() const {
+        const Vec2 back{1 / scale.x, 1 / scale.y};
+        return {Vec2() - offset * back, back};
     }
     /// The transform that applies `inner` first.
     constexpr Transform operator*(const Transform& inner) const { return {apply(inner.offset), scale * inner.scale}; }

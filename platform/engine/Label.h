@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class TextBlock;
+
 enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Centre, Bottom };
 
@@ -31,9 +33,10 @@ struct TextStyle {
 class Label : public Node {
 public:
     Label(std::string text, TextStyle style);
+    ~Label() override;
 
-    const std::string& text() const;
-    const TextStyle& style() const;
+    const std::string& text() const { return text_; }
+    const TextStyle& style() const { return style_; }
     void setText(std::string text);
     void setStyle(TextStyle style);
     void setColor(Color color);
@@ -48,6 +51,14 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Transform& toScreen) const override;
+
+private:
+    /// Laid out when first needed.
+    const TextBlock& block() const;
+
+    std::string text_;
+    TextStyle style_;
+    mutable std::unique_ptr<TextBlock> block_;
 };
 
 } // namespace engine

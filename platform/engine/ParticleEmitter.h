@@ -26,7 +26,7 @@ public:
     };
 
     struct Options {
-        /// A frame or a picture file. Without it nothing shows.
+        /// A frame or a picture file. Its shape is filled with each particle's colour.
         std::string picture;
         /// The most particles that live at once.
         int capacity = 0;
@@ -54,14 +54,26 @@ public:
     };
 
     explicit ParticleEmitter(Options options);
+    ~ParticleEmitter() override;
 
     /// A change holds from the next frame on.
     Options& options() { return options_; }
     const Options& options() const { return options_; }
     std::size_t particleCount() const;
 
+protected:
+    void draw(Canvas& canvas, const Transform& toScreen) const override;
+
 private:
+    struct Particle;
+    struct Swarm;
+
+    void advance(Seconds elapsed);
+    void emit(Seconds elapsed);
+    void move(Particle& particle, Seconds elapsed) const;
+
     Options options_;
+    std::unique_ptr<Swarm> swarm_;
 };
 
 } // namespace engine

@@ -4,11 +4,15 @@
 
 #include "engine/Service.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class BitmapCache;
+class Picture;
 
 class Pictures : public Service<Pictures> {
 public:
@@ -22,6 +26,14 @@ public:
     void dropUnused();
     /// Every name that was asked for and not found.
     const std::set<std::string>& missing() const;
+
+    /// A frame of a loaded sheet, else a picture file. Null, with a log line, when there is neither.
+    std::shared_ptr<const Picture> find(std::string_view name);
+    BitmapCache& bitmaps();
+
+private:
+    struct Library;
+    std::unique_ptr<Library> library_;
 };
 
 inline Pictures& pictures() {

@@ -23,11 +23,12 @@ public:
     };
 
     explicit TextField(Options options);
+    ~TextField() override;
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     /// Does not call `onChanged`.
     void setText(std::string text);
-    const Options& options() const;
+    const Options& options() const { return options_; }
 
     /// After each keystroke that changed the text.
     std::function<void(const std::string&)> onChanged;
@@ -36,9 +37,38 @@ public:
     std::function<void(bool focused)> onFocusChanged;
 
 protected:
+    void draw(Canvas& canvas, const Transform& toScreen) const override;
     void focusChanged(bool focused) override;
     void handleKey(Key key) override;
     void handleText(const TextEvent& event) override;
+
+private:
+    bool press(Vec2 point);
+    /// Puts `replacement` in place of the bytes from `from` up to `to`, as the player's doing.
+    void edit(std::size_t from, std::size_t to, std::string_view replacement);
+    void moveCaret(std::size_t index);
+    /// Forgets the layout and lights the caret, after a change to what is shown.
+    void refresh();
+
+    /// Text as it appears: dots in a password field.
+    std::string disguised(std::string_view text) const;
+    const TextBlock& block() const;
+    Rect caretInBlock() const;
+    /// The part of the field that shows text.
+    Rect textArea() const;
+    /// From the block's space to the field's, scrolled so that the caret shows.
+    Transform blockToField() const;
+
+    Options options_;
+    std::string text_;
+    /// What an input method is composing at the caret.
+    std::string draft_;
+    /// In bytes of `text_`.
+    std::size_t caret_ = 0;
+    bool focused_ = false;
+    bool caretLit_ = false;
+    mutable float scroll_ = 0;
+    mutable std::unique_ptr<TextBlock> block_;
 };
 
 } // namespace engine

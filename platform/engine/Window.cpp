@@ -1,0 +1,84 @@
+#include "engine/Window.h"
+
+#include "engine/Stage.h"
+#include "engine/backend/DesktopInput.h"
+#include "engine/backend/Screen.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr std::chrono::microseconds FRAME{16'667};
+/// After a stall the game goes on from where it was, rather than leaping ahead.
+constexpr Seconds LONGEST_FRAME{0.25};
+
+} // namespace
+
+struct Window::Desktop {
+    explicit Desktop(const Options& options) : screen(options) {}
+
+    Screen screen;
+    DesktopInput input;
+};
+
+Window::Window(const Options& options) : desktop_(std::make_unique<Desktop>(options)) {}
+
+Window::~Window() = default;
+
+void Window::run(const Callbacks& callbacks) {
+    Instant last = steady_clock::now();
+    Instant due = last;
+    while (open_) {
+        const Instant now = steady_clock::now();
+        callbacks.frame(std::min<Seconds>(now - std::exchange(last, now), LONGEST_FRAME));
+        desktop_->input.followFocus(desktop_->screen.stageToWindow());
+        if (!minimised_ && stage().takeNeedsDrawing())
+            desktop_->screen.present();
+
+        due = std::max(due + FRAME, steady_clock::now());
+        handleEventsUntil(due, callbacks);
+    }
+}
+
+void Window::handleEventsUntil(Instant deadline, const Callbacks& callbacks) {
+    const auto millisecondsLeft = [deadline] {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
+        return std::max(0, static_cast<int>(left.count()));
+    };
+    SDL_Event event;
+    while (open_ && SDL_WaitEventTimeout(&event, millisecondsLeft())) {
+        // SDL reports SIGINT and SIGTERM this way too.
+        if (event.type == SDL_QUIT)
+            close();
+        else if (event.type == SDL_WINDOWEVENT)
+            handleWindowEvent(event.window.event, callbacks);
+        else if (auto input = desktop_->input.translate(event, desktop_->screen.stageToWindow().inverse()))
+            stage().post(std::move(*input));
+    }
+}
+
+void Window::handleWindowEvent(int kind, const Callbacks& callbacks) {
+    switch (kind) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (!std::exchange(minimised_, true) && callbacks.background)
+            callbacks.background();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        if (std::exchange(minimised_, false) && callbacks.foreground)
+            callbacks.foreground();
+        stage().invalidate();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        stage().invalidate();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace engine

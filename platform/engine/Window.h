@@ -1,0 +1,51 @@
+#pragma once
+
+// The desktop window. It shows the stage, scaled to fit, and turns the mouse and the keyboard into the stage's input.
+
+#include "engine/Clock.h"
+#include "engine/Geometry.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Window {
+public:
+    struct Options {
+        std::string title;
+        /// A picture file among the assets; empty for none.
+        std::string icon;
+        /// That of the stage. The window opens as large as fits the desktop in this shape, but no larger than this.
+        Size designSize;
+    };
+
+    struct Callbacks {
+        /// Sixty times a second, also in the background. It is for this callback to advance the stage.
+        std::function<void(Seconds elapsed)> frame;
+        /// The window has been minimised, or has come back. Losing the keyboard is neither.
+        std::function<void()> background;
+        std::function<void()> foreground;
+    };
+
+    /// Throws a `std::runtime_error` that says why when there is no display.
+    explicit Window(const Options& options);
+    ~Window();
+
+    /// Returns when the window is closed, on SIGINT or SIGTERM, or after `close`. Draws only after a change.
+    void run(const Callbacks& callbacks);
+    void close() { open_ = false; }
+
+private:
+    using Instant = std::chrono::steady_clock::time_point;
+    struct Desktop;
+
+    void handleEventsUntil(Instant deadline, const Callbacks& callbacks);
+    void handleWindowEvent(int kind, const Callbacks& callbacks);
+
+    std::unique_ptr<Desktop> desktop_;
+    bool open_ = true;
+    bool minimised_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+// Reads the content of PNG and JPEG files.
+
+#include "engine/backend/Bitmap.h"
+
+#include <SDL_surface.h>
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// From the header alone. Nothing for other content, or a size beyond reason.
+std::optional<PixelSize> encodedSize(std::string_view bytes);
+/// Null when it does not decode.
+Surface loadSurface(std::string_view bytes);
+/// No pixels when it does not decode.
+Bitmap decodePicture(std::string_view bytes);
+
+} // namespace engine

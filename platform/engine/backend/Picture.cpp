@@ -1,0 +1,129 @@
+#include "engine/backend/Picture.h"
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Pictures.h"
+#include "engine/backend/BitmapCache.h"
+#include "engine/backend/Codec.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr int DENSE_FACTOR = 2;
+/// A picture that is enlarged by less than this looks as good from its plain copy.
+constexpr double DENSE_FROM = 1.1;
+
+Picture::Frame whole(PixelSize size) {
+    return {nullptr, {0, 0, size}, {0, 0, size}};
+}
+
+PixelRect scaled(const PixelRect& area, int factor) {
+    return {area.left * factor, area.top * factor, {area.size.width * factor, area.size.height * factor}};
+}
+
+BitmapCache::Variant variantOf(const Picture::Look& look) {
+    return {look.size, look.corner, look.tint.red << 16 | look.tint.green << 8 | look.tint.blue};
+}
+
+/// One of the nine parts that corners of that size cut a bitmap into.
+Bitmap slice(const Bitmap& bitmap, PixelSize corner, std::size_t column, std::size_t row) {
+    const auto cuts = [](int length, int end) {
+        end = std::min(end, length / 2);
+        return std::array{0, end, length - end, length};
+    };
+    const auto x = cuts(bitmap.size().width, corner.width);
+    const auto y = cuts(bitmap.size().height, corner.height);
+    return bitmap.part({x[column], y[row], {x[column + 1] - x[column], y[row + 1] - y[row]}});
+}
+
+void stretchMiddle(const Bitmap& source, const Bitmap& target, PixelSize corner) {
+    const PixelSize third{source.size().width / 3, source.size().height / 3};
+    // A picture of under three pixels has no corners.
+    if (third.isEmpty())
+        corner = {};
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t column = 0; column < 3; ++column) {
+            const Bitmap from = slice(source, third.isEmpty() ? PixelSize() : third, column, row);
+            if (Bitmap to = slice(target, corner, column, row); from && to)
+                to.resampleFrom(from);
+        }
+    cairo_surface_mark_dirty(target.surface());
+}
+
+} // namespace
+
+Picture::Picture(std::string path, std::string densePath, PixelSize size)
+    : path_(std::move(path)), densePath_(std::move(densePath)), frame_(whole(size)) {}
+
+Picture::Picture(Frame frame) : frame_(std::move(frame)) {}
+
+Picture::Picture(Bitmap pixels) : pixels_(std::move(pixels)), frame_(whole(pixels_.size())) {}
+
+Size Picture::size() const {
+    return {static_cast<float>(frame_.untrimmed.size.width), static_cast<float>(frame_.untrimmed.size.height)};
+}
+
+Rect Picture::contentIn(const Rect& area) const {
+    const Vec2 scale{area.size.width / size().width, area.size.height / size().height};
+    const Vec2 margin = Vec2{static_cast<float>(-frame_.untrimmed.left), static_cast<float>(-frame_.untrimmed.top)};
+    const auto [width, height] = frame_.inSheet.size;
+    const Size content{static_cast<float>(width) * scale.x, static_cast<float>(height) * scale.y};
+    return {{area.left() + margin.x * scale.x, area.top() - margin.y * scale.y - content.height}, content};
+}
+
+bool Picture::needsDenseCopy(PixelSize wanted) const {
+    const PixelSize own = frame_.inSheet.size;
+    const Picture& file = frame_.sheet ? *frame_.sheet : *this;
+    return !file.densePath_.empty() && wanted.width > own.width * DENSE_FROM && wanted.height > own.height * DENSE_FROM;
+}
+
+Bitmap Picture::decode(bool dense) const {
+    const std::string& path = dense ? densePath_ : path_;
+    Bitmap bitmap = decodePicture(Files::read(path).value_or(""));
+    if (!bitmap)
+        log("The picture {} is damaged", path);
+    return bitmap;
+}
+
+Bitmap Picture::stored(bool dense) const {
+    if (pixels_)
+        return pixels_;
+    const PixelRect area = scaled(frame_.inSheet, dense ? DENSE_FACTOR : 1);
+    if (frame_.sheet)
+        return frame_.sheet->stored(dense).part(area);
+    // Shares its entry with the picture drawn at that very size.
+    return pictures().bitmaps().get(*this, variantOf({area.size}), [&] { return decode(dense); });
+}
+
+Bitmap Picture::render(const Look& look) const {
+    if (look.size.isEmpty() || look.size.width > Bitmap::MAX_SIDE || look.size.height > Bitmap::MAX_SIDE)
+        return {};
+    return pictures().bitmaps().get(*this, variantOf(look), [&] { return resample(look); });
+}
+
+Bitmap Picture::resample(const Look& look) const {
+    const bool sliced = !look.corner.isEmpty();
+    const bool dense = needsDenseCopy(sliced ? PixelSize{3 * look.corner.width, 3 * look.corner.height} : look.size);
+    // A sheet stays decoded for its other frames; a file of its own is not kept beside its resampled copy.
+    const bool ownFile = !path_.empty();
+    Bitmap source = ownFile ? decode(dense) : stored(dense);
+    if (!source)
+        return {};
+
+    Bitmap result = source;
+    if (!ownFile || sliced || source.size() != look.size) {
+        result = Bitmap(look.size, source.kind());
+        if (sliced)
+            stretchMiddle(source, result, look.corner);
+        else
+            result.resampleFrom(source);
+    }
+    if (look.tint != WHITE)
+        result.multiplyBy(look.tint);
+    return result;
+}
+
+} // namespace engine
