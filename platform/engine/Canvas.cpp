@@ -26,9 +26,9 @@ struct Canvas::State {
 };
 
 Canvas::Canvas(const Bitmap& target, Size designSize, Purpose purpose)
-    : state_(std::make_unique<State>(State{target.painter(), {Rect{{}, designSize}}})), designSize_(designSize),
-      density_{static_cast<float>(target.size().width) / designSize.width,
-               static_cast<float>(target.size().height) / designSize.height},
+    : state_(std::make_unique<State>(State{target.painter(), {Rect{{}, designSize}}})),
+      designSize_(designSize), density_{static_cast<float>(target.size().width) / designSize.width,
+                                        static_cast<float>(target.size().height) / designSize.height},
       purpose_(purpose) {
     fill(visibleArea(), BLACK);
 }

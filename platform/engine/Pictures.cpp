@@ -8,6 +8,7 @@
 #include "engine/backend/Picture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {

@@ -26,8 +26,7 @@ public:
     };
 
     /// The owner's bitmap of that variant, from `make` unless it is kept. It is kept no longer than its owner lives.
-    Bitmap get(const Picture& owner, const Variant& variant,
-               const std::function<Bitmap()>& make);
+    Bitmap get(const Picture& owner, const Variant& variant, const std::function<Bitmap()>& make);
     /// Drops the least recently drawn, until those that this frame did not draw fit into a few such screens.
     void endFrame(const Bitmap& screen);
     void dropOrphans();

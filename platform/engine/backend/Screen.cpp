@@ -99,8 +99,9 @@ Transform Screen::stageToWindow() const {
     PixelSize room;
     SDL_GetWindowSize(window_.get(), &room.width, &room.height);
     const auto [left, top, size] = viewportIn(room);
-    return {{static_cast<float>(left), static_cast<float>(top + size.height)},
-            {static_cast<float>(size.width) / designSize_.width, static_cast<float>(-size.height) / designSize_.height}};
+    return {
+        {static_cast<float>(left), static_cast<float>(top + size.height)},
+        {static_cast<float>(size.width) / designSize_.width, static_cast<float>(-size.height) / designSize_.height}};
 }
 
 void Screen::paint(const Bitmap& target) const {

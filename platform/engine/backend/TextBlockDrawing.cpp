@@ -41,8 +41,8 @@ bool TextBlock::draw(Canvas& canvas, const Transform& toScreen, std::uint8_t opa
 
 Rect TextBlock::rasterArea(const Canvas& canvas, const Transform& toScreen) const {
     const Vec2 pixelScale = toScreen.scale * canvas.density();
-    const Rect area = ink_.grown({MARGIN / pixelScale.x + std::abs(style_.shadow.x),
-                                   MARGIN / pixelScale.y + std::abs(style_.shadow.y)});
+    const Rect area = ink_.grown(
+        {MARGIN / pixelScale.x + std::abs(style_.shadow.x), MARGIN / pixelScale.y + std::abs(style_.shadow.y)});
     const bool huge =
         area.size.width * pixelScale.x > Bitmap::MAX_SIDE || area.size.height * pixelScale.y > Bitmap::MAX_SIDE;
     return huge ? area.intersection(toScreen.inverse().apply(canvas.visibleArea())) : area;
