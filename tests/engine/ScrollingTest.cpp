@@ -1,6 +1,7 @@
-#include "engine/Canvas.h"
+#include "engine/Capture.h"
 #include "engine/ListView.h"
 #include "engine/PageView.h"
+#include "engine/Pictures.h"
 #include "engine/Stage.h"
 
 #include <gmock/gmock.h>
@@ -14,13 +15,6 @@ using testing::IsEmpty;
 using Phase = TouchEvent::Phase;
 
 constexpr Seconds FRAME{1.0 / 60};
-
-class BlindCanvas : public Canvas {
-public:
-    void fill(const Rect&, Color) override {}
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-};
 
 /// Notes its tag whenever it is drawn.
 class Witness : public Node {
@@ -99,8 +93,8 @@ TEST_F(ListViewTest, OnlyRowsInViewAreDrawn) {
         each->add(make<Witness>(drawn)).setTag(index++);
     drag({300, 250}, {0, 250});
 
-    BlindCanvas canvas;
-    stage.draw(canvas);
+    const Pictures pictures;
+    const Capture capture;
     EXPECT_THAT(drawn, ElementsAre(2, 3, 4, 5, 6, 7));
 }
 
