@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 
 namespace kwizendor {
 
@@ -115,7 +116,7 @@ void quitarMiembros(Value& objeto, std::string_view nombre) {
 void quitarDeTodos(Value& valor, std::string_view nombre) {
     if (valor.IsObject()) {
         quitarMiembros(valor, nombre);
-        for (auto& miembro : valor.GetObject())
+        for (auto& miembro : std::span(valor.MemberBegin(), valor.MemberEnd()))
             quitarDeTodos(miembro.value, nombre);
     } else if (valor.IsArray()) {
         for (Value& elemento : valor.GetArray())
