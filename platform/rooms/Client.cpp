@@ -132,7 +132,7 @@ void Client::raise(Event event) {
 
 void Client::forget(std::uint8_t code) {
     if (inRoom())
-        trySend(wire::Forget{code, seat_->claim.handled});
+        link_->sendLater(wire::encodeRequest(wire::Forget{code, seat_->claim.handled}));
 }
 
 void Client::setProperties(const Properties& changes) {

@@ -38,6 +38,11 @@ void Link::send(std::string_view frame) {
     flush();
 }
 
+void Link::sendLater(std::string_view frame) {
+    const std::lock_guard lock(mutex_);
+    unsent_ += frame;
+}
+
 void Link::flush() {
     if (phase_ == Phase::Open && !unsent_.empty())
         unsent_.erase(0, socket_->write(unsent_));

@@ -23,6 +23,8 @@ public:
     ~Link();
 
     void send(std::string_view frame);
+    /// For what nobody waits for: it goes out with the next `send`, `poll` or heartbeat, which saves a packet.
+    void sendLater(std::string_view frame);
     /// Takes in what has arrived, and notices when the link has ended.
     void poll();
     /// Polls until the relay has answered everything sent so far, or the link has ended.
