@@ -1,6 +1,6 @@
 """The chat's speech bubbles, in five sizes for texts of growing length."""
 
-from art.kit import SCREEN_WIDTH, icon, rect, sheet, slab
+from art.kit import SCREEN_WIDTH, card, icon, rect, sheet, slab
 from art.palette import MINT, PAPER
 
 SIZES = {1: (400, 80), 2: (660, 80), 3: (700, 128), 4: (700, 176), 5: (700, 204)}
@@ -24,4 +24,5 @@ def frames():
 
 
 def pictures():
-    return sheet("img_chat", frames())
+    yield from sheet("img_chat", frames())
+    yield "chat_aviso.png", card(520, 230)

@@ -120,7 +120,7 @@ void Alertas::ocultarAlerta(TipoOcultarAlerta cierre) {
     case OCULTAR_SELEC_CONTRIN:
         return onSelecContrinMulti();
     case OCULTAR_CHAT:
-        return;
+        return mostrarChat(idAmigoChat, 0);
     }
 }
 

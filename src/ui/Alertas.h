@@ -14,6 +14,8 @@
 #include "ui/PantallaBase.h"
 #include "ui/Toque.h"
 
+#include <array>
+
 namespace kwizendor {
 
 /// How a popup closes, which picks the screen's callback.
@@ -63,6 +65,8 @@ public:
     bool hayPopup = false;
     bool hayCargando = false;
     bool hayPopupLobby = false;
+    /// Which of the wildcards 1 to 3 were picked in the gift popup, for `onCancel` to read.
+    std::array<bool, 3> comodinSelec{};
 
     // The frame, taps and the back key.
 
@@ -99,6 +103,25 @@ public:
     void mostrarAlertaConfirmacionGanado(std::string_view texto, std::string_view imagen = {});
     /// A hook for the end of a game; it shows nothing.
     void mostrarCohetes() {}
+
+    // Popups that several screens share. Each closes as a cancel.
+
+    /// The chat of that game, or with that friend when `idPartida` is 0.
+    void mostrarChat(int idAmigo, int idPartida);
+    void mostrarAlertaPuntuar();
+    /// Offers each version once.
+    void mostrarAlertaActualizar(int version);
+    /// Lets the player pick wildcards of the pool into `comodinSelec`; the pool itself is left to the caller.
+    void mostrarAlertaPopupComodines();
+    /// Gives and shows the day's wildcards, unless they have been given.
+    void mostrarAlertaPopupComodinesRegaloDiario();
+
+    // The social network.
+
+    /// What a share button does: shares a capture of the screen, after linking an account if there is none.
+    void compartir(bool quitaBanner = false);
+    /// Links an account to the signed-in player, and then shares the screen.
+    void loginFB();
 
     // The scaffold of every popup.
 
@@ -143,8 +166,11 @@ protected:
 
 private:
     void empezarEnvio(std::string texto, Lector leer, Envio envio);
+    void capturaCompartir();
 
     Ref<Node> capaCargando;
+    /// The friend of the last one-to-one chat.
+    int idAmigoChat = 0;
 };
 
 template <class Respuesta>

@@ -16,6 +16,18 @@ std::string Jugador::idFB() {
     return BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB);
 }
 
+int Jugador::comodines() {
+    const int guardados = BDLocal::getIntForKey(BDLocal::COMODINES_ACUMULADOS);
+    if (guardados >= 0)
+        return guardados;
+    BDLocal::setIntForKey(BDLocal::COMODINES_ACUMULADOS, 0);
+    return 0;
+}
+
+void Jugador::sumarComodines(int cuantos) {
+    BDLocal::setIntForKey(BDLocal::COMODINES_ACUMULADOS, comodines() + cuantos);
+}
+
 bool Jugador::ponerValoresIniciales() {
     constexpr int CARGAS_HASTA_PUNTUAR = 50;
     if (BDLocal::getBoolForKey(BDLocal::BD_LOCAL_VALORES_INICIALES))

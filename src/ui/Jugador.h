@@ -14,6 +14,11 @@ public:
     static std::string idFB();
     static bool haEntrado() { return id() >= 1; }
 
+    /// The pool of wildcards collected outside a game. One that is absent or negative is stored as 0.
+    static int comodines();
+    /// A negative `cuantos` takes them from the pool.
+    static void sumarComodines(int cuantos);
+
     /// Writes the settings of a first run, unless they are there. True when it wrote them.
     static bool ponerValoresIniciales();
 };
