@@ -1,0 +1,34 @@
+#include "ui/ListaUsuarios.h"
+
+namespace kwizendor {
+namespace {
+
+constexpr Punto CENTRO_FILA{240, 31};
+
+Letra letraDeFila(int tamanoNominal, float ancho) {
+    return Letra::texto(tamanoNominal).negra().caja({ancho, 50}).aMediaAltura().enUnaLinea();
+}
+
+} // namespace
+
+ListaUsuarios::ListaUsuarios(float alto) : ListView(Caja{480, alto}) {
+    setPosition(Punto{0, 90});
+}
+
+Sprite& ListaUsuarios::ponerUsuario(std::string nombre, Accion alElegir, int tamanoNominal) {
+    Sprite& fila = ponerFila(std::move(alElegir));
+    ponerLiteral(fila, std::move(nombre), letraDeFila(tamanoNominal, 300), CENTRO_FILA);
+    return fila;
+}
+
+void ListaUsuarios::ponerMensaje(std::string_view clave) {
+    ponerTexto(ponerFila({}), clave, letraDeFila(30, 440).centrada(), CENTRO_FILA);
+}
+
+Sprite& ListaUsuarios::ponerFila(Accion alElegir) {
+    const auto fila = engine::make<Sprite>("sec_listados.png");
+    append(fila, std::move(alElegir));
+    return *fila;
+}
+
+} // namespace kwizendor

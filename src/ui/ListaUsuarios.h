@@ -1,0 +1,25 @@
+#pragma once
+
+// A list of users, one name to a row, across the screen and above the banner's place.
+
+#include "engine/ListView.h"
+#include "ui/Maqueta.h"
+#include "ui/Navegacion.h"
+
+namespace kwizendor {
+
+class ListaUsuarios : public engine::ListView {
+public:
+    /// `alto` is in grid units.
+    explicit ListaUsuarios(float alto);
+
+    /// Gives the row, which has room for a picture left of the name.
+    Sprite& ponerUsuario(std::string nombre, Accion alElegir, int tamanoNominal = 30);
+    /// A row that cannot be picked, with the text of that key.
+    void ponerMensaje(std::string_view clave);
+
+private:
+    Sprite& ponerFila(Accion alElegir);
+};
+
+} // namespace kwizendor
