@@ -49,7 +49,8 @@ SelectorIdioma::SelectorIdioma(Alertas& pantalla, const Forma& forma) : GrupoOpc
     // A device in any other language gets general English, whatever its country.
     const Language lengua = engine::device().language();
     const bool esOtra = lengua == Language::Other;
-    const auto inicial = std::ranges::find(banderas, std::optional(esOtra ? Language::English : lengua), &Bandera::lengua);
+    const auto inicial =
+        std::ranges::find(banderas, std::optional(esOtra ? Language::English : lengua), &Bandera::lengua);
     marcar(static_cast<std::size_t>(inicial - banderas.begin()));
     idioma_ = esOtra ? Constantes::IDIOMA_INGLES : inicial->idioma;
 }
