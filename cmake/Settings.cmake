@@ -19,3 +19,8 @@ set(KWIZENDOR_URL_WEB_PALABRIX "https://android.example.com/palabrix" CACHE STRI
 
 set(KWIZENDOR_APP_ID "6b1f0c52-93de-4a77-8c14-5e2a9d70b3f8" CACHE STRING
     "The GUID by which the room relay recognises the game")
+
+# The server keeps these accounts and plays for them; the game borrows their names for its automatic opponent.
+set(KWIZENDOR_HOUSE_PLAYERS
+    "1:Marisol;2:Oliver;3:Greta;4:Bastien;5:Noa;6:Mateo;7:Harriet;8:Jonas;9:Amelie;10:Tariq;11:Lucia;12:Callum;13:Ingrid;14:Remy;15:Yuki"
+    CACHE STRING "The fifteen automatic opponents: a list of USER_ID:NAME")

@@ -1,0 +1,48 @@
+#pragma once
+
+// The game server without its network: a request's text goes in and its answer comes out.
+// It has no thread and no timer. What the house players and the passing of time have to do is done as each request
+// begins, so that a seed, a clock and a row of requests always give the same games.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+class GameServer {
+public:
+    /// A longer request is refused.
+    static constexpr std::size_t MAX_REQUEST_BYTES = std::size_t{64} << 10;
+
+    struct Options {
+        /// The SQLite file, created when missing. Empty keeps everything in memory.
+        std::string databasePath;
+        /// Holds SET/CATEGORY.txt for every question set.
+        std::string questionsFolder;
+        /// How long free seats wait for people before the house players take them.
+        std::chrono::seconds houseDelay{0};
+        std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
+        /// Fixes every draw but the secrets of tokens.
+        std::optional<std::uint64_t> seed;
+        /// Hashes passwords in no time and with no strength, for tests.
+        bool cheapPasswords = false;
+    };
+
+    /// Throws `std::runtime_error`, with a line fit to show, when the database cannot be used.
+    explicit GameServer(const Options& options);
+    ~GameServer();
+
+    /// Answers any text, from any thread. What the answer acknowledges is already on the disk.
+    std::string handle(std::string_view body);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace server

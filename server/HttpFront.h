@@ -1,0 +1,45 @@
+#pragma once
+
+// Serves a game server over HTTP or HTTPS, from construction to destruction, on threads of its own.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace server {
+
+class GameServer;
+
+class HttpFront {
+public:
+    static constexpr const char* PATH = "/peticion.php";
+
+    struct Options {
+        /// The address or host name to listen on.
+        std::string host = "127.0.0.1";
+        /// 0 picks a free port.
+        std::uint16_t port = 0;
+        /// PEM files; naming them turns HTTPS on.
+        std::string certificateFile;
+        std::string keyFile;
+        /// How many connections are served at a time; the others wait. Two are enough for one game.
+        unsigned threads = 2;
+    };
+
+    /// Listens on a free loopback port. The game server must outlive the front.
+    explicit HttpFront(GameServer& game);
+    /// Throws `std::runtime_error`, with a line fit to show, when it cannot listen.
+    HttpFront(GameServer& game, const Options& options);
+    /// Answers the requests that are under way first.
+    ~HttpFront();
+
+    std::uint16_t port() const;
+    /// The address that clients post to.
+    std::string url() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace server

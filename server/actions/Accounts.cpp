@@ -1,0 +1,107 @@
+#include "server/actions/Handlers.h"
+#include "server/wire/Text.h"
+
+namespace server::actions {
+namespace {
+
+constexpr std::size_t MIN_NAME_BYTES = 3;
+constexpr std::size_t MAX_NAME_LENGTH = 13;
+constexpr std::size_t MAX_FIELD_LENGTH = 200;
+
+std::string optionalField(const Call& call, std::string_view name) {
+    return call.request.has(name) ? call.request.text(name, 0, MAX_FIELD_LENGTH) : "";
+}
+
+std::string newPassword(const Call& call, std::string_view name) {
+    return call.world.passwords.hash(call.request.text(name, 1, MAX_FIELD_LENGTH));
+}
+
+bool knowsPassword(const Call& call, const User& user) {
+    return call.world.passwords.matches(user, call.request.text("pass"), call.world.now);
+}
+
+/// A name that the caller may take: a free one, or their own.
+std::string newName(const Call& call, std::string_view member) {
+    std::string name(trimmed(call.request.text(member)));
+    require(name.size() >= MIN_NAME_BYTES && countCharacters(name) <= MAX_NAME_LENGTH && !holdsCacheSeparator(name),
+            Reason::BadName);
+    const std::optional<User> owner = call.world.users.findByName(name);
+    require(!owner || owner->id == call.caller.id, Reason::NameTaken);
+    return name;
+}
+
+std::string freeGuestName(const UserStore& users) {
+    for (int number = users.count() + 1;; ++number)
+        if (std::string name = "Guest" + std::to_string(number); !users.findByName(name))
+            return name;
+}
+
+void admit(Call& call, const User& user) {
+    const Token token{Token::newSecret(), user.stamp + 1};
+    call.world.users.addToken(user.id, digestOf(token.secret));
+    call.answer.number("idUsuario", user.id);
+    call.answer.text("nombre", user.name);
+    call.answer.text("mail", user.mail);
+    call.answer.text("token", token.text());
+}
+
+/// Whether this very sign-up made the account, which was never used because the answer got lost.
+bool isRepeatedSignUp(const Call& call, const User& account) {
+    return account.stamp == 0 && !account.device.empty() && account.device == optionalField(call, "deviceID") &&
+           knowsPassword(call, account);
+}
+
+} // namespace
+
+void signIn(Call& call) {
+    const std::optional<User> user = call.world.users.findByName(call.request.text("nombre"));
+    require(user && knowsPassword(call, *user), Reason::WrongLogin);
+    admit(call, *user);
+}
+
+void signUp(Call& call) {
+    const std::optional<User> existing = call.world.users.findByName(call.request.text("nombre"));
+    if (existing && isRepeatedSignUp(call, *existing))
+        return admit(call, *existing);
+
+    User user{.name = newName(call, "nombre"),
+              .passwordHash = newPassword(call, "pass"),
+              .mail = optionalField(call, "mail"),
+              .device = optionalField(call, "deviceID")};
+    user.id = call.world.users.add(user);
+    admit(call, user);
+}
+
+void signUpAsGuest(Call& call) {
+    User guest{.name = freeGuestName(call.world.users), .kind = User::Kind::Guest};
+    guest.id = call.world.users.add(guest);
+    admit(call, guest);
+}
+
+void renewToken(Call& call) {
+    const Token token{call.token.secret, call.world.users.nextStamp(call.caller.id, call.token.stamp)};
+    call.answer.text("token", token.text());
+}
+
+void changeName(Call& call) {
+    User user = call.caller;
+    if (call.request.has("invitado") && call.request.flag("invitado")) {
+        require(user.kind == User::Kind::Guest, Reason::NotAGuest);
+        user.kind = User::Kind::Registered;
+        user.passwordHash = newPassword(call, "passNuevo");
+    } else {
+        require(knowsPassword(call, user), Reason::WrongPassword);
+        user.mail = optionalField(call, "mail");
+    }
+    user.name = newName(call, "nombreNuevo");
+    call.world.users.update(user);
+}
+
+void changePassword(Call& call) {
+    User user = call.caller;
+    require(knowsPassword(call, user), Reason::WrongPassword);
+    user.passwordHash = newPassword(call, "passNuevo");
+    call.world.users.update(user);
+}
+
+} // namespace server::actions

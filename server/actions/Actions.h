@@ -1,0 +1,29 @@
+#pragma once
+
+// The table of everything that a client can ask for.
+
+#include <string_view>
+
+namespace server {
+
+struct Call;
+
+/// Who may send an action, and how its envelope is treated.
+enum class Access {
+    Anyone,         ///< Needs no token.
+    Player,         ///< "idUsuario" must be the owner of the token.
+    PlayerOnce,     ///< Likewise, and the same text sent again only gets the same answer.
+    PlayerRelayed,  ///< Like Player, but the answer is passed on to the opponent and so carries no token.
+    AboutAnyPlayer, ///< Needs a token; "idUsuario" names whose figures are wanted.
+};
+
+struct Action {
+    std::string_view name;
+    Access access;
+    void (*handler)(Call&);
+};
+
+/// Refuses an unknown name.
+const Action& findAction(std::string_view name);
+
+} // namespace server

@@ -1,0 +1,107 @@
+#include "server/Referee.h"
+#include "server/actions/Handlers.h"
+#include "server/actions/Views.h"
+#include "server/rules/LifeCycle.h"
+
+namespace server::actions {
+namespace {
+
+constexpr int FINISHED_ON_MAIN_SCREEN = 20;
+constexpr int FINISHED_ON_OWN_SCREEN = 200;
+constexpr std::size_t FEWEST_OPPONENTS = 2;
+constexpr std::size_t MOST_OPPONENTS = 5;
+
+void writeGames(Call& call, std::string_view name, const std::vector<Game>& games) {
+    call.answer.objects(name, games, [&](const Game& game) { writeGame(call, game, call.caller.id); });
+}
+
+void writeFinishedGames(Call& call, int limit) {
+    writeGames(call, "listaJugadasTerminadas", call.world.games.list(call.caller.id, Shelf::Finished, limit));
+}
+
+void open(Call& call, Mode mode, std::span<const UserId> invited) {
+    Game game = openGame(mode, std::string(call.request.language().code), call.caller.id, invited, call.world.random);
+    settle(call.world, game);
+    call.answer.numberAsText("idPartida", game.id);
+}
+
+void hide(Call& call, Game& game) {
+    require(game.isOverFor(call.caller.id), Reason::GameMovedOn);
+    game.seatOf(call.caller.id).hidden = true;
+    settle(call.world, game);
+}
+
+} // namespace
+
+void listGames(Call& call) {
+    std::vector<Game> pending, mine, theirs;
+    for (Game& game : call.world.games.list(call.caller.id, Shelf::Current)) {
+        auto& list = game.state == State::Waiting ? pending : game.turn == call.caller.id ? mine : theirs;
+        list.push_back(std::move(game));
+    }
+    // The client sets its reminder by the last game of this list, so that is the most urgent.
+    std::ranges::stable_sort(mine, std::greater(), &Game::deadline);
+
+    writeGames(call, "listaJugadasMias", mine);
+    writeGames(call, "listaJugadasPendientes", pending);
+    writeGames(call, "listaJugadasOtro", theirs);
+    writeFinishedGames(call, FINISHED_ON_MAIN_SCREEN);
+    writeTournamentLists(call);
+}
+
+void listFinishedGames(Call& call) {
+    writeFinishedGames(call, FINISHED_ON_OWN_SCREEN);
+}
+
+void showGame(Call& call, Mode mode) {
+    writeGame(call, call.game(mode), call.caller.id);
+}
+
+void seekOpponent(Call& call, Mode mode) {
+    std::optional<Game> game = call.world.games.findSeeking(mode, call.request.language().code, call.caller.id);
+    if (!game)
+        return open(call, mode, {});
+    join(*game, call.caller.id);
+    settle(call.world, *game);
+    call.answer.numberAsText("idPartida", game->id);
+}
+
+void inviteOpponent(Call& call, Mode mode) {
+    open(call, mode, std::array{call.invitee(call.request.id("idJugador2"))});
+}
+
+void inviteSeveral(Call& call) {
+    const std::vector<UserId> opponents = call.invitees("jugadores");
+    require(opponents.size() >= FEWEST_OPPONENTS && opponents.size() <= MOST_OPPONENTS, Reason::OpponentCount);
+    open(call, Mode::Board, opponents);
+}
+
+void acceptGame(Call& call) {
+    Game game = call.game();
+    accept(game, call.caller.id);
+    settle(call.world, game);
+}
+
+void rejectGame(Call& call) {
+    const Game game = call.game();
+    require(game.state == State::Waiting, Reason::GameMovedOn);
+    call.world.games.remove(game.id);
+}
+
+void surrenderGame(Call& call) {
+    Game game = call.game();
+    surrender(game, call.caller.id);
+    settle(call.world, game);
+}
+
+void hideGame(Call& call) {
+    Game game = call.game();
+    hide(call, game);
+}
+
+void hideFinishedGames(Call& call) {
+    for (Game& game : call.world.games.list(call.caller.id, Shelf::Finished))
+        hide(call, game);
+}
+
+} // namespace server::actions

@@ -1,0 +1,45 @@
+#include "server/Referee.h"
+#include "server/actions/Handlers.h"
+#include "server/actions/Views.h"
+
+namespace server::actions {
+namespace {
+
+constexpr std::size_t MAX_NAME_LENGTH = 15;
+
+/// Tournaments that nobody named read the same in every language.
+constexpr std::string_view OPEN_TOURNAMENT_NAME = "Kwizendor Cup";
+
+Tournament requestedTournament(const Call& call, std::string_view name) {
+    const int size = call.request.id("nJugadores");
+    require(std::ranges::count(TOURNAMENT_SIZES, size) > 0, Reason::BadRequest);
+    return {.name = std::string(name), .language = std::string(call.request.language().code), .size = size};
+}
+
+void enter(Call& call, Tournament& tournament) {
+    tournament.players.push_back(call.caller.id);
+    settle(call.world, tournament);
+    call.answer.numberAsText("idTorneo", tournament.id);
+}
+
+} // namespace
+
+void createTournament(Call& call) {
+    Tournament tournament = requestedTournament(call, call.request.text("nombre", 1, MAX_NAME_LENGTH));
+    tournament.players = call.invitees("participantes");
+    require(std::ssize(tournament.players) < tournament.size, Reason::TooManyInvited);
+    enter(call, tournament);
+}
+
+void joinTournament(Call& call) {
+    const Tournament wanted = requestedTournament(call, OPEN_TOURNAMENT_NAME);
+    Tournament tournament = call.world.tournaments.findOpen(wanted.size, wanted.language, call.caller.id).value_or(wanted);
+    enter(call, tournament);
+}
+
+void showTournament(Call& call) {
+    const Tournament tournament = call.tournament();
+    call.answer.object("torneo", [&] { writeTournament(call, tournament); });
+}
+
+} // namespace server::actions

@@ -1,0 +1,84 @@
+// kwizendor-server: the game server and the room relay in one program, for people who want to play each other.
+#include "server/GameServer.h"
+#include "server/HttpFront.h"
+#include "server/relay/Relay.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace {
+
+constexpr std::uint16_t DEFAULT_PORT = 8470;
+constexpr std::uint16_t DEFAULT_REALTIME_PORT = 8471;
+constexpr unsigned HTTP_THREADS = 16;
+constexpr unsigned DEFAULT_HOUSE_DELAY = 60;
+
+struct Settings {
+    server::HttpFront::Options http{.port = DEFAULT_PORT, .threads = HTTP_THREADS};
+    std::uint16_t realtimePort = DEFAULT_REALTIME_PORT;
+    std::string database = "kwizendor-server.db";
+    unsigned houseDelay = DEFAULT_HOUSE_DELAY;
+};
+
+void describeOptions(CLI::App& app, Settings& settings) {
+    app.set_version_flag("--version", "kwizendor-server " KWIZENDOR_VERSION);
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("kwizendor-server: {}\n", error.what()); });
+    app.option_defaults()->always_capture_default();
+    app.add_option("--listen", settings.http.host, "Address to listen on")->type_name("ADDR");
+    app.add_option("--port", settings.http.port, "Port of the game server; 0 picks a free one")->type_name("N");
+    app.add_option("--realtime-port", settings.realtimePort, "Port for live duels; 0 picks a free one")->type_name("N");
+    app.add_option("--db", settings.database, "Database file, created when missing")->type_name("FILE");
+    auto* certificate = app.add_option("--cert", settings.http.certificateFile, "Certificate for HTTPS (PEM)");
+    auto* key = app.add_option("--key", settings.http.keyFile, "Its private key (PEM)");
+    certificate->type_name("FILE")->needs(key);
+    key->type_name("FILE")->needs(certificate);
+    app.add_option("--house-delay", settings.houseDelay, "Wait before automatic opponents take free seats")
+        ->type_name("SECONDS");
+}
+
+std::string questionsFolder() {
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/questions";
+    if (!std::filesystem::is_directory(folder))
+        throw std::runtime_error("cannot find the questions in " + folder.string());
+    return folder;
+}
+
+void serveUntilStopped(const Settings& settings) {
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    server::GameServer game({.databasePath = settings.database,
+                             .questionsFolder = questionsFolder(),
+                             .houseDelay = std::chrono::seconds(settings.houseDelay)});
+    const server::HttpFront front(game, settings.http);
+    const server::Relay relay({.host = settings.http.host, .port = settings.realtimePort});
+    fmt::print("Game server: {}\nLive duels:  {}:{}\n", front.url(), settings.http.host, relay.port());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    CLI::App app("The server of Kwizendor.", "kwizendor-server");
+    describeOptions(app, settings);
+    CLI11_PARSE(app, argc, argv);
+    try {
+        serveUntilStopped(settings);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "kwizendor-server: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

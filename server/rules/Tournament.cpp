@@ -1,0 +1,110 @@
+#include "server/rules/Tournament.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace server {
+namespace {
+
+int roundsToCome(const Tournament& tournament) {
+    return std::countr_zero(static_cast<unsigned>(tournament.size)) - static_cast<int>(tournament.rounds.size());
+}
+
+bool isComplete(const Round& round) {
+    return std::ranges::all_of(round, &Match::isDecided);
+}
+
+Round pairUp(const std::vector<UserId>& players) {
+    Round round;
+    for (std::size_t i = 0; i + 1 < players.size(); i += 2)
+        round.push_back({players[i], players[i + 1]});
+    return round;
+}
+
+/// Whoever surrenders a semi-final gives up third place too.
+std::vector<UserId> contendersForThird(const Round& semiFinals) {
+    std::vector<UserId> contenders;
+    for (const Match& match : semiFinals)
+        if (match.isDecided() && !match.surrendered)
+            contenders.push_back(match.loser());
+    return contenders;
+}
+
+const Match* latestMatch(const Tournament& tournament, UserId user) {
+    const Match* latest = nullptr;
+    for (const Round& round : tournament.rounds)
+        for (const Match& match : round)
+            if (match.involves(user))
+                latest = &match;
+    return latest;
+}
+
+} // namespace
+
+UserId Match::loser() const {
+    if (!isDecided())
+        return NOBODY;
+    return winner == first ? second : first;
+}
+
+bool Tournament::hasPlayer(UserId user) const {
+    return std::ranges::count(players, user) > 0;
+}
+
+Round nextRound(const Tournament& tournament) {
+    if (tournament.rounds.empty())
+        return tournament.isFull() ? pairUp(tournament.players) : Round{};
+    const Round& latest = tournament.rounds.back();
+    if (roundsToCome(tournament) == 0 || !isComplete(latest))
+        return {};
+
+    std::vector<UserId> players;
+    for (const Match& match : latest)
+        players.push_back(match.winner);
+    if (roundsToCome(tournament) == 1)
+        std::ranges::copy(contendersForThird(latest), std::back_inserter(players));
+    return pairUp(players);
+}
+
+void recordResult(Tournament& tournament, GameId game, UserId winner, bool surrendered) {
+    for (Match& match : tournament.rounds.back()) {
+        if (match.game == game) {
+            match.winner = winner;
+            match.surrendered = surrendered;
+        }
+    }
+}
+
+bool isOver(const Tournament& tournament) {
+    return roundsToCome(tournament) == 0 && isComplete(tournament.rounds.back());
+}
+
+std::array<UserId, PODIUM_PLACES> podium(const Tournament& tournament) {
+    if (roundsToCome(tournament) > 0)
+        return {};
+    const Round& finals = tournament.rounds.back();
+    if (finals.size() > 1)
+        return {finals[0].winner, finals[0].loser(), finals[1].winner};
+    const std::vector<UserId> unopposed = contendersForThird(tournament.rounds[tournament.rounds.size() - 2]);
+    return {finals[0].winner, finals[0].loser(), unopposed.empty() ? NOBODY : unopposed.front()};
+}
+
+int placeOf(const Tournament& tournament, UserId user) {
+    const auto places = podium(tournament);
+    const auto found = std::ranges::find(places, user);
+    return found == places.end() ? 0 : static_cast<int>(found - places.begin()) + 1;
+}
+
+const Match* currentMatch(const Tournament& tournament, UserId user) {
+    const Match* match = latestMatch(tournament, user);
+    return match && !match->isDecided() ? match : nullptr;
+}
+
+bool isKnockedOut(const Tournament& tournament, UserId user) {
+    const Match* match = latestMatch(tournament, user);
+    if (!match || match->loser() != user)
+        return false;
+    return roundsToCome(tournament) != 1 || std::ranges::count(contendersForThird(tournament.rounds.back()), user) == 0;
+}
+
+} // namespace server

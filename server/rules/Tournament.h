@@ -1,0 +1,62 @@
+#pragma once
+
+// A knockout tournament of board games, and the rules of its bracket.
+
+#include "server/rules/Basics.h"
+
+#include <string>
+#include <vector>
+
+namespace server {
+
+inline constexpr std::array TOURNAMENT_SIZES{4, 8, 16};
+constexpr int PODIUM_PLACES = 3;
+
+struct Match {
+    UserId first = NOBODY;
+    UserId second = NOBODY;
+    GameId game = 0;
+    UserId winner = NOBODY;
+    bool surrendered = false;
+
+    bool isDecided() const { return winner != NOBODY; }
+    bool involves(UserId user) const { return first == user || second == user; }
+    UserId loser() const;
+};
+
+/// The last round holds the final, then the match for third place unless that is cancelled.
+using Round = std::vector<Match>;
+
+struct Tournament {
+    TournamentId id = 0;
+    std::string name;
+    std::string language;
+    int size = 0;
+    Time created;
+    std::vector<UserId> players;
+    std::vector<Round> rounds; ///< Those begun so far.
+
+    bool isFull() const { return std::ssize(players) == size; }
+    bool hasPlayer(UserId user) const;
+};
+
+/// The round that is ready to begin; empty while players or results are missing, and after the last.
+Round nextRound(const Tournament& tournament);
+
+void recordResult(Tournament& tournament, GameId game, UserId winner, bool surrendered);
+
+bool isOver(const Tournament& tournament);
+
+/// First, second and third; NOBODY where the place is still open.
+std::array<UserId, PODIUM_PLACES> podium(const Tournament& tournament);
+
+/// 1 to 3 on the podium, else 0.
+int placeOf(const Tournament& tournament, UserId user);
+
+/// The player's undecided match, or null.
+const Match* currentMatch(const Tournament& tournament, UserId user);
+
+/// Whether the player lost their latest match and has no other to come.
+bool isKnockedOut(const Tournament& tournament, UserId user);
+
+} // namespace server

@@ -1,0 +1,124 @@
+#include "server/store/Database.h"
+
+#include "server/store/Schema.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <unordered_map>
+
+namespace server {
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+/// The file holds password hashes and private chats, so only its owner may read it.
+std::string createPrivately(const std::string& path) {
+    if (path.empty())
+        return ":memory:";
+    const int file = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file >= 0)
+        ::close(file);
+    return path;
+}
+
+void bindAll(SQLite::Statement& statement, Database::Values values) {
+    int index = 0;
+    for (const SqlValue& bound : values) {
+        ++index;
+        if (const auto* number = std::get_if<std::int64_t>(&bound.value))
+            statement.bind(index, *number);
+        else if (const auto* text = std::get_if<std::string_view>(&bound.value))
+            statement.bind(index, std::string(*text));
+        else
+            statement.bind(index);
+    }
+}
+
+Row readRow(const SQLite::Statement& statement) {
+    Row row;
+    row.columns.reserve(statement.getColumnCount());
+    for (int i = 0; i < statement.getColumnCount(); ++i) {
+        const SQLite::Column column = statement.getColumn(i);
+        if (column.isText())
+            row.columns.emplace_back(column.getString());
+        else
+            row.columns.emplace_back(column.getInt64());
+    }
+    return row;
+}
+
+} // namespace
+
+struct Database::Connection {
+    explicit Connection(const std::string& path) : file(path, SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS) {}
+
+    SQLite::Database file;
+    std::unordered_map<const char*, SQLite::Statement> statements;
+};
+
+Database::Database(const std::string& path) : connection_(std::make_unique<Connection>(createPrivately(path))) {
+    // A move is on the disk before it is acknowledged.
+    connection_->file.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    atomically([this] { prepareSchema(); });
+}
+
+Database::~Database() = default;
+
+void Database::prepareSchema() {
+    const int version = queryNumber("PRAGMA user_version");
+    if (version == SCHEMA_VERSION)
+        return;
+    if (version != 0 || queryNumber("SELECT count(*) FROM sqlite_schema") != 0)
+        throw std::runtime_error("the file belongs to another program or a newer server");
+    connection_->file.exec(SCHEMA);
+    connection_->file.exec("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION));
+}
+
+std::vector<Row> Database::query(const char* sql, Values values) {
+    SQLite::Statement& statement = connection_->statements.try_emplace(sql, connection_->file, sql).first->second;
+    statement.tryReset();
+    bindAll(statement, values);
+    std::vector<Row> rows;
+    while (statement.executeStep())
+        rows.push_back(readRow(statement));
+    return rows;
+}
+
+std::optional<Row> Database::queryRow(const char* sql, Values values) {
+    std::vector<Row> rows = query(sql, values);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+int Database::queryNumber(const char* sql, Values values) {
+    const std::optional<Row> row = queryRow(sql, values);
+    return row ? row->number(0) : 0;
+}
+
+std::vector<int> Database::queryNumbers(const char* sql, Values values) {
+    std::vector<int> numbers;
+    for (const Row& row : query(sql, values))
+        numbers.push_back(row.number(0));
+    return numbers;
+}
+
+void Database::atomically(const std::function<void()>& work) {
+    const bool outermost = sqlite3_get_autocommit(connection_->file.getHandle()) != 0;
+    execute(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+    try {
+        work();
+        execute(outermost ? "COMMIT" : "RELEASE nested");
+    } catch (...) {
+        // After some errors SQLite has rolled back already, so a failure here says nothing new.
+        connection_->file.tryExec(outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
+        throw;
+    }
+}
+
+} // namespace server

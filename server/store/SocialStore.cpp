@@ -1,0 +1,79 @@
+#include "server/store/SocialStore.h"
+
+#include "server/store/Database.h"
+
+namespace server {
+namespace {
+
+constexpr int CHAT_LINES = 50;
+
+std::vector<Message> oldestFirst(const std::vector<Row>& newestFirst) {
+    std::vector<Message> messages;
+    for (auto row = newestFirst.rbegin(); row != newestFirst.rend(); ++row)
+        messages.push_back({row->number(0), row->number(1), row->number(2), row->number(3), row->text(4), row->time(5)});
+    return messages;
+}
+
+} // namespace
+
+Relation SocialStore::relation(UserId user, UserId other) const {
+    return static_cast<Relation>(
+        database_.queryNumber("SELECT kind FROM relations WHERE user = ? AND other = ?", {user, other}));
+}
+
+std::vector<NamedUser> SocialStore::list(UserId user, Relation relation) const {
+    std::vector<NamedUser> listed;
+    for (const Row& row : database_.query("SELECT id, name FROM relations JOIN users ON id = other "
+                                          "WHERE user = ? AND relations.kind = ? ORDER BY name_key",
+                                          {user, relation}))
+        listed.push_back({row.number(0), row.text(1)});
+    return listed;
+}
+
+void SocialStore::add(UserId user, UserId other, Relation relation) {
+    database_.execute("REPLACE INTO relations VALUES (?, ?, ?)", {user, other, relation});
+}
+
+void SocialStore::remove(UserId user, UserId other, Relation relation) {
+    database_.execute("DELETE FROM relations WHERE user = ? AND other = ? AND kind = ?", {user, other, relation});
+}
+
+void SocialStore::post(const Message& message) {
+    database_.execute("INSERT INTO messages (game, receiver, sender, text, sent) VALUES (?, ?, ?, ?, ?)",
+                      {message.game, message.receiver, message.sender, message.text, message.sent});
+}
+
+std::vector<Message> SocialStore::gameChat(GameId game) const {
+    return oldestFirst(
+        database_.query("SELECT * FROM messages WHERE game = ? ORDER BY id DESC LIMIT ?", {game, CHAT_LINES}));
+}
+
+std::vector<Message> SocialStore::readPrivateChat(UserId user, UserId other) {
+    database_.execute("UPDATE messages SET unread = 0 WHERE game = 0 AND receiver = ? AND sender = ? AND unread = 1",
+                      {user, other});
+    return oldestFirst(database_.query("SELECT * FROM messages WHERE game = 0 AND receiver IN (?1, ?2) "
+                                       "AND sender IN (?1, ?2) ORDER BY id DESC LIMIT ?3",
+                                       {user, other, CHAT_LINES}));
+}
+
+bool SocialStore::hasUnread(UserId user, UserId other) const {
+    return database_.queryNumber(
+               "SELECT 1 FROM messages WHERE game = 0 AND receiver = ? AND sender = ? AND unread = 1 LIMIT 1",
+               {user, other}) != 0;
+}
+
+Time SocialStore::lastHeard(GameId game, UserId user) const {
+    return database_.query("SELECT max(sent) FROM messages WHERE game = ? AND sender <> ?", {game, user}).at(0).time(0);
+}
+
+void SocialStore::invite(UserId user, UserId host, Time until) {
+    database_.execute("REPLACE INTO invitations VALUES (?, ?, ?)", {user, host, until});
+}
+
+UserId SocialStore::takeInvitation(UserId user, Time now) {
+    const std::optional<Row> row =
+        database_.queryRow("DELETE FROM invitations WHERE user = ? RETURNING host, until", {user});
+    return row && now < row->time(1) ? row->number(0) : NOBODY;
+}
+
+} // namespace server

@@ -1,0 +1,34 @@
+#pragma once
+
+// Tournaments, and the places that their players reached.
+
+#include "server/rules/Tournament.h"
+
+#include <optional>
+
+namespace server {
+
+class Database;
+
+class TournamentStore {
+public:
+    explicit TournamentStore(Database& database) : database_(database) {}
+
+    std::optional<Tournament> find(TournamentId id) const;
+    /// Newest first. A negative limit is no limit.
+    std::vector<Tournament> list(UserId user, bool over, int limit = -1) const;
+    /// The oldest tournament with a free place that the player has not entered.
+    std::optional<Tournament> findOpen(int size, std::string_view language, UserId joining) const;
+    std::optional<Tournament> findDue(Time now) const;
+    int timesPlaced(UserId user, int size, int place) const;
+
+    /// Gives a new tournament its id.
+    void add(Tournament& tournament);
+    /// The due time only counts while places are free.
+    void update(const Tournament& tournament, Time due);
+
+private:
+    Database& database_;
+};
+
+} // namespace server

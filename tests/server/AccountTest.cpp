@@ -1,0 +1,134 @@
+#include "server/ServerTest.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace server {
+namespace {
+
+class AccountTest : public ServerTest {
+protected:
+    Json signIn(const std::string& name, const std::string& password) {
+        return cleo.attempt("login", {{"nombre", name}, {"pass", password}});
+    }
+
+    std::string signUp(const std::string& name, const std::string& device = "elsewhere") {
+        const Members members{{"nombre", name}, {"pass", Player::PASSWORD}, {"mail", ""}, {"deviceID", device}};
+        return cleo.attempt("crear_usuario_sin_correo", members).verdict();
+    }
+};
+
+TEST_F(AccountTest, SigningInIgnoresCaseAndKeepsEarlierTokensValid) {
+    const Json account = signIn("aNA", Player::PASSWORD);
+    EXPECT_EQ(account["idUsuario"].number(), ana.id);
+    EXPECT_EQ(account["nombre"].text(), "Ana");
+    EXPECT_EQ(ana.attempt("datos_principal", {{"token", account["token"].text()}}).verdict(), "ok");
+    EXPECT_EQ(ana.attempt("datos_principal").verdict(), "ok");
+}
+
+TEST_F(AccountTest, NobodySignsInWithoutTheRightPassword) {
+    Player guest(direct);
+    const std::string guestName = ana.send("buscar_posibles_amigos", {{"nombre", "guest"}})["listaUsuariosEncontrados"][0]["nombre"].text();
+    for (const std::string& name : Texts{"Ana", "Nobody", "Marisol", guestName})
+        for (const char* password : {"", "wrong"})
+            EXPECT_EQ(signIn(name, password).verdict(), "error_login") << name;
+}
+
+TEST_F(AccountTest, WrongPasswordsMakeTheAccountWaitLongerAndLonger) {
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(signIn("Ana", "guess").verdict(), "error_login");
+    EXPECT_EQ(signIn("Ana", Player::PASSWORD).verdict(), "srv_demasiados_intentos");
+    EXPECT_EQ(signIn("Ben", Player::PASSWORD).verdict(), "ok");
+    now += 15s;
+    EXPECT_EQ(signIn("Ana", "guess").verdict(), "error_login");
+    now += 15s;
+    EXPECT_EQ(signIn("Ana", Player::PASSWORD).verdict(), "srv_demasiados_intentos");
+    now += 15s;
+    EXPECT_EQ(signIn("Ana", Player::PASSWORD).verdict(), "ok");
+}
+
+TEST_F(AccountTest, NamesAreUniqueWhateverTheirCaseAndFitTheClient) {
+    ASSERT_EQ(signUp("Ñandú", "first"), "ok");
+    for (const char* taken : {"ANA", " ana ", "ñANDÚ", "marisol"})
+        EXPECT_EQ(signUp(taken), "error_crear_usuario_existe_usuario") << taken;
+    for (const char* bad : {"ab", "     ", "fourteen chars", "a@d_d@b"})
+        EXPECT_EQ(signUp(bad), "srv_nombre_no_valido") << bad;
+    EXPECT_EQ(signUp("ééééééééééééé"), "ok");
+}
+
+TEST_F(AccountTest, ASignUpWhoseAnswerGotLostCanBeRepeatedUntilTheAccountIsUsed) {
+    EXPECT_EQ(signUp("Ana", "Ana"), "ok");
+    ana.lists();
+    EXPECT_EQ(signUp("Ana", "Ana"), "error_crear_usuario_existe_usuario");
+}
+
+TEST_F(AccountTest, OnlyARealGuestRegistersWithoutAPassword) {
+    const Members upgrade{{"nombreNuevo", "Dora"}, {"passNuevo", "new"}, {"invitado", 1}};
+    EXPECT_EQ(ana.attempt("modificar_nombreusuario_con_clave", upgrade).verdict(), "srv_no_eres_invitado");
+
+    Player guest(direct);
+    guest.send("modificar_nombreusuario_con_clave", upgrade);
+    EXPECT_EQ(signIn("Dora", "new")["idUsuario"].number(), guest.id);
+    EXPECT_EQ(guest.attempt("modificar_nombreusuario_con_clave", upgrade).verdict(), "srv_no_eres_invitado");
+}
+
+TEST_F(AccountTest, ChangingNameOrPasswordNeedsThePassword) {
+    const auto rename = [&](const char* name, const char* password) {
+        const Members members{{"nombreNuevo", name}, {"pass", password}, {"mail", "ana@example.com"}};
+        return ana.attempt("modificar_nombreusuario_con_clave", members).verdict();
+    };
+    EXPECT_EQ(rename("Anabel", "wrong"), "srv_clave_incorrecta");
+    EXPECT_EQ(rename("ben", Player::PASSWORD), "error_crear_usuario_existe_usuario");
+    EXPECT_EQ(rename("ANA", Player::PASSWORD), "ok");
+
+    EXPECT_EQ(ana.attempt("modificar_clave_con_clave", {{"pass", "wrong"}, {"passNuevo", "new"}}).verdict(),
+              "srv_clave_incorrecta");
+    const std::string change = ana.request("modificar_clave_con_clave", {{"pass", Player::PASSWORD}, {"passNuevo", "new"}});
+    EXPECT_EQ(ana.post(change).verdict(), "ok");
+    EXPECT_EQ(ana.post(change).verdict(), "ok");
+    EXPECT_EQ(signIn("Ana", Player::PASSWORD).verdict(), "error_login");
+    EXPECT_EQ(signIn("Ana", "new")["mail"].text(), "ana@example.com");
+}
+
+TEST_F(AccountTest, TheTokenSaysWhoIsCalling) {
+    const std::string secret = ana.token.substr(0, ana.token.find('.'));
+    for (const std::string& token : Texts{"", secret, secret + ".x", secret + ".-1", "0" + ana.token, ben.token}) {
+        const Json answer = ana.attempt("datos_principal", {{"token", token}});
+        EXPECT_EQ(answer.verdict(), "old_token") << token;
+        EXPECT_FALSE(answer["newToken"].exists());
+    }
+    EXPECT_EQ(ana.attempt("obtener_estadis_totales", {{"idUsuario", ben.id}}).verdict(), "ok");
+    EXPECT_EQ(ana.attempt("obtener_estadis_totales", {{"token", ""}}).verdict(), "old_token");
+}
+
+TEST_F(AccountTest, EveryAnswerRaisesTheStampEvenARefusal) {
+    const auto stamp = [&] { return std::stoll(ana.token.substr(ana.token.find('.') + 1)); };
+    const std::string old = ana.request("datos_principal");
+    for (const std::string& request : {old, ana.request("ding"), ana.request("accion_token"), old}) {
+        const auto before = stamp();
+        ana.post(request);
+        EXPECT_GT(stamp(), before) << request;
+    }
+}
+
+TEST_F(AccountTest, AccountsOutliveTheServerInAPrivateFileWithoutSecrets) {
+    const support::TempFolder folder;
+    const std::string path = folder.file("server.db");
+    std::optional<GameServer> running(options(path));
+    Player dora([&](const std::string& request) { return running->handle(request); }, "Dora");
+    running.emplace(options(path));
+    EXPECT_EQ(dora.attempt("datos_principal").verdict(), "ok");
+    running.reset();
+
+    std::stringstream file;
+    file << std::ifstream(path).rdbuf();
+    EXPECT_NE(file.str().find("Dora"), std::string::npos);
+    EXPECT_EQ(file.str().find(Player::PASSWORD), std::string::npos);
+    EXPECT_EQ(file.str().find(dora.token.substr(0, 32)), std::string::npos);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+}
+
+} // namespace
+} // namespace server
