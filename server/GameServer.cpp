@@ -43,7 +43,8 @@ public:
         world_.database.atomically([&] {
             catchUp(world_);
             answer = attempt([&] {
-                return action.access == Access::Anyone ? run(action, request, {}, {}) : runAsPlayer(action, request, body);
+                return action.access == Access::Anyone ? run(action, request, {}, {})
+                                                       : runAsPlayer(action, request, body);
             });
         });
         return answer;

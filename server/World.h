@@ -19,9 +19,8 @@ namespace server {
 struct World {
     explicit World(const GameServer::Options& options)
         : houseDelay(options.houseDelay), random(options.seed ? *options.seed : std::random_device()()),
-          questionRandom(random.between(0, std::numeric_limits<int>::max())),
-          passwords(options.cheapPasswords), database(options.databasePath),
-          questions(options.questionsFolder, database, suggestions, questionRandom) {}
+          questionRandom(random.between(0, std::numeric_limits<int>::max())), passwords(options.cheapPasswords),
+          database(options.databasePath), questions(options.questionsFolder, database, suggestions, questionRandom) {}
 
     const std::chrono::seconds houseDelay;
     Time now; ///< Stands still during a request.

@@ -77,7 +77,8 @@ private:
         out_.text("jugador1", myName);
         out_.text("jugador2", rivalName);
         out_.numberAsText("idJugador2", rival_.user);
-        out_.array("nombresJugadores", std::array{rivalName, myName}, [&](const std::string& name) { out_.text(name); });
+        out_.array("nombresJugadores", std::array{rivalName, myName},
+                   [&](const std::string& name) { out_.text(name); });
         out_.text("partidaMultiple", game_.isMultiplayer() ? "SI" : "NO");
         if (game_.isMultiplayer())
             writeOpponents();

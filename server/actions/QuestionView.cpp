@@ -18,7 +18,8 @@ void writeQuestionsToPlay(const Call& call, std::vector<Question> questions) {
         call.world.questionRandom.shuffle(question.answers);
         question.right = static_cast<int>(std::ranges::find(question.answers, right) - question.answers.begin());
     }
-    call.answer.objects("preguntas", questions, [&](const Question& question) { writeQuestion(call.answer, question); });
+    call.answer.objects("preguntas", questions,
+                        [&](const Question& question) { writeQuestion(call.answer, question); });
 }
 
 } // namespace server

@@ -45,7 +45,8 @@ void listPlayers(Call& call, Relation relation) {
 }
 
 void searchPlayers(Call& call) {
-    writePlayers(call, "listaUsuariosEncontrados", call.world.users.search(call.request.text("nombre"), call.caller.id));
+    writePlayers(call, "listaUsuariosEncontrados",
+                 call.world.users.search(call.request.text("nombre"), call.caller.id));
 }
 
 void addFriend(Call& call) {
@@ -87,11 +88,12 @@ void postToPrivateChat(Call& call) {
 
 void showGameChat(Call& call) {
     call.answer.number("somosAmigos", 1);
-    call.answer.objects("listaComentariosMulti", call.world.social.gameChat(call.game().id), [&](const Message& message) {
-        writeMessage(call.answer, message);
-        call.answer.text("jugador", call.world.users.nameOf(message.sender));
-        call.answer.boolean("esMensajeOtro", message.sender != call.caller.id);
-    });
+    call.answer.objects("listaComentariosMulti", call.world.social.gameChat(call.game().id),
+                        [&](const Message& message) {
+                            writeMessage(call.answer, message);
+                            call.answer.text("jugador", call.world.users.nameOf(message.sender));
+                            call.answer.boolean("esMensajeOtro", message.sender != call.caller.id);
+                        });
 }
 
 void postToGameChat(Call& call) {

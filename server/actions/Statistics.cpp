@@ -67,7 +67,8 @@ void showPlacings(Call& call) {
     const UserId user = subjectOf(call);
     for (const int size : TOURNAMENT_SIZES)
         for (int place = 1; place <= PODIUM_PLACES; ++place)
-            call.answer.number(fmt::format("n{}_{}", size, place), call.world.tournaments.timesPlaced(user, size, place));
+            call.answer.number(fmt::format("n{}_{}", size, place),
+                               call.world.tournaments.timesPlaced(user, size, place));
 }
 
 void rankByMode(Call& call, Mode mode) {

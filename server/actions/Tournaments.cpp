@@ -33,7 +33,8 @@ void createTournament(Call& call) {
 
 void joinTournament(Call& call) {
     const Tournament wanted = requestedTournament(call, OPEN_TOURNAMENT_NAME);
-    Tournament tournament = call.world.tournaments.findOpen(wanted.size, wanted.language, call.caller.id).value_or(wanted);
+    Tournament tournament =
+        call.world.tournaments.findOpen(wanted.size, wanted.language, call.caller.id).value_or(wanted);
     enter(call, tournament);
 }
 

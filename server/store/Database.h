@@ -17,8 +17,7 @@ namespace server {
 /// A value for one "?" of a statement.
 struct SqlValue {
     template <class T>
-        requires std::is_integral_v<T> || std::is_enum_v<T>
-    SqlValue(T number) : value(static_cast<std::int64_t>(number)) {}
+    requires std::is_integral_v<T> || std::is_enum_v<T> SqlValue(T number) : value(static_cast<std::int64_t>(number)) {}
     SqlValue(Time time) : SqlValue(time.time_since_epoch().count()) {}
     SqlValue(std::optional<Time> time) : value(time ? SqlValue(*time).value : nullptr) {}
     SqlValue(std::string_view text) : value(text) {}

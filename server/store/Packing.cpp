@@ -19,7 +19,7 @@ protected:
 
 private:
     template <class T>
-        requires std::is_scalar_v<T>
+    requires std::is_scalar_v<T>
     void visit(T& value) {
         auto number = static_cast<std::int64_t>(value);
         transfer(number);

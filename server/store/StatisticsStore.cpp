@@ -27,7 +27,8 @@ Ranking Ranking::weekOf(Time time) {
 
 Tally StatisticsStore::totals(UserId user, bool football) const {
     Tally tally;
-    if (const auto row = database_.queryRow("SELECT packed FROM tallies WHERE user = ? AND football = ?", {user, football}))
+    if (const auto row =
+            database_.queryRow("SELECT packed FROM tallies WHERE user = ? AND football = ?", {user, football}))
         unpack(row->text(0), tally);
     return tally;
 }

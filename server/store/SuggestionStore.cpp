@@ -51,8 +51,9 @@ std::vector<Question> SuggestionStore::approved(const Language& language, int ca
 
 void SuggestionStore::add(UserId author, std::string_view language, const Question& question) {
     const auto& [right, wrong1, wrong2, wrong3] = question.answers;
-    database_.execute("INSERT INTO suggestions VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                      {author, language, question.category, Review::Pending, question.text, right, wrong1, wrong2, wrong3});
+    database_.execute(
+        "INSERT INTO suggestions VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {author, language, question.category, Review::Pending, question.text, right, wrong1, wrong2, wrong3});
 }
 
 void SuggestionStore::rewrite(const Question& question) {

@@ -6,7 +6,8 @@
 namespace server {
 
 std::optional<Tournament> TournamentStore::find(TournamentId id) const {
-    const std::optional<Row> row = database_.queryRow("SELECT name, language, packed FROM tournaments WHERE id = ?", {id});
+    const std::optional<Row> row =
+        database_.queryRow("SELECT name, language, packed FROM tournaments WHERE id = ?", {id});
     if (!row)
         return std::nullopt;
     Tournament tournament{.id = id, .name = row->text(0), .language = row->text(1)};
@@ -41,8 +42,9 @@ int TournamentStore::timesPlaced(UserId user, int size, int place) const {
 }
 
 void TournamentStore::add(Tournament& tournament) {
-    tournament.id = database_.queryNumber("INSERT INTO tournaments (name, language, size) VALUES (?, ?, ?) RETURNING id",
-                                          {tournament.name, tournament.language, tournament.size});
+    tournament.id =
+        database_.queryNumber("INSERT INTO tournaments (name, language, size) VALUES (?, ?, ?) RETURNING id",
+                              {tournament.name, tournament.language, tournament.size});
 }
 
 void TournamentStore::update(const Tournament& tournament, Time due) {

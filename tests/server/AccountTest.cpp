@@ -29,7 +29,8 @@ TEST_F(AccountTest, SigningInIgnoresCaseAndKeepsEarlierTokensValid) {
 
 TEST_F(AccountTest, NobodySignsInWithoutTheRightPassword) {
     Player guest(direct);
-    const std::string guestName = ana.send("buscar_posibles_amigos", {{"nombre", "guest"}})["listaUsuariosEncontrados"][0]["nombre"].text();
+    const std::string guestName =
+        ana.send("buscar_posibles_amigos", {{"nombre", "guest"}})["listaUsuariosEncontrados"][0]["nombre"].text();
     for (const std::string& name : Texts{"Ana", "Nobody", "Marisol", guestName})
         for (const char* password : {"", "wrong"})
             EXPECT_EQ(signIn(name, password).verdict(), "error_login") << name;
@@ -84,7 +85,8 @@ TEST_F(AccountTest, ChangingNameOrPasswordNeedsThePassword) {
 
     EXPECT_EQ(ana.attempt("modificar_clave_con_clave", {{"pass", "wrong"}, {"passNuevo", "new"}}).verdict(),
               "srv_clave_incorrecta");
-    const std::string change = ana.request("modificar_clave_con_clave", {{"pass", Player::PASSWORD}, {"passNuevo", "new"}});
+    const std::string change =
+        ana.request("modificar_clave_con_clave", {{"pass", Player::PASSWORD}, {"passNuevo", "new"}});
     EXPECT_EQ(ana.post(change).verdict(), "ok");
     EXPECT_EQ(ana.post(change).verdict(), "ok");
     EXPECT_EQ(signIn("Ana", Player::PASSWORD).verdict(), "error_login");

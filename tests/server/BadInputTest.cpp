@@ -22,7 +22,9 @@ TEST_F(BadInputTest, WhatIsNotARequestIsRefused) {
 TEST_F(BadInputTest, BadMembersAreRefusedAndChangeNothing) {
     const int id = start(ana, ben);
     const int grid = start(ana, ben, "crear_partida_3r");
-    const auto snapshot = [&] { return ana.lists()["listaJugadasMias"][0].dump() + ana.lists()["listaJugadasMias"][1].dump(); };
+    const auto snapshot = [&] {
+        return ana.lists()["listaJugadasMias"][0].dump() + ana.lists()["listaJugadasMias"][1].dump();
+    };
     const std::string before = snapshot();
 
     const std::vector<std::pair<const char*, Members>> cases{
@@ -50,7 +52,8 @@ TEST_F(BadInputTest, BadMembersAreRefusedAndChangeNothing) {
 
 TEST_F(BadInputTest, NobodyReadsOrMovesInTheGamesOfOthers) {
     const int id = start(ana, ben);
-    const Members members = move(id, {{"idReto", "1"}, {"idRetado", ana.id}, {"respuestas", marks(7)}, {"texto", "Hi"}});
+    const Members members =
+        move(id, {{"idReto", "1"}, {"idRetado", ana.id}, {"respuestas", marks(7)}, {"texto", "Hi"}});
     for (const char* action : {"info_partida", "toma_jugada", "mandar_ronda_final", "nuevo_reto", "dame_preguntas_reto",
                                "toma_respuestas_reto", "info_fin_reto", "actualizar_comodin", "aceptar_partida",
                                "rechazar_partida", "terminar_partida", "eliminar_partida", "obtener_estadis_partida",

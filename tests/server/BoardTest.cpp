@@ -12,10 +12,13 @@ protected:
     void challenge(Player& from, const Player& to) { open = from.post(challengeRequest(from, to))["idReto"].text(); }
 
     Json answer(Player& player, int hits) const {
-        return player.attempt("toma_respuestas_reto", {{"idPartida", id}, {"idReto", open}, {"respuestas", marks(hits)}});
+        return player.attempt("toma_respuestas_reto",
+                              {{"idPartida", id}, {"idReto", open}, {"respuestas", marks(hits)}});
     }
 
-    Json ask(Player& player, const char* action) const { return player.attempt(action, {{"idPartida", id}, {"idReto", open}}); }
+    Json ask(Player& player, const char* action) const {
+        return player.attempt(action, {{"idPartida", id}, {"idReto", open}});
+    }
 
     std::string finalRound(Player& player, int hits) const {
         return player.attempt("mandar_ronda_final", {{"idPartida", id}, {"respuestas", marks(hits)}}).verdict();
@@ -87,8 +90,9 @@ TEST_F(BoardTest, TheLoserOfAChallengeLosesAStarAndTheChallengerIsToldLater) {
         int bensHits, winner, lostStar, turn;
         const char *anasStars, *bensStars;
     };
-    for (const Case& expected : {Case{3, ana.id, 5, ana.id, "0100000", "0000000"}, Case{4, 0, 0, ana.id, "0100000", "0000100"},
-                                 Case{5, ben.id, 2, ben.id, "0000000", "0000100"}}) {
+    for (const Case& expected :
+         {Case{3, ana.id, 5, ana.id, "0100000", "0000000"}, Case{4, 0, 0, ana.id, "0100000", "0000100"},
+          Case{5, ben.id, 2, ben.id, "0000000", "0000100"}}) {
         SCOPED_TRACE(expected.bensHits);
         id = start(ben, ana);
         winStar(ben, id, 5);

@@ -6,8 +6,9 @@ namespace {
 class DuelTest : public ServerTest {
 protected:
     Json startLive() {
-        return ana.send("dame_preguntas_duelo",
-                        {{"idJugador2", ben.id}, {"nombreContrincante", "Ben"}, {"ronda", 0}, {"tipo", 2}, {"idioma", "es"}});
+        return ana.send(
+            "dame_preguntas_duelo",
+            {{"idJugador2", ben.id}, {"nombreContrincante", "Ben"}, {"ronda", 0}, {"tipo", 2}, {"idioma", "es"}});
     }
 
     static Json notification(Player& player) { return player.send("mirar_notificacion")["notificacion"]; }

@@ -9,8 +9,12 @@ protected:
         return player.send(action, {{"idioma", language}})["idPartida"].number();
     }
 
-    static Texts pendingKinds(Player& player) { return column(player.lists()["listaJugadasPendientes"], "tipoPendiente"); }
-    static Json finished(Player& player) { return player.send("listado_partidas_terminadas_unico")["listaJugadasTerminadas"]; }
+    static Texts pendingKinds(Player& player) {
+        return column(player.lists()["listaJugadasPendientes"], "tipoPendiente");
+    }
+    static Json finished(Player& player) {
+        return player.send("listado_partidas_terminadas_unico")["listaJugadasTerminadas"];
+    }
 };
 
 TEST_F(LifeCycleTest, AnInvitationStartsWhenAllHaveAcceptedAndTheLastMovesFirst) {
@@ -37,13 +41,16 @@ TEST_F(LifeCycleTest, ARejectedGameIsGoneAndItsIdIsNotUsedAgain) {
 }
 
 TEST_F(LifeCycleTest, InvitationsNeedWillingOpponents) {
-    const auto invite = [&](int user) { return ana.attempt("partida_usuario", {{"idJugador2", user}, {"idioma", "en"}}).verdict(); };
+    const auto invite = [&](int user) {
+        return ana.attempt("partida_usuario", {{"idJugador2", user}, {"idioma", "en"}}).verdict();
+    };
     ben.send("me_molesta", {{"idJugador2", ana.id}});
     EXPECT_EQ(invite(ben.id), "srv_invitacion_bloqueada");
     EXPECT_EQ(invite(ana.id), "srv_eres_tu");
     EXPECT_EQ(invite(999), "srv_usuario_no_existe");
     for (const Texts& players : {idsOf({1, 1, ana.id}), idsOf({1, 2, 3, 4, 5, 6})})
-        EXPECT_EQ(ana.attempt("partida_multijugador", {{"jugadores", players}, {"idioma", "en"}}).verdict(), "srv_numero_rivales");
+        EXPECT_EQ(ana.attempt("partida_multijugador", {{"jugadores", players}, {"idioma", "en"}}).verdict(),
+                  "srv_numero_rivales");
 }
 
 TEST_F(LifeCycleTest, ARandomRequestJoinsTheOldestOpenGameOfItsModeAndLanguage) {
@@ -59,7 +66,8 @@ TEST_F(LifeCycleTest, ARandomRequestJoinsTheOldestOpenGameOfItsModeAndLanguage) 
 
 TEST_F(LifeCycleTest, TheHouseAcceptsAtOnceButLeavesOpenSeatsToPeopleForAWhile) {
     const int open = seek(ana);
-    const int invited = ana.send("partida_usuario", {{"idJugador2", HOUSE_PLAYER}, {"idioma", "en"}})["idPartida"].number();
+    const int invited =
+        ana.send("partida_usuario", {{"idJugador2", HOUSE_PLAYER}, {"idioma", "en"}})["idPartida"].number();
     EXPECT_EQ(board(ana, invited)["tuturno"].number(), 1);
     now += 59s;
     EXPECT_EQ(board(ana, open)["estado"].number(), 0);

@@ -12,7 +12,8 @@ TEST(ShippedQuestions, EveryCategoryHasEnoughAndAllFitTheScreen) {
     for (const Language& language : LANGUAGES) {
         std::set<QuestionId> ids;
         for (int category = 1; category <= CATEGORIES; ++category) {
-            const std::vector<Question> questions = readQuestionFile(ASSET_SOURCES "/questions", language.set, category);
+            const std::vector<Question> questions =
+                readQuestionFile(ASSET_SOURCES "/questions", language.set, category);
             EXPECT_GE(questions.size(), language.set == FOOTBALL ? 20 : 40) << language.set << category;
             EXPECT_GE(std::ranges::count(questions, false, &Question::local), 20) << language.set << category;
             for (const Question& question : questions) {
@@ -48,8 +49,9 @@ protected:
     }
 
     static Members suggestion(const Members& changes = {}) {
-        Members members{{"idioma", "en"}, {"categoria", 2}, {"pregunta", "Which is right?"}, {"res1", "right"},
-                        {"res2", "a"},    {"res3", "b"},    {"res4", "c"}};
+        Members members{{"idioma", "en"},  {"categoria", 2}, {"pregunta", "Which is right?"},
+                        {"res1", "right"}, {"res2", "a"},    {"res3", "b"},
+                        {"res4", "c"}};
         members.insert(members.end(), changes.begin(), changes.end());
         return members;
     }

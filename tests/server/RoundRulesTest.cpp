@@ -35,8 +35,8 @@ TEST_F(RoundRulesTest, TwoHitsTakeAFreeCellAndMoreThanTheHoldersCaptureIt) {
     };
     Game game = started(Mode::ThreeInARow);
     EXPECT_EQ(game.cells[4].category, 8);
-    for (const Step& step : {Step{1, NOBODY, Badge::Missed}, Step{2, SECOND, Badge::Taken}, Step{3, FIRST, Badge::Captured},
-                             Step{3, FIRST, Badge::Missed}}) {
+    for (const Step& step : {Step{1, NOBODY, Badge::Missed}, Step{2, SECOND, Badge::Taken},
+                             Step{3, FIRST, Badge::Captured}, Step{3, FIRST, Badge::Missed}}) {
         const UserId mover = game.turn;
         playCell(game, mover, 4, step.hits);
         EXPECT_EQ(game.cells[4].holder, step.holder);

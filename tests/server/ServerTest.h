@@ -87,7 +87,9 @@ protected:
         return digits;
     }
 
-    static void befriend(Player& player, const Player& other) { player.send("nuevo_amigo", {{"idNuevoAmigo", other.id}}); }
+    static void befriend(Player& player, const Player& other) {
+        player.send("nuevo_amigo", {{"idNuevoAmigo", other.id}});
+    }
 
     /// A Sunday, at noon.
     std::chrono::system_clock::time_point now = std::chrono::sys_days(2027y / 1 / 3) + 12h;

@@ -5,10 +5,15 @@ namespace {
 
 class SocialTest : public ServerTest {
 protected:
-    static Texts friends(Player& player) { return column(player.send("listar_amigos")["listaAmigosEncontrados"], "nombre"); }
-    static Texts enemies(Player& player) { return column(player.send("listar_enemigos")["listaEnemigosEncontrados"], "nombre"); }
+    static Texts friends(Player& player) {
+        return column(player.send("listar_amigos")["listaAmigosEncontrados"], "nombre");
+    }
+    static Texts enemies(Player& player) {
+        return column(player.send("listar_enemigos")["listaEnemigosEncontrados"], "nombre");
+    }
 
-    static void beat(Player& winner, Player& loser, const char* action = "partida_usuario", const char* language = "en") {
+    static void beat(Player& winner, Player& loser, const char* action = "partida_usuario",
+                     const char* language = "en") {
         loser.send("terminar_partida", {{"idPartida", start(winner, loser, action, language)}});
     }
 

@@ -6,7 +6,8 @@ namespace {
 class TournamentTest : public ServerTest {
 protected:
     Json create(const char* size, const Texts& invited) {
-        return ana.attempt("nuevo_torneo", {{"nombre", "Cup"}, {"idioma", "en"}, {"nJugadores", size}, {"participantes", invited}});
+        return ana.attempt("nuevo_torneo",
+                           {{"nombre", "Cup"}, {"idioma", "en"}, {"nJugadores", size}, {"participantes", invited}});
     }
 
     void createForFour() { id = create("4", idsOf({ben.id, cleo.id, dora.id}))["idTorneo"].number(); }
@@ -56,11 +57,13 @@ TEST_F(TournamentTest, PlayersAreFirstInTheirOwnMatchWhichStaysOutOfTheirGameLis
         const Json tournament = seenBy(*viewer);
         for (const Json& match : tournament["partidas"][0].items()) {
             EXPECT_EQ(match["ganador"].number(), 0);
-            EXPECT_EQ(match["idJugador1"].number() == viewer->id, match["idPartida"].number() == tournament["idPartida"].number());
+            EXPECT_EQ(match["idJugador1"].number() == viewer->id,
+                      match["idPartida"].number() == tournament["idPartida"].number());
         }
         const Json lists = viewer->lists();
         EXPECT_EQ(lists["listaJugadasMias"].size() + lists["listaJugadasOtro"].size(), 0);
-        EXPECT_EQ(lists["torneos"]["torneosMeToca"].size(), board(*viewer, tournament["idPartida"].number())["tuturno"].number());
+        EXPECT_EQ(lists["torneos"]["torneosMeToca"].size(),
+                  board(*viewer, tournament["idPartida"].number())["tuturno"].number());
     }
 }
 
@@ -84,7 +87,8 @@ TEST_F(TournamentTest, WinnersMeetInTheFinalAndLosersPlayForThird) {
     EXPECT_EQ(over["segundo"]["idUsuario"].number(), loserOf(finals[0], champion).id);
     EXPECT_EQ(over["tercero"]["idUsuario"].number(), third.id);
     const Json placings = ana.send("estadisticas_torneos", {{"idUsuario", third.id}});
-    EXPECT_THAT((std::array{placings["n4_1"].number(), placings["n4_3"].number(), placings["n8_3"].number()}), ElementsAre(0, 1, 0));
+    EXPECT_THAT((std::array{placings["n4_1"].number(), placings["n4_3"].number(), placings["n8_3"].number()}),
+                ElementsAre(0, 1, 0));
 }
 
 TEST_F(TournamentTest, SurrenderingASemiFinalCancelsTheMatchForThird) {
@@ -113,8 +117,10 @@ TEST_F(TournamentTest, OnePersonFinishesEverySizeAndNeighbouringMatchesFeedTheNe
         for (int round = 1; round < rounds; ++round) {
             const Json earlier = bracket[round - 1];
             for (int k = 0; k < earlier.size() / 2; ++k)
-                EXPECT_THAT((std::array{bracket[round][k]["idJugador1"].number(), bracket[round][k]["idJugador2"].number()}),
-                            testing::UnorderedElementsAre(earlier[2 * k]["ganador"].number(), earlier[2 * k + 1]["ganador"].number()));
+                EXPECT_THAT(
+                    (std::array{bracket[round][k]["idJugador1"].number(), bracket[round][k]["idJugador2"].number()}),
+                    testing::UnorderedElementsAre(earlier[2 * k]["ganador"].number(),
+                                                  earlier[2 * k + 1]["ganador"].number()));
         }
     }
 }
