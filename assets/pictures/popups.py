@@ -1,6 +1,6 @@
 """The emblems of the popups and of the loading overlay, and the wildcards."""
 
-from art.kit import badge, disc, flower, glyph, label, star
+from art.kit import badge, disc, flower, glyph, label, slab, star, themed
 from art.palette import BLUE, GOLD, GREEN, NIGHT, ORANGE, PAPER, RED, SLATE, VIOLET, WHITE
 from art.picture import Picture
 
@@ -34,6 +34,7 @@ def pictures():
         star(116, 117, 76, GOLD), badge(84, GREEN, "swap_horiz").at(186, 186)
     )
     yield "ico_estrella.png", Picture(92, 92).add(star(46, 49, 42, GOLD))
+    yield from themed("panel_comodines.png", lambda theme: slab(680, 900, theme.panel))
     for number in (1, 2, 3):
         yield f"power_0{number}.png", wildcard(number)
         yield f"power_0{number}_marcado.png", wildcard(number, picked=True)

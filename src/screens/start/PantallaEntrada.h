@@ -1,6 +1,6 @@
 #pragma once
 
-// SKELETON
+// The first screen of a device without a signed-in player: the choice of theme, and the four ways in.
 
 #include "ui/Alertas.h"
 
@@ -9,6 +9,13 @@ namespace kwizendor {
 class PantallaEntrada : public Alertas {
 public:
     static Escena createScene();
+    bool init();
+
+private:
+    void ponerTemas(const NodosMarco& marco);
+    void pedirLocale();
+    void entrarComoInvitado();
+    void entrarConRedSocial();
 };
 
 } // namespace kwizendor

@@ -1,6 +1,7 @@
 #pragma once
 
-// SKELETON
+// The game's introduction, as pictures to page through: a short one at the first start, and a complete one from the
+// settings. Reaching the last page leaves it.
 
 #include "ui/Alertas.h"
 
@@ -9,6 +10,8 @@ namespace kwizendor {
 class PantallaTutoriales : public Alertas {
 public:
     static Escena createScene(bool completo);
+    /// The tutorial carries no screen tag.
+    bool init(bool completo);
 };
 
 } // namespace kwizendor
