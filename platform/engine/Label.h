@@ -22,7 +22,7 @@ struct TextStyle {
     Size box;
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
-    /// Offset of a black shadow; (0, 0) for none.
+    /// Offset of a dark shadow; (0, 0) for none.
     Vec2 shadow;
     /// Shrinks the text rather than wrapping it.
     bool singleLine = false;

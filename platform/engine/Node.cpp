@@ -104,6 +104,13 @@ void Node::flattenInto(std::vector<Ref<Node>>& nodes) {
         (*child)->flattenInto(nodes);
 }
 
+Node& Node::setVisible(bool visible) {
+    // Afterwards it would be too late to ask.
+    if (visible_ && !visible)
+        invalidate();
+    return change(visible_, visible);
+}
+
 Node& Node::setZ(int z) {
     change(z_, z);
     if (parent_) {
@@ -187,8 +194,8 @@ void Node::onTouch(TouchListener listener) {
 }
 
 void Node::invalidate() const {
-    // A change under a hidden ancestor shows nowhere.
-    if (stage_ && (!parent_ || parent_->isShown()))
+    // A change to what is hidden shows nowhere.
+    if (stage_ && isShown())
         stage_->invalidate();
 }
 

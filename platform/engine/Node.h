@@ -61,7 +61,7 @@ public:
     Node& setScale(Vec2 scale) { return change(scale_, scale); }
     Node& setScale(float scale) { return setScale({scale, scale}); }
     Node& setSize(Size size) { return change(size_, size); }
-    Node& setVisible(bool visible) { return change(visible_, visible); }
+    Node& setVisible(bool visible);
     Node& setOpacity(std::uint8_t opacity) { return change(opacity_, opacity); }
     Node& setZ(int z);
     Node& setTag(int tag);

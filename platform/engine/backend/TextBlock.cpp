@@ -12,6 +12,8 @@ namespace {
 constexpr float SMALLEST_SHARE = 0.55F;
 constexpr int SHRINK_HALVINGS = 5;
 constexpr float MIN_FONT_SIZE = 1;
+/// Between lines, in ems.
+constexpr float LEADING = 0.18F;
 /// In design pixels.
 constexpr float FIT_SLACK = 0.5F;
 
@@ -37,6 +39,7 @@ void TextBlock::setText(const std::string& text, FontChoice choice) {
     fonts_ = choice;
     layout_ = makeLayout(style_.font, choice);
     pango_layout_set_text(layout_.get(), text.data(), static_cast<int>(text.size()));
+    pango_layout_set_spacing(layout_.get(), static_cast<int>(LEADING * LAYOUT_EM * PANGO_SCALE));
     pango_layout_set_alignment(layout_.get(), ALIGNMENTS.at(static_cast<std::size_t>(style_.hAlign)));
 
     const std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> attributes(pango_attr_list_new(),

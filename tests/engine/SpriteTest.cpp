@@ -1,0 +1,213 @@
+#include "engine/Sprite.h"
+#include "StageFixture.h"
+#include "engine/Capture.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/PropertyList.h"
+
+#include <SDL_image.h>
+
+namespace engine {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+struct Patch {
+    SDL_Rect area;
+    Color color;
+};
+
+class SpriteTest : public StageFixture {
+protected:
+    /// Clear outside the patches, which are placed from the top left.
+    void paint(const std::string& name, int width, int height, const std::vector<Patch>& patches) {
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+        for (const auto& [area, color] : patches)
+            SDL_FillRect(surface.get(), &area,
+                         SDL_MapRGBA(surface->format, color.red, color.green, color.blue, color.alpha));
+        const std::filesystem::path path = assets.file(name);
+        create_directories(path.parent_path());
+        ASSERT_EQ(name.ends_with(".jpg") ? IMG_SaveJPG(surface.get(), path.c_str(), 100)
+                                         : IMG_SavePNG(surface.get(), path.c_str()),
+                  0);
+    }
+    void paint(const std::string& name, int width, int height, Color color) {
+        paint(name, width, height, {{{0, 0, width, height}, color}});
+    }
+    /// One frame, 20 by 10 from (`x`, 0) of "sheet.png", trimmed out of 60 by 40.
+    void loadSheet(const std::string& name, int x) {
+        const ValueMap frame{{"x", x},    {"y", 0},   {"width", 20},     {"height", 10},
+                             {"left", 8}, {"top", 4}, {"fullWidth", 60}, {"fullHeight", 40}};
+        writePropertyList(assets.file(name), {{"texture", "sheet.png"}, {"frames", ValueMap{{"token.png", frame}}}});
+        pictures.loadSheet(name);
+    }
+    /// With its lower left corner at that of the screen.
+    Sprite& place(std::string_view name) {
+        Sprite& sprite = scene->add(make<Sprite>(name));
+        sprite.setAnchor({});
+        return sprite;
+    }
+};
+
+TEST_F(SpriteTest, IsAsLargeAsItsPictureAndCentred) {
+    for (const std::string name : {"wide.png", "wide.jpg"}) {
+        paint(name, 300, 40, WHITE);
+        Node& sprite = scene->add(make<Sprite>(name)).setPosition({200, 100});
+        EXPECT_EQ(sprite.bounds(), (Rect{{50, 80}, {300, 40}})) << name;
+        EXPECT_EQ(Capture().colorAt({50, 80}), WHITE) << name;
+        EXPECT_EQ(Capture().colorAt({49, 80}), BLACK) << name;
+        sprite.detach();
+    }
+}
+
+TEST_F(SpriteTest, MissingAndDamagedPicturesShowNothing) {
+    paint("whole.png", 50, 50, RED);
+    const std::string whole = *Files::read(assets.file("whole.png"));
+    Files::write(assets.file("cut.png"), whole.substr(0, 40));
+    Files::write(assets.file("text.png"), "no picture");
+
+    EXPECT_EQ(place("absent.png").size(), Size());
+    EXPECT_EQ(place("text.png").size(), Size());
+    Sprite& cut = place("cut.png");
+    pictures.loadSheet("absent.plist");
+    EXPECT_FALSE(cut.setEncodedPicture(whole.substr(0, 40)));
+    EXPECT_EQ(Capture().colorAt({5, 5}), BLACK);
+    EXPECT_THAT(pictures.missing(), ElementsAre("absent.plist", "absent.png", "text.png"));
+
+    EXPECT_TRUE(cut.setEncodedPicture(whole));
+    EXPECT_EQ(Capture().colorAt({5, 5}), RED);
+}
+
+TEST_F(SpriteTest, ATrimmedFrameKeepsItsPlaceAndALaterSheetWins) {
+    paint("sheet.png", 40, 10, {{{0, 0, 20, 10}, RED}, {{20, 0, 20, 10}, GREEN}});
+    loadSheet("first.plist", 0);
+    EXPECT_EQ(place("token.png").size(), (Size{60, 40}));
+    // The neighbouring frame must not bleed in at any scale.
+    for (const float density : {1.0F, 0.5F, 2.0F}) {
+        const Capture capture(density);
+        EXPECT_THAT((std::vector{capture.colorAt({8, 26}), capture.colorAt({27.9F, 35.9F})}), Each(RED)) << density;
+        EXPECT_THAT((std::vector{capture.colorAt({7.9F, 30}), capture.colorAt({10, 36})}), Each(BLACK)) << density;
+    }
+
+    loadSheet("second.plist", 20);
+    place("token.png");
+    EXPECT_EQ(Capture().colorAt({10, 30}), GREEN);
+
+    scene->detachChildren();
+    loadSheet("outside.plist", 30);
+    place("token.png");
+    EXPECT_EQ(Capture().colorAt({10, 30}), BLACK);
+}
+
+TEST_F(SpriteTest, BlendsByItsAlphaOpacityAndTint) {
+    paint("veil.png", 10, 10, WHITE.withAlpha(102));
+    Sprite& sprite = place("veil.png");
+    EXPECT_EQ(Capture().colorAt({5, 5}), (Color{102, 102, 102}));
+    sprite.setOpacity(85);
+    sprite.setTint(GREEN);
+    EXPECT_EQ(Capture().colorAt({5, 5}), (Color{0, 34, 0}));
+    sprite.setTint(WHITE);
+    EXPECT_EQ(Capture().colorAt({5, 5}), (Color{34, 34, 34}));
+}
+
+TEST_F(SpriteTest, StretchingKeepsTheCorners) {
+    paint("box.png", 30, 30, {{{0, 0, 30, 30}, RED}, {{10, 10, 10, 10}, GREEN}});
+    place("box.png").stretchTo({300, 100});
+    const Capture capture;
+    EXPECT_THAT((std::vector{capture.colorAt({10, 10}), capture.colorAt({289, 89})}), Each(GREEN));
+    EXPECT_THAT((std::vector{capture.colorAt({9, 50}), capture.colorAt({150, 90}), capture.colorAt({299, 99})}),
+                Each(RED));
+}
+
+TEST_F(SpriteTest, ShrinksByAveragingAndTakesTheDenseCopyWhenEnlarged) {
+    std::vector<Patch> stripes;
+    for (int x = 0; x < 80; x += 4)
+        stripes.push_back({{x, 0, 1, 80}, WHITE});
+    paint("stripes.png", 80, 80, stripes);
+    paint("2x/stripes.png", 160, 160, BLUE);
+    place("stripes.png");
+    EXPECT_NEAR(Capture(0.25F).colorAt({40, 40}).red, 64, 2);
+    EXPECT_EQ(Capture(1).colorAt({40, 40}), WHITE);
+    EXPECT_EQ(Capture(1.5F).colorAt({40, 40}), BLUE);
+}
+
+TEST_F(SpriteTest, KeepsWhatIsInUseAndABoundedAmountOfTheRest) {
+    // A picture that has been let go of shows by being read from its file again.
+    const auto shows = [&](std::string_view name) {
+        Sprite& sprite = place(name);
+        const Color color = Capture().colorAt({5, 5});
+        sprite.detach();
+        stage.advance(FRAME);
+        return color;
+    };
+    const auto showThenRepaint = [&](const std::string& name) {
+        paint(name, 720, 1280, RED);
+        shows(name);
+        paint(name, 720, 1280, GREEN);
+    };
+    showThenRepaint("used.png");
+    showThenRepaint("unused.png");
+    const auto user = make<Sprite>("used.png");
+    pictures.dropUnused();
+    EXPECT_EQ(shows("used.png"), RED);
+    EXPECT_EQ(shows("unused.png"), GREEN);
+
+    for (const std::string name : {"1.png", "2.png", "3.png", "4.png", "5.png", "6.png"}) {
+        std::filesystem::copy(assets.file("unused.png"), assets.file(name));
+        shows(name);
+    }
+    EXPECT_EQ(shows("used.png"), GREEN);
+}
+
+TEST_F(SpriteTest, ShowsFramesInTurn) {
+    for (const std::string name : {"1.png", "2.png", "3.png"})
+        paint(name, 1, 1, RED);
+    Sprite& sprite = place("1.png");
+    sprite.loop({act::showFrames({"1.png", "2.png", "3.png"}, 0.1s)});
+    std::vector<std::string> shown;
+    for (int step = 0; step < 4; ++step) {
+        stage.advance(0.1s);
+        shown.push_back(sprite.pictureName());
+    }
+    EXPECT_THAT(shown, ElementsAre("2.png", "3.png", "1.png", "2.png"));
+}
+
+TEST_F(SpriteTest, ACaptureIsSavedAsAPicture) {
+    paint("corner.png", 10, 10, BLUE);
+    Sprite& sprite = place("corner.png");
+    const Capture before;
+    ASSERT_TRUE(before.savePng(assets.file("screen.png")));
+    EXPECT_FALSE(before.savePng(assets.file("absent/screen.png")));
+    sprite.setPicture("screen.png");
+    EXPECT_EQ(sprite.size(), SCREEN);
+    EXPECT_TRUE(Capture().pixels() == before.pixels());
+}
+
+TEST_F(SpriteTest, ParticlesStayBehindAddUpAndEndWithTheirEmitter) {
+    paint("spark.png", 8, 8, WHITE);
+    const Ref<ParticleEmitter> emitter = make<ParticleEmitter>(ParticleEmitter::Options{
+        .picture = "spark.png",
+        .capacity = 4,
+        .rate = 100,
+        .duration = 0.5s,
+        .life = {2s},
+        .angle = {90},
+        .speed = {100},
+        .size = {20},
+        .startColor = {{0.2F, 0, 0, 1}},
+        .endColor = {{0.2F, 0, 0, 1}},
+        .additive = true,
+        .detachWhenDone = true,
+    });
+    scene->add(emitter).setPosition({100, 100});
+    wait(1s);
+    emitter->setPosition({500, 500});
+    EXPECT_EQ(emitter->particleCount(), 4U);
+    EXPECT_EQ(Capture().colorAt({100, 200}), (Color{4 * 51, 0, 0}));
+    wait(1.2s);
+    EXPECT_EQ(emitter->parent(), nullptr);
+}
+
+} // namespace
+} // namespace engine

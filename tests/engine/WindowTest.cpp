@@ -1,0 +1,112 @@
+#include "engine/Window.h"
+#include "StageFixture.h"
+#include "engine/ColorLayer.h"
+#include "engine/TextField.h"
+
+#include <SDL.h>
+
+#include <csignal>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// On SDL's dummy driver, whose desktop is 1024 by 768.
+class WindowTest : public StageFixture {
+protected:
+    WindowTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        window.emplace(Window::Options{.designSize = SCREEN});
+        // The first window since SDL's video system started.
+        handle = SDL_GetWindowFromID(1);
+    }
+
+    /// One step a frame; the stage gets a step's events in the frame after it, before the next step.
+    void play(const std::vector<std::function<void()>>& steps) {
+        std::size_t next = 0;
+        window->run({.frame =
+                         [&](Seconds elapsed) {
+                             stage.advance(elapsed);
+                             next < steps.size() ? steps[next++]() : window->close();
+                         },
+                     .background = [&] { happened.emplace_back("background"); },
+                     .foreground = [&] { happened.emplace_back("foreground"); }});
+    }
+    static void push(SDL_Event event) { SDL_PushEvent(&event); }
+    static void click(int x, int y) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+            push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+    }
+    std::uint32_t& pixel(int x, int y) const {
+        const SDL_Surface* surface = SDL_GetWindowSurface(handle);
+        return static_cast<std::uint32_t*>(surface->pixels)[y * surface->w + x];
+    }
+    std::uint32_t rgb(int x, int y) const { return pixel(x, y) & 0xFFFFFF; }
+
+    std::optional<Window> window;
+    SDL_Window* handle = nullptr;
+    std::vector<std::string> happened;
+};
+
+TEST_F(WindowTest, FitsTheDesktopAndKeepsTheStageInShapeWhenResized) {
+    EXPECT_EQ(SDL_GetWindowSurface(handle)->w, 405);
+    EXPECT_EQ(SDL_GetWindowSurface(handle)->h, 720);
+
+    std::vector<Vec2> touches;
+    scene->add(make<ColorLayer>(RED, Size{100, 100})).onTouch({.began = [&](Vec2 point) {
+        touches.push_back(point);
+        return true;
+    }});
+    play({[&] { SDL_SetWindowSize(handle, 560, 640); },
+          [&] {
+              click(99, 639);
+              click(100, 639);
+          }});
+    EXPECT_EQ(rgb(99, 639), 0x141A3FU);
+    EXPECT_EQ(rgb(100, 639), 0xFF0000U);
+    EXPECT_THAT(touches, ElementsAre(Vec2{1, 1}));
+}
+
+TEST_F(WindowTest, DrawsOnlyAfterAChange) {
+    play({[] {}, [] {}, [&] { pixel(0, 0) = 0x123456; }, [] {},
+          [&] {
+              EXPECT_EQ(rgb(0, 0), 0x123456U);
+              scene->add(make<ColorLayer>(BLUE, SCREEN));
+          }});
+    EXPECT_EQ(rgb(0, 0), 0x0000FFU);
+}
+
+TEST_F(WindowTest, PastesAndIgnoresAHeldEscape) {
+    TextField& field = scene->add(make<TextField>(TextField::Options{.size = {400, 80}}));
+    stage.setFocus(&field);
+    scene->onBackKey([&] { happened.emplace_back("back"); });
+    play({[&] {
+        SDL_SetClipboardText("añil");
+        push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+        push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+        push({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    }});
+    EXPECT_EQ(field.text(), "añil");
+    EXPECT_THAT(happened, ElementsAre("back"));
+}
+
+TEST_F(WindowTest, OnlyMinimisingIsTheBackgroundAndASignalEndsTheRun) {
+    play({[] {
+              for (const Uint8 kind : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED,
+                                       SDL_WINDOWEVENT_RESTORED})
+                  push({.window = {.type = SDL_WINDOWEVENT, .event = kind}});
+          },
+          [] { std::raise(SIGTERM); }, [] { FAIL() << "still running"; }});
+    EXPECT_THAT(happened, ElementsAre("background", "foreground"));
+}
+
+TEST(WindowWithoutDisplay, SaysSo) {
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        unsetenv(variable);
+    EXPECT_THAT([] { Window({.designSize = SCREEN}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+}
+
+} // namespace
+} // namespace engine
