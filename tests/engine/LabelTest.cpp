@@ -1,6 +1,6 @@
-#include "engine/Label.h"
 #include "StageFixture.h"
 #include "engine/Capture.h"
+#include "engine/Label.h"
 
 #include <algorithm>
 

@@ -1,20 +1,13 @@
+#include "StageFixture.h"
 #include "engine/Capture.h"
 #include "engine/ListView.h"
 #include "engine/PageView.h"
-#include "engine/Pictures.h"
-#include "engine/Stage.h"
-
-#include <gmock/gmock.h>
 
 namespace engine {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Phase = TouchEvent::Phase;
-
-constexpr Seconds FRAME{1.0 / 60};
 
 /// Notes its tag whenever it is drawn.
 class Witness : public Node {
@@ -28,25 +21,8 @@ private:
     std::vector<int>& drawn_;
 };
 
-class ScrollingTest : public testing::Test {
+class ScrollingTest : public StageFixture {
 protected:
-    ScrollingTest() {
-        stage.show(scene);
-        stage.advance(FRAME);
-    }
-
-    void input(InputEvent event) {
-        stage.post(std::move(event));
-        stage.advance(FRAME);
-    }
-    void wait(Seconds time) {
-        for (; time > 0s; time -= FRAME)
-            stage.advance(FRAME);
-    }
-    void tap(Vec2 point) {
-        input(TouchEvent{Phase::Began, point});
-        input(TouchEvent{Phase::Ended, point});
-    }
     /// Moves in five frames, and rests for `pause` before letting go.
     void drag(Vec2 from, Vec2 travel, Seconds pause = 1s) {
         input(TouchEvent{Phase::Began, from});
@@ -55,9 +31,6 @@ protected:
         wait(pause);
         input(TouchEvent{Phase::Ended, from + travel});
     }
-
-    Stage stage{{720, 1280}};
-    Ref<Node> scene = make<Node>();
 };
 
 /// A list from y 200 to 700 with thirty rows, each 100 high.
@@ -93,7 +66,6 @@ TEST_F(ListViewTest, OnlyRowsInViewAreDrawn) {
         each->add(make<Witness>(drawn)).setTag(index++);
     drag({300, 250}, {0, 250});
 
-    const Pictures pictures;
     const Capture capture;
     EXPECT_THAT(drawn, ElementsAre(2, 3, 4, 5, 6, 7));
 }

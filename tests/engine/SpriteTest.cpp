@@ -1,8 +1,8 @@
-#include "engine/Sprite.h"
 #include "StageFixture.h"
 #include "engine/Capture.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/PropertyList.h"
+#include "engine/Sprite.h"
 
 #include <SDL_image.h>
 

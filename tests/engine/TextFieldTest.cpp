@@ -1,6 +1,6 @@
-#include "engine/TextField.h"
 #include "StageFixture.h"
 #include "engine/Capture.h"
+#include "engine/TextField.h"
 
 namespace engine {
 namespace {
@@ -81,9 +81,13 @@ TEST_F(TextFieldTest, TabMovesOnAndOnlyTheReturnKeyReturns) {
 TEST_F(TextFieldTest, LosesTheKeyboardWhenOutOfReach) {
     const std::function<void(Node&)> cases[] = {
         [](Node& field) { field.setVisible(false); },
-        [](Node& field) { field.setPosition({2000, 600}); },
+        [](Node& field) {
+            field.setPosition({2000, 600});
+        },
         [](Node& field) { field.detach(); },
-        [this](Node&) { tap({10, 10}); },
+        [this](Node&) {
+            tap({10, 10});
+        },
     };
     for (const auto& putOutOfReach : cases) {
         std::vector<bool> focus;

@@ -1,7 +1,8 @@
-#include "engine/Window.h"
 #include "StageFixture.h"
+#include "engine/Capture.h"
 #include "engine/ColorLayer.h"
 #include "engine/TextField.h"
+#include "engine/Window.h"
 
 #include <SDL.h>
 
@@ -75,6 +76,17 @@ TEST_F(WindowTest, DrawsOnlyAfterAChange) {
               scene->add(make<ColorLayer>(BLUE, SCREEN));
           }});
     EXPECT_EQ(rgb(0, 0), 0x0000FFU);
+}
+
+TEST_F(WindowTest, WhatWasStretchedWhileZoomingIsDrawnSharpAtRest) {
+    Node& label = scene->add(make<Label>("Sharp", TextStyle{.size = 60})).setPosition(SCREEN.centre());
+    play({[] {}, [&] { label.setScale(1.2F); }});
+
+    const std::vector<Color> still = Capture(0.5625F).pixels();
+    for (int index = 0; const Color color : still) {
+        ASSERT_EQ(rgb(index % 405, index / 405) >> 16, color.red) << index;
+        ++index;
+    }
 }
 
 TEST_F(WindowTest, PastesAndIgnoresAHeldEscape) {

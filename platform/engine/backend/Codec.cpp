@@ -15,6 +15,10 @@ std::uint32_t numberAt(std::string_view bytes, std::size_t offset, std::size_t l
     return number;
 }
 
+bool isPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG");
+}
+
 PixelSize pngSize(std::string_view bytes) {
     return {static_cast<int>(numberAt(bytes, 16, 4)), static_cast<int>(numberAt(bytes, 20, 4))};
 }
@@ -37,7 +41,7 @@ bool isTranslucent(SDL_Surface& surface) {
 
 std::optional<PixelSize> encodedSize(std::string_view bytes) {
     PixelSize size;
-    if (bytes.starts_with("\x89PNG"))
+    if (isPng(bytes))
         size = pngSize(bytes);
     else if (bytes.starts_with("\xFF\xD8"))
         size = jpegSize(bytes);
@@ -47,7 +51,9 @@ std::optional<PixelSize> encodedSize(std::string_view bytes) {
 }
 
 Surface loadSurface(std::string_view bytes) {
-    if (!encodedSize(bytes))
+    // The decoder does not notice when a PNG file ends early, and goes on with bytes that it never read.
+    const bool cutShort = isPng(bytes) && bytes.rfind("IEND") == std::string_view::npos;
+    if (cutShort || !encodedSize(bytes))
         return {nullptr, &SDL_FreeSurface};
     return {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE), &SDL_FreeSurface};
 }
