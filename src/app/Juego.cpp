@@ -1,0 +1,92 @@
+#include "app/Juego.h"
+
+#include "app/AppDelegate.h"
+#include "app/NotificacionPendiente.h"
+#include "app/Perfil.h"
+#include "bridge/Bridge.h"
+#include "bridge/DesktopHost.h"
+#include "core/Constantes.h"
+#include "engine/CurlHttp.h"
+#include "engine/Device.h"
+#include "engine/Files.h"
+#include "engine/MixerAudio.h"
+#include "engine/Pictures.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "engine/Stage.h"
+#include "engine/Window.h"
+#include "realtime/ObjPhoton.h"
+#include "server/GameServer.h"
+#include "server/HttpFront.h"
+#include "server/relay/Relay.h"
+#include "ui/Maqueta.h"
+
+namespace kwizendor {
+namespace {
+
+/// The game server and the room relay inside this process, on free loopback ports.
+struct ServidorLocal {
+    explicit ServidorLocal(const engine::Files& ficheros)
+        : juego({.databasePath = ficheros.writableFolder() + "server.db",
+                 .questionsFolder = ficheros.assetsFolder() + "questions"}) {}
+
+    server::GameServer juego;
+    server::HttpFront http{juego};
+    server::Relay salas;
+};
+
+/// The servers that the game talks to, from construction to destruction.
+class Servidores {
+public:
+    Servidores(const Opciones& opciones, const engine::Files& ficheros) {
+        if (opciones.servidor.empty())
+            local_.emplace(ficheros);
+        Constantes::SERVER = local_ ? local_->http.url() : opciones.servidor;
+        if (opciones.hostTiempoReal.empty())
+            ObjPhoton::configurar(server::Relay::Options().host, local_->salas.port());
+        else
+            ObjPhoton::configurar(opciones.hostTiempoReal, opciones.puertoTiempoReal);
+    }
+    ~Servidores() { ObjPhoton::cerrarSesion(); }
+
+private:
+    std::optional<ServidorLocal> local_;
+};
+
+std::string carpetaDeRecursos() {
+    if (auto carpeta = engine::Files::locateAssets())
+        return *carpeta;
+    throw std::runtime_error("cannot find the game's assets folder");
+}
+
+} // namespace
+
+void jugar(const Opciones& opciones) {
+    const Perfil perfil(opciones.carpetaDatos, opciones.servidor);
+    engine::Files ficheros(carpetaDeRecursos(), perfil.carpeta());
+    engine::Window ventana({.title = "Kwizendor", .icon = "img/icono.png", .designSize = TAMANO_DISENO});
+    const Servidores servidores(opciones, ficheros);
+
+    // The game finds these through their accessors. The stage goes first, while its screens can still use the rest.
+    engine::Clock reloj;
+    engine::Random azar;
+    engine::Device dispositivo;
+    engine::Settings ajustes(perfil.carpeta());
+    engine::MixerAudio audio;
+    engine::Pictures imagenes;
+    engine::CurlHttp http({.caFile = opciones.ficheroCA});
+    bridge::DesktopHost plataforma(buscarNotificacionPendiente);
+    bridge::Bridge puente(plataforma);
+    engine::Stage escenario(TAMANO_DISENO);
+
+    const auto avanzar = [&](engine::Seconds tiempo) {
+        if (!escenario.isPaused())
+            http.deliver();
+        escenario.advance(tiempo);
+    };
+    AppDelegate::alLanzar();
+    ventana.run(
+        {.frame = avanzar, .background = AppDelegate::alPasarAlFondo, .foreground = AppDelegate::alVolverAlFrente});
+}
+
+} // namespace kwizendor

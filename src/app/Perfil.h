@@ -1,0 +1,26 @@
+#pragma once
+
+// The data folder for one server, so that no token ever goes to another. One game at a time may use it.
+
+#include <string>
+
+namespace kwizendor {
+
+class Perfil {
+public:
+    /// `servidor` is empty for the server inside the game. Throws `std::runtime_error`, with a line fit to show, when
+    /// the folder cannot be written to or is in use.
+    Perfil(const std::string& carpetaDatos, const std::string& servidor);
+    Perfil(const Perfil&) = delete;
+    Perfil& operator=(const Perfil&) = delete;
+    ~Perfil();
+
+    const std::string& carpeta() const { return carpeta_; }
+
+private:
+    std::string carpeta_;
+    /// A locked file's descriptor. The system drops the lock however the process ends.
+    int cerrojo_ = -1;
+};
+
+} // namespace kwizendor
