@@ -1,6 +1,6 @@
 #include "engine/CurlTransfer.h"
 
-#include <arpa/inet.h>
+#include "engine/Url.h"
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -9,23 +9,6 @@ namespace engine {
 namespace {
 
 constexpr long MAX_REDIRECTS = 5;
-
-/// Reads the host with libcurl's own parser, so that the check and the transfer cannot disagree about it.
-std::string hostOf(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    char* host = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
-        return {};
-    return std::unique_ptr<char, decltype(&curl_free)>(host, curl_free).get();
-}
-
-bool isLoopback(const std::string& host) {
-    in_addr address{};
-    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
-        return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
-    return host == "localhost" || host == "[::1]";
-}
 
 /// At least 1, because libcurl takes 0 for no limit.
 long timeoutMilliseconds(Seconds span) {
@@ -53,7 +36,8 @@ CurlTransfer::~CurlTransfer() {
 }
 
 void CurlTransfer::setRoute(const std::string& caFile) {
-    const bool local = isLoopback(hostOf(request_.url));
+    const auto url = Url::parse(request_.url);
+    const bool local = url && url->isLoopback();
     set(CURLOPT_URL, request_.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, local ? "http,https" : "https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "https");

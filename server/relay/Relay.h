@@ -12,6 +12,9 @@ namespace server {
 
 class Relay {
 public:
+    /// Where a game looks for the relay of a server unless told otherwise.
+    static constexpr std::uint16_t USUAL_PORT = 8471;
+
     struct Options {
         /// The address or host name to listen on.
         std::string host = "127.0.0.1";

@@ -1,6 +1,7 @@
 #include "support/TestApp.h"
 
 #include "app/AppDelegate.h"
+#include "app/NotificacionPendiente.h"
 #include "core/Diccionario.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
@@ -46,7 +47,7 @@ struct TestApp::World {
                      urls.push_back(url);
                      return true;
                  }),
-          random(options.seed), server(SERVER_OPTIONS) {}
+          random(options.seed), server({.questionsFolder = files.assetsFolder() + "questions", .houseDelay = options.houseDelay, .clock = [this] { return now; }, .seed = options.seed, .cheapPasswords = true}) {}
 
     TestNetwork::Server line() {
         return [this](const std::string& body) { return server.handle(body); };
@@ -64,7 +65,7 @@ struct TestApp::World {
     RecordingAudio audio;
     server::GameServer server;
     TestNetwork network{line()};
-    TestHost host;
+    TestHost host{buscarNotificacionPendiente};
 };
 
 struct TestApp::Process {
@@ -75,8 +76,10 @@ struct TestApp::Process {
         ObjPhoton::cerrarSesion();
         Utilidades::diccionario.vaciar();
         Constantes::LOGANDO_FB = false;
+        Constantes::ORDEN_PUBLICIDAD = adOrder;
     }
 
+    std::string adOrder = Constantes::ORDEN_PUBLICIDAD;
     engine::Settings settings;
     engine::Pictures pictures;
     bridge::Bridge bridge;
