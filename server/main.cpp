@@ -12,13 +12,12 @@
 namespace {
 
 constexpr std::uint16_t DEFAULT_PORT = 8470;
-constexpr std::uint16_t DEFAULT_REALTIME_PORT = 8471;
 constexpr unsigned HTTP_THREADS = 16;
 constexpr unsigned DEFAULT_HOUSE_DELAY = 60;
 
 struct Settings {
     server::HttpFront::Options http{.port = DEFAULT_PORT, .threads = HTTP_THREADS};
-    std::uint16_t realtimePort = DEFAULT_REALTIME_PORT;
+    std::uint16_t realtimePort = server::Relay::USUAL_PORT;
     std::string database = "kwizendor-server.db";
     unsigned houseDelay = DEFAULT_HOUSE_DELAY;
 };

@@ -1,6 +1,7 @@
 #include "engine/CurlTransfer.h"
 
 #include "engine/Url.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>

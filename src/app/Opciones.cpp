@@ -57,8 +57,9 @@ std::optional<Opciones> Opciones::leer(int argc, const char* const* argv) {
     CLI::App orden("Kwizendor, a multiplayer quiz game.", "kwizendor");
     orden.add_option("--server", servidor, "Play on this server instead of alone")->type_name("URL");
     orden
-        .add_option("--realtime", tiempoReal,
-                    fmt::format("Where live duels meet (default: the server's host, port {})", server::Relay::USUAL_PORT))
+        .add_option(
+            "--realtime", tiempoReal,
+            fmt::format("Where live duels meet (default: the server's host, port {})", server::Relay::USUAL_PORT))
         ->type_name("HOST:PORT");
     orden.add_option("--ca-file", opciones.ficheroCA, "Also trust the certificates in this PEM file")
         ->type_name("FILE")

@@ -47,7 +47,11 @@ struct TestApp::World {
                      urls.push_back(url);
                      return true;
                  }),
-          random(options.seed), server({.questionsFolder = files.assetsFolder() + "questions", .houseDelay = options.houseDelay, .clock = [this] { return now; }, .seed = options.seed, .cheapPasswords = true}) {}
+          random(options.seed), server({.questionsFolder = files.assetsFolder() + "questions",
+                                        .houseDelay = options.houseDelay,
+                                        .clock = [this] { return now; },
+                                        .seed = options.seed,
+                                        .cheapPasswords = true}) {}
 
     TestNetwork::Server line() {
         return [this](const std::string& body) { return server.handle(body); };
