@@ -146,6 +146,8 @@ public:
 
 protected:
     virtual bool admiteToques() const { return !hayPopup && !hayCargando; }
+    /// While false, the back key neither closes a popup nor leaves.
+    virtual bool admiteTeclaAtras() const { return true; }
 
     // How a popup or an overlay ended. Each runs after it has gone, so it may open the next.
     virtual void onCancel() {}

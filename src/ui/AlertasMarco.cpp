@@ -39,14 +39,14 @@ void Alertas::tocarBt(Node& boton, Accion accion, Toque toque) {
 void Alertas::teclaAtras(Accion salir, bool reponeBanner) {
     onBackKey([this, salir = std::move(salir), reponeBanner] {
         engine::log("ESCAPE");
-        if (!hayPopup && !hayCargando && !hayPopupLobby) {
+        if (admiteTeclaAtras() && !hayPopup && !hayCargando && !hayPopupLobby) {
             engine::log("ATRAS");
             salir();
             return;
         }
 
         engine::log("CANCEL");
-        if (hayCargando || !contenidoPopup)
+        if (!admiteTeclaAtras() || hayCargando || !contenidoPopup)
             return;
         if (reponeBanner)
             PublicidadAdmob::ponerVisibleBanner();

@@ -3,6 +3,7 @@
 // How a screen's request is sent and what becomes of its failures; see `Alertas::pedir`. Every request owns its text
 // and its counter, and is posted again at once, byte for byte, after a failure or a refusal.
 
+#include "engine/Log.h"
 #include "net/ErrorPeticion.h"
 
 #include <functional>
@@ -36,6 +37,11 @@ struct Envio {
     /// Runs after the last failure. Left empty, the failure's text is shown in an alert.
     std::function<void(const ErrorPeticion&)> alRendirse;
 };
+
+/// For `Envio::alReenviar`: the usual log line.
+inline void anotarReenvio(const ErrorPeticion& /*error*/) {
+    engine::log("SE REENVIA!!!!!");
+}
 
 /// For `Envio::alRendirse`: the request is given up without a word.
 inline void enSilencio(const ErrorPeticion& /*error*/) {}

@@ -1,13 +1,61 @@
 #include "screens/game/PantallaDueloPreg.h"
 
+#include "core/PublicidadAdmob.h"
+#include "screens/game/TablaDuelo.h"
+
+#include <algorithm>
+
 namespace kwizendor {
 
-Escena PantallaDueloPreg::createScene(Ref<DatosPartida>) {
-    return crearEscena<PantallaDueloPreg>();
+Escena PantallaDueloPreg::createScene(Ref<DatosPartida> partida) {
+    return crearEscenaDeJuego<PantallaDueloPreg>(std::move(partida));
 }
 
-Escena PantallaDueloPreg::createScene(const std::string&) {
-    return crearEscena<PantallaDueloPreg>();
+Escena PantallaDueloPreg::createScene(const std::string& idPartida) {
+    return crearEscenaDeJuego<PantallaDueloPreg>(idPartida);
+}
+
+void PantallaDueloPreg::dibujarPartida() {
+    ponerMarcoDeDuelo("fondo_duelo_preg.jpg");
+    // The opponent's points of the current round stay secret until both have played it.
+    const int cerradas = std::max(datosPartida->ronda, 1) - 1;
+    add(engine::make<TablaDuelo>(*datosPartida, esMiTurno() ? cerradas : datosPartida->ronda, cerradas));
+
+    if (esMiTurno() && datosPartida->estado == Constantes::ESTADO_PARTIDA_INICIADA) {
+        ponerBtJugar();
+        cargarPublicidadCompleta();
+    }
+    terminarDuelo(Pendiente::NUEVO_DUELO);
+    ofrecerComodines();
+}
+
+void PantallaDueloPreg::ponerBtJugar() {
+    const auto& categorias = datosPartida->categoriasDuelo;
+    const int ronda = datosPartida->ronda;
+    // A round that the record does not hold has no category, which ends in the failure's message.
+    const int categoria = ronda >= 1 && ronda <= std::ssize(categorias) ? categorias[ronda - 1] : 0;
+
+    Sprite& btJugar = ponerBoton(*this, {"bt_verde.png", "jugar", {240, 200}});
+    btJugar.setScale(1.2F);
+    tocarBt(btJugar, [this, categoria] { jugarRonda(categoria); }, {.anima = false});
+}
+
+void PantallaDueloPreg::onOcultarPregunta() {
+    engine::log("onOcultarPregunta");
+    ponerDatosPartida(datosPartida);
+    PublicidadAdmob::ponerVisibleBanner();
+    if (datosPartida->estado < Constantes::ESTADO_PARTIDA_TERMINADA)
+        esperarPublicidad();
+    else
+        programarPublicidad();
+}
+
+void PantallaDueloPreg::onConfirmar() {
+    PublicidadAdmob::ponerVisibleBanner();
+    if (accionPendiente != Pendiente::NUEVO_DUELO)
+        return;
+    engine::log("datosPartida->tipoPartida {}", datosPartida->tipoPartida);
+    pedirRevancha(Constantes::ACCION_PARTIDA_USUARIO_DUELO_PREG_SIN_RECARGA);
 }
 
 } // namespace kwizendor

@@ -1,15 +1,26 @@
 #pragma once
 
-// SKELETON
+// The turn-based question duel: four rounds of five questions, which each player answers when it is their turn.
 
-#include "ui/Alertas.h"
+#include "screens/game/PantallaPorTurnos.h"
 
 namespace kwizendor {
 
-class PantallaDueloPreg : public Alertas {
+class PantallaDueloPreg : public PantallaPorTurnos {
 public:
     static Escena createScene(Ref<DatosPartida> partida);
     static Escena createScene(const std::string& idPartida);
+
+    PantallaDueloPreg() : PantallaPorTurnos("PantallaDueloPreg", Constantes::ACCION_INFO_PARTIDA_DUELO_PREG) {}
+
+private:
+    void dibujarPartida() override;
+    void ponerBtJugar();
+
+    bool admiteToques() const override { return dejamosPulsarPartida && PantallaPorTurnos::admiteToques(); }
+    bool admiteTeclaAtras() const override { return dejamosPulsarPartida || abiertaPorId; }
+    void onOcultarPregunta() override;
+    void onConfirmar() override;
 };
 
 } // namespace kwizendor

@@ -1,0 +1,52 @@
+#include "screens/game/TablaDuelo.h"
+
+#include "screens/game/IconoCategoria.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace kwizendor {
+namespace {
+
+constexpr float ESCALA_ICONO = 0.7F;
+
+float alturaDe(std::size_t ronda) {
+    return 675 - 95 * static_cast<float>(ronda);
+}
+
+/// These sizes are drawn as they stand, without the usual correction.
+Letra letraDeTabla(int tamano) {
+    return Letra::titulo(tamano + ajusteFuente).caja(Caja::enPixeles(240, 50)).centrada();
+}
+
+} // namespace
+
+TablaDuelo::TablaDuelo(const DatosPartida& partida, int rondasPropias, int rondasDelContrario) {
+    const auto mios = ponerColumna(partida.puntos1, rondasPropias, 120);
+    const auto suyos = ponerColumna(partida.puntos2, rondasDelContrario, 360);
+    ponerTexto(*this, "total", letraDeTabla(36), {240, 305});
+
+    cargarIconosCategoria(partida.idioma);
+    for (std::size_t i = 0; i < NUM_RONDAS; ++i) {
+        const Punto centro{240, alturaDe(i)};
+        if (i < mios.size() && i < suyos.size() && mios[i] != suyos[i])
+            ponerFichaGanador(*this, mios[i] > suyos[i], centro).setScale(ESCALA_ICONO);
+        if (i >= partida.categoriasDuelo.size())
+            continue;
+        if (auto* icono =
+                ponerIconoCategoria(*this, partida.categoriasDuelo[i], partida.idioma, centro.masPixeles(0, -10)))
+            icono->setScale(ESCALA_ICONO);
+    }
+}
+
+std::vector<int> TablaDuelo::ponerColumna(std::vector<int> puntos, int rondas, float x) {
+    puntos.resize(std::min<std::size_t>(puntos.size(), std::clamp(rondas, 0, NUM_RONDAS)));
+    for (std::size_t i = 0; i < NUM_RONDAS; ++i)
+        ponerLiteral(*this, i < puntos.size() ? std::to_string(puntos[i]) : "-", letraDeTabla(40).negra(),
+                     {x, alturaDe(i) + 5});
+    const auto total = std::accumulate(puntos.begin(), puntos.end(), std::int64_t{0});
+    ponerLiteral(*this, std::to_string(total), letraDeTabla(40), {x, 310});
+    return puntos;
+}
+
+} // namespace kwizendor

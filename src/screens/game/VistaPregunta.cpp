@@ -1,0 +1,81 @@
+#include "screens/game/VistaPregunta.h"
+
+#include "core/Utilidades.h"
+
+#include <fmt/core.h>
+
+namespace kwizendor {
+namespace {
+
+constexpr std::array ALTURAS{430.F, 330.F, 230.F, 130.F};
+constexpr std::array ALTURAS_BAJAS{350.F, 270.F, 190.F, 110.F};
+constexpr std::array COLUMNAS_COMODINES{100.F, 240.F, 380.F};
+constexpr std::array TEXTOS_RESPUESTA{&Pregunta::res1, &Pregunta::res2, &Pregunta::res3, &Pregunta::res4};
+
+/// Longer answers, counted in bytes, get smaller letters.
+Letra letraDeRespuesta(std::string_view respuesta) {
+    const int tamano = respuesta.size() < 26 ? 30 : respuesta.size() < 36 ? 26 : 22;
+    return Letra::texto(tamano).negra().caja({440, 70}).centrada();
+}
+
+} // namespace
+
+VistaPregunta::VistaPregunta(bool cajasBajas) : Velo(220) {
+    ponerImagen(*this, conTema("fondo_pregunta.jpg"), CENTRO);
+    cabeceraPregunta = ponerImagen(*this, "bt_pregunta_1.png", {240, 760});
+    etiquetaTiempo = ponerLiteral(*cabeceraPregunta, "", Letra::titulo(30), {435, 44});
+    barraTiempo = add(engine::make<ColorLayer>(engine::WHITE.withAlpha(150), Caja{400, 80}));
+    etiquetaAutor = ponerLiteral(*this, "", Letra::texto(36).sinPasarDe(310), {240, 763});
+    etiquetaPregunta =
+        ponerLiteral(*this, "", Letra::texto(30).negra().caja({400, 200}).centrada().aMediaAltura(), {240, 605});
+
+    const auto& alturas = cajasBajas ? ALTURAS_BAJAS : ALTURAS;
+    for (std::size_t i = 0; i < respuestas_.size(); ++i) {
+        Sprite& caja = ponerImagen(*this, "cajon_respuesta.png", {240, alturas[i]});
+        respuestas_[i] = {caja, ponerLiteral(caja, "", letraDeRespuesta(""), {220, 30})};
+    }
+    for (std::size_t i = 0; i < comodines_.size(); ++i) {
+        Sprite& icono = ponerImagen(*this, fmt::format("power_{:02}.png", i + 1), {COLUMNAS_COMODINES[i], 35});
+        comodines_[i] = {icono, ponerLiteral(icono, "", Letra::texto(24).caja({50, 50}).centrada(), {85, 3})};
+    }
+}
+
+void VistaPregunta::ponerPregunta(const Pregunta& pregunta, bool futbol) {
+    if (futbol)
+        Utilidades::crearFicheroPlist("pregunta_fut.plist");
+    cabeceraPregunta->setPicture(fmt::format("bt_pregunta_{}{}.png", pregunta.categoria, futbol ? "_fut" : ""));
+    etiquetaAutor->setText(fmt::format("{}:  {}", Utilidades::obtenerCadenaIdioma("autor"), pregunta.autor));
+    etiquetaPregunta->setText(pregunta.pregunta);
+
+    for (std::size_t i = 0; i < respuestas_.size(); ++i) {
+        const std::string& texto = pregunta.*TEXTOS_RESPUESTA[i];
+        const auto& [caja, etiqueta] = respuestas_[i];
+        caja->setPicture("cajon_respuesta.png");
+        caja->setVisible(true);
+        etiqueta->setStyle(letraDeRespuesta(texto));
+        etiqueta->setText(texto);
+    }
+
+    etiquetaTiempo->setText(fmt::format("{}'", DECIMAS_POR_PREGUNTA / 10));
+    barraTiempo->setPosition(Punto{-400, 723});
+}
+
+void VistaPregunta::ponerTiempo(int decimasRestantes) {
+    constexpr float AVANCE_POR_SEGUNDO = 27;
+    const float tiempoBarra = static_cast<float>(DECIMAS_POR_PREGUNTA - decimasRestantes + 1) / 10;
+    barraTiempo->setPosition(Punto{tiempoBarra * AVANCE_POR_SEGUNDO - 420, 723});
+    etiquetaTiempo->setText(decimasRestantes > 0 ? fmt::format("{}'", decimasRestantes / 10 + 1) : "0");
+}
+
+void VistaPregunta::ponerComodin(int numero, int usos) {
+    const auto& [icono, etiqueta] = comodines_.at(numero - 1);
+    icono->setVisible(usos > 0);
+    etiqueta->setText(std::to_string(usos));
+}
+
+void VistaPregunta::esconderComodines() {
+    for (const Rotulada& comodin : comodines_)
+        comodin.imagen->setVisible(false);
+}
+
+} // namespace kwizendor
