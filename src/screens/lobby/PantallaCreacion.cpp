@@ -1,0 +1,69 @@
+#include "screens/lobby/PantallaCreacion.h"
+
+#include "core/PublicidadAdmob.h"
+#include "net/Partidas.h"
+#include "screens/lobby/PantallaPrincipal.h"
+
+#include <algorithm>
+
+namespace kwizendor {
+
+void PantallaCreacion::initCreacion(Variante variante) {
+    Alertas::init();
+    variante_ = std::move(variante);
+    PublicidadAdmob::quitarPublicidadBanner();
+    Utilidades::crearFicheroPlist("img_nueva_partida.plist");
+
+    const Accion volver = irA<PantallaPrincipal>(Desde::Izquierda, false);
+    teclaAtras(volver);
+    ponerMarco({variante_.titulo, volver});
+}
+
+bool PantallaCreacion::admiteToques() const {
+    return Alertas::admiteToques() && !hayPopupAmigos() && !hayPopupLobby;
+}
+
+void PantallaCreacion::ponerBotonJugar(std::string_view clave, float y, Accion jugar) {
+    const auto pulsar = [jugar = std::move(jugar)] {
+        engine::log("bt_jugar");
+        jugar();
+    };
+    tocarBt(ponerBoton(*this, {.imagen = "bt_verde.png", .clave = clave, .centro = {240, y}, .subida = 2}), pulsar,
+            {.anima = false});
+}
+
+Label& PantallaCreacion::ponerEtiquetaNombre(int tamanoNominal, int columna, float y) {
+    const Letra letra = Letra::texto(tamanoNominal).negra().caja({130, 30}).aMediaAltura().enUnaLinea();
+    return ponerLiteral(*this, "", letra, {105 + 140 * static_cast<float>(columna), y});
+}
+
+bool PantallaCreacion::puedeJugarCon(const std::vector<Amigo>& contrincantes, int limite) {
+    const auto repetido = std::ranges::find_if(contrincantes, [limite](const Amigo& contrincante) {
+        return Utilidades::demasiadasPartidasMismo(contrincante.nombre, limite);
+    });
+    if (repetido == contrincantes.end())
+        return true;
+    mostrarAlerta(Utilidades::obtenerCadenaIdioma("partidas_mismo", repetido->nombre), "caution_ico.png");
+    return false;
+}
+
+void PantallaCreacion::crear(const BaseBean& peticion) {
+    pedir(peticion.serialize(), &PantallaCreacion::recibirNuevaPartida);
+}
+
+void PantallaCreacion::recibirNuevaPartida(const Partidas& /*respuesta*/) {
+    engine::log("creada bien");
+    cambiarEscena(PantallaPrincipal::createScene(false), Desde::Izquierda);
+}
+
+bool PantallaCreacion::contiene(const std::vector<Amigo>& usuarios, const Amigo& usuario) {
+    return std::ranges::count(usuarios, usuario.idUsuario, &Amigo::idUsuario) > 0;
+}
+
+std::vector<int> PantallaCreacion::idsDe(const std::vector<Amigo>& usuarios) {
+    std::vector<int> ids(usuarios.size());
+    std::ranges::transform(usuarios, ids.begin(), &Amigo::idUsuario);
+    return ids;
+}
+
+} // namespace kwizendor
