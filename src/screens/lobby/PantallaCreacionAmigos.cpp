@@ -108,7 +108,8 @@ void PantallaCreacion::recibirListaAmigosFBNuevaPartida(const engine::Value& res
         const Amigo amigo{.nombre = amigos[i]["name"].asText(), .idFB = amigos[i]["id"].asText()};
         engine::log("amigos value #{}: {} nombre {}, picture {}", i, amigo.idFB, amigo.nombre,
                     amigos[i]["picture"].asText());
-        Sprite& fila = lista.ponerUsuario(amigo.nombre, [this, amigo] { selectedAmigoFBNuevaPartida(amigo); }, 26);
+        Sprite& fila = lista.ponerUsuario(
+            amigo.nombre, [this, amigo] { selectedAmigoFBNuevaPartida(amigo); }, 26);
         ponerFotoPerfil(fila, amigo.idFB);
     }
 }
