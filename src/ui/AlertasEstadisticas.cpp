@@ -1,0 +1,83 @@
+#include "engine/ColorLayer.h"
+#include "net/EstadisPartidaActual.h"
+#include "ui/Alertas.h"
+#include "ui/TablaEstadisticas.h"
+
+namespace kwizendor {
+namespace {
+
+constexpr engine::Color COLOR_PANEL{241, 237, 224};
+
+/// The sheet of figures, and the two tabs that choose whose they are.
+class Comparacion : public Node {
+public:
+    Comparacion(Alertas& pantalla, const EstadisPartidaActual& respuesta)
+        : tabla_(add(engine::make<TablaEstadisticas>())) {
+        // The sheet has places for games won and for a level, which a single game lacks.
+        ponerPanel({15, 170}, {450, 110});
+        ponerPanel({310, 290}, {160, 150});
+
+        const int mia = respuesta.getListaEstadisPartidaActual(0).idUsuarioElemento == Jugador::id() ? 0 : 1;
+        pestanas_ = {{
+            {ponerBoton(*this, {"bt_verde.png", "tu", {140, 250}, 24}), respuesta.getListaEstadisPartidaActual(mia)},
+            {ponerBoton(*this, {"bt_rojo.png", "oponente", {340, 250}, 24}),
+             respuesta.getListaEstadisPartidaActual(1 - mia)},
+        }};
+        for (const Pestana& pestana : pestanas_)
+            pantalla.tocarBtPopup(*pestana.boton, [this, &pestana] { elegir(pestana); });
+        elegir(pestanas_.front());
+    }
+
+private:
+    struct Pestana {
+        Ref<Sprite> boton;
+        EstadisPartidaActual estadis;
+    };
+
+    void ponerPanel(Punto esquina, Caja caja) {
+        add(engine::make<engine::ColorLayer>(COLOR_PANEL, caja)).setPosition(esquina);
+    }
+
+    void elegir(const Pestana& elegida) {
+        for (const Pestana& pestana : pestanas_)
+            pestana.boton->setPicture(&pestana == &elegida ? "bt_verde.png" : "bt_rojo.png");
+        tabla_.mostrar(elegida.estadis);
+    }
+
+    TablaEstadisticas& tabla_;
+    std::array<Pestana, 2> pestanas_;
+};
+
+} // namespace
+
+void Alertas::pedirEstadisPartida(const DatosPartida& partida, int idContrincante) {
+    auto peticion = nuevaPeticion<EstadisPartidaActual>(Constantes::ACCION_OBTENER_ESTADIS_PARTIDA);
+    peticion.set("idPartida", partida.idPartida);
+    if (idContrincante != 0)
+        peticion.set("idContrincante", idContrincante);
+
+    const auto rendirse = [this](const ErrorPeticion&) {
+        BDLocal::setStringForKey(BDLocal::HAY_PETICION_REENVIO, "");
+        mostrarAlerta("error_obtener_estadis_totales");
+    };
+    pedir<EstadisPartidaActual>(
+        peticion.serialize(),
+        [this, idioma = partida.idioma](const auto& respuesta) { mostrarAlertaEstadisPartida(respuesta, idioma); },
+        {.reenvios = 20, .guardarEn = BDLocal::HAY_PETICION_REENVIO, .alRendirse = rendirse});
+}
+
+void Alertas::mostrarAlertaEstadisPartida(const EstadisPartidaActual& respuesta, std::string_view idiomaEstadis) {
+    Node* contenido = abrirPopup(200);
+    if (!contenido)
+        return;
+    ponerMarco(*contenido, {"estadisticas", [this] { cerrarPopup(OCULTAR_CANCELAR); }})
+        .fondo.setPicture(TablaEstadisticas::fondo(idiomaEstadis));
+    contenido->add(engine::make<Comparacion>(*this, respuesta));
+
+    Sprite& btCompartir = ponerImagen(*contenido, "bt_facebook.png", {240, 190});
+    const engine::Vec2 medio = btCompartir.size().centre();
+    ponerTexto(btCompartir, "comparte", Letra::titulo(16), Punto::enPixeles(medio.x + 20, medio.y));
+    tocarBtPopup(btCompartir, [this] { compartir(); });
+}
+
+} // namespace kwizendor
