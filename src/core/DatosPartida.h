@@ -3,6 +3,7 @@
 // One game as a game screen plays it. The list row that opens it, the tutorial and the screen share one record.
 
 #include "core/Casilla3R.h"
+#include "core/Estrellas.h"
 #include "engine/Ref.h"
 
 #include <cstdint>
@@ -13,9 +14,6 @@
 namespace kwizendor {
 
 class Torneo;
-
-/// Element i is non-zero when the star of category i + 1 is held. Seven elements, or none.
-using Estrellas = std::vector<int>;
 
 struct DatosPartida : engine::RefCounted {
     int idPartida = 0;

@@ -60,6 +60,16 @@ struct Filas {
     Toque toque;
 };
 
+/// What the list of a board game's opponents lets the player do.
+struct ListaContrarios {
+    bool seleccionable = false;
+    bool mostrarAtras = false;
+    /// The title asks whom to rob.
+    bool eligeRobo = false;
+};
+
+class EstadisPartidaActual;
+
 class Alertas : public PantallaBase {
 public:
     bool hayPopup = false;
@@ -67,6 +77,8 @@ public:
     bool hayPopupLobby = false;
     /// Which of the wildcards 1 to 3 were picked in the gift popup, for `onCancel` to read.
     std::array<bool, 3> comodinSelec{};
+    /// The row picked in the list of opponents, counted from 1; 0 for none.
+    int contrinSelec = 0;
 
     // The frame, taps and the back key.
 
@@ -115,6 +127,11 @@ public:
     void mostrarAlertaPopupComodines();
     /// Gives and shows the day's wildcards, unless they have been given.
     void mostrarAlertaPopupComodinesRegaloDiario();
+    /// Fetches a game's statistics and shows them. Among several opponents, `idContrincante` says whose.
+    void pedirEstadisPartida(const DatosPartida& partida, int idContrincante = 0);
+    /// The opponents with their stars. Picking one sets `contrinSelec` and closes with `OCULTAR_SELEC_CONTRIN`.
+    void mostrarPopupEstrellasContrarios(const std::vector<Estrellas>& estrellas,
+                                         const std::vector<std::string>& nombres, ListaContrarios forma);
 
     // The social network.
 
@@ -169,6 +186,7 @@ protected:
 private:
     void empezarEnvio(std::string texto, Lector leer, Envio envio);
     void capturaCompartir();
+    void mostrarAlertaEstadisPartida(const EstadisPartidaActual& respuesta, std::string_view idiomaEstadis);
 
     Ref<Node> capaCargando;
     /// The friend of the last one-to-one chat.

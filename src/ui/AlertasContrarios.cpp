@@ -10,7 +10,7 @@ constexpr std::size_t MAX_CONTRARIOS = 5;
 void ponerEstrellasContrin(Node& contenido, const Estrellas& estrellas, float y) {
     ponerImagen(contenido, "flor_vacia.png", {52, y});
     int gajo = 0;
-    for (const int categoria : Constantes::ORDEN_CATEGORIAS) {
+    for (const int categoria : ORDEN_CATEGORIAS) {
         ++gajo;
         // A wedge is a strip as wide as the screen, with its petal at the left.
         if (tieneEstrella(estrellas, categoria))
