@@ -15,6 +15,7 @@ struct PixelSize {
     int height = 0;
 
     bool isEmpty() const { return width <= 0 || height <= 0; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the generated comparison with 0 for a pointer.
     auto operator<=>(const PixelSize&) const = default;
 };
 

@@ -22,6 +22,7 @@ public:
         /// 0xRRGGBB.
         int tint = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the generated comparison with 0 for a pointer.
         auto operator<=>(const Variant&) const = default;
     };
 
