@@ -21,7 +21,8 @@ add_library(SQLiteCpp INTERFACE)
 target_link_libraries(SQLiteCpp INTERFACE ${SQLITECPP_LIBRARY} PkgConfig::Sqlite)
 
 add_library(RapidJSON INTERFACE)
-target_compile_definitions(RapidJSON INTERFACE RAPIDJSON_HAS_STDSTRING=1)
+# Its iterator class is ambiguous in C++20. Every user must agree on these, or their templates clash when linked.
+target_compile_definitions(RapidJSON INTERFACE RAPIDJSON_HAS_STDSTRING=1 RAPIDJSON_NOMEMBERITERATORCLASS)
 
 add_library(Asio INTERFACE)
 target_compile_definitions(Asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
