@@ -102,8 +102,8 @@ struct Boton {
     Punto centro;
     /// Nominal, in the title font.
     int tamano = 30;
-    /// Of the caption above the centre, in grid units.
-    float subida = 5;
+    /// Of the caption above the centre, in grid units. This much centres it on the face, above the darker edge.
+    float subida = 2;
 };
 Sprite& ponerBoton(Node& padre, const Boton& boton, int z = 0);
 

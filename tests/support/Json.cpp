@@ -4,6 +4,7 @@
 #include <rapidjson/writer.h>
 
 #include <ostream>
+#include <span>
 
 namespace support {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 engine::Value read(const rapidjson::Value& json) {
     if (json.IsObject()) {
         engine::ValueMap map;
-        for (const auto& member : json.GetObject())
+        for (const auto& member : std::span(json.MemberBegin(), json.MemberEnd()))
             map.emplace(member.name.GetString(), read(member.value));
         return map;
     }
