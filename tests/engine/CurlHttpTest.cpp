@@ -1,10 +1,10 @@
 #include "engine/CurlHttp.h"
+#include "support/Certificate.h"
 #include "support/TempFolder.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <openssl/pem.h>
 
 #include <future>
 
@@ -64,20 +64,9 @@ private:
 
 /// Makes a server with a self-signed certificate for "localhost", which it saves as `certificateFile`.
 std::unique_ptr<httplib::Server> secureServer(const std::string& certificateFile) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
-                               0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-
-    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(certificateFile.c_str(), "w"), BIO_free);
-    PEM_write_bio_X509(file.get(), certificate.get());
-    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+    const std::string keyFile = certificateFile + ".key";
+    support::writeCertificate(certificateFile, keyFile);
+    return std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str());
 }
 
 void deliverUntil(const std::function<bool()>& done) {

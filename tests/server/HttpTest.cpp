@@ -1,0 +1,103 @@
+#include "server/HttpFront.h"
+#include "server/OverHttp.h"
+#include "server/ServerTest.h"
+#include "support/Certificate.h"
+#include "support/TempFolder.h"
+
+#include <future>
+
+namespace server {
+namespace {
+
+class HttpTest : public ServerTest {
+protected:
+    /// Two people and the house play every mode and a tournament of 16 to the end on a fresh server, sending each
+    /// request so many times. Returns all that the two can see afterwards.
+    Texts playEverything(int times) {
+        GameServer::Options eager = options();
+        eager.houseDelay = 0s;
+        GameServer fresh(eager);
+        const HttpFront front(fresh);
+        const Transport repeating = [times, once = overHttp(front.port())](const std::string& request) {
+            std::string answer = once(request);
+            for (int repeat = 1; repeat < times; ++repeat)
+                answer = once(request);
+            return answer;
+        };
+        Player eva(repeating, "Eva");
+        Player finn(repeating, "Finn");
+
+        for (const char* action : {"partida_usuario", "crear_partida_3r", "crear_partida_duelo_preg"})
+            start(eva, finn, action);
+        for (const char* action : {"partida_aleatoria", "crear_partida_aleatoria_3r", "crear_partida_aleatoria_duelo_preg"})
+            eva.send(action, {{"idioma", "de"}});
+        const Members several{{"jugadores", idsOf({1, 2, 3, 4, finn.id})}, {"idioma", "fut_es"}};
+        finn.send("aceptar_partida", {{"idPartida", eva.send("partida_multijugador", several)["idPartida"].text()}});
+        eva.send("nuevo_torneo", {{"nombre", "Cup"}, {"idioma", "fr"}, {"nJugadores", "16"}, {"participantes", idsOf({finn.id})}});
+        for (bool moved = true; moved;) {
+            moved = eva.takeTurns();
+            moved = finn.takeTurns() || moved;
+        }
+
+        const Json lists = eva.lists();
+        EXPECT_THAT(column(lists["listaJugadasTerminadas"], "estado"), testing::AllOf(testing::SizeIs(7), testing::Each("2")));
+        EXPECT_TRUE(lists["torneos"]["torneosTerminados"][0]["tercero"].exists());
+
+        Texts seen;
+        for (Player* player : {&eva, &finn}) {
+            for (const char* action : {"datos_principal", "obtener_estadis_totales", "obtener_estadis_top_10_semanal"}) {
+                const std::string answer = player->send(action).dump();
+                seen.push_back(answer.substr(0, answer.find("newToken")));
+            }
+        }
+        return seen;
+    }
+};
+
+TEST_F(HttpTest, WholeGamesEndTheSameWhenEveryRequestIsSentTwice) {
+    EXPECT_EQ(playEverything(1), playEverything(2));
+}
+
+TEST_F(HttpTest, SixtyFourClientsAtOnceGetNoError) {
+    const HttpFront front(game);
+    std::vector<std::future<int>> clients;
+    for (int i = 0; i < 64; ++i) {
+        clients.push_back(std::async(std::launch::async, [&] {
+            Player guest(overHttp(front.port()));
+            guest.send("crear_partida_duelo_preg", {{"idJugador2", HOUSE_PLAYER}, {"idioma", "en"}});
+            while (guest.takeTurns()) {
+            }
+            return guest.lists()["listaJugadasTerminadas"].size();
+        }));
+    }
+    for (std::future<int>& client : clients)
+        EXPECT_EQ(client.get(), 1);
+}
+
+TEST_F(HttpTest, ALongBodyIsServedAndAnOversizedOneRefused) {
+    const HttpFront front(game);
+    ana.transport = overHttp(front.port());
+    const std::string request = ana.request("datos_principal");
+    EXPECT_EQ(ana.post(request + std::string(60'000, ' ')).verdict(), "ok");
+    EXPECT_EQ(ana.post(request + std::string(1'000'000, ' ')).verdict(), "srv_peticion_incorrecta");
+}
+
+TEST_F(HttpTest, WithACertificateOnlyHttpsIsSpoken) {
+    const support::TempFolder folder;
+    const HttpFront::Options secure{.certificateFile = folder.file("cert.pem"), .keyFile = folder.file("key.pem")};
+    EXPECT_THROW(HttpFront(game, secure), std::runtime_error);
+
+    support::writeCertificate(secure.certificateFile, secure.keyFile);
+    const HttpFront front(game, secure);
+    EXPECT_EQ(front.url(), "https://127.0.0.1:" + std::to_string(front.port()) + "/peticion.php");
+    EXPECT_GT(Player(overHttp(front.port(), secure.certificateFile)).id, 0);
+    EXPECT_THROW(Player(overHttp(front.port())), ConnectionFailed);
+}
+
+TEST_F(HttpTest, APortInUseIsReported) {
+    const HttpFront front(game);
+    EXPECT_THROW(HttpFront(game, {.port = front.port()}), std::runtime_error);
+}
+
+} // namespace
+} // namespace server
