@@ -98,7 +98,8 @@ void startAndStop(benchmark::State& state) {
 }
 
 BENCHMARK(startAndStop)->ArgName("newFile")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(mainLists)->ArgName("games")->Arg(100)->Arg(100'000)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(mainLists)->ArgName("games")->Arg(100)->Arg(100'000)->Iterations(2000)->UseRealTime()->Unit(
+    benchmark::kMicrosecond);
 BENCHMARK(crowd)->ArgName("clients")->Arg(64)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

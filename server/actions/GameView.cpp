@@ -13,7 +13,7 @@ enum class Pace { TurnBased = 1, Live = 2 };
 class GameView {
 public:
     GameView(const Call& call, const Game& game, UserId viewer)
-        : world_(call.world), out_(call.answer), game_(game), me_(game.seatOf(viewer)) {
+        : world_(call.world), caller_(call.caller.id), out_(call.answer), game_(game), me_(game.seatOf(viewer)) {
         std::ranges::copy_if(game.seats, std::back_inserter(opponents_),
                              [&](const Seat& seat) { return seat.user != viewer; });
         if (!opponents_.empty())
@@ -82,7 +82,7 @@ private:
         out_.text("partidaMultiple", game_.isMultiplayer() ? "SI" : "NO");
         if (game_.isMultiplayer())
             writeOpponents();
-        else
+        else if (me_.user == caller_) // A bracket also shows the games of others, but nothing of their chats.
             out_.number("chat", world_.social.hasUnread(me_.user, rival_.user));
     }
 
@@ -139,6 +139,7 @@ private:
     }
 
     const World& world_;
+    UserId caller_;
     Answer& out_;
     const Game& game_;
     const Seat& me_;

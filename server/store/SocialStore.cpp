@@ -2,6 +2,8 @@
 
 #include "server/store/Database.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -9,9 +11,9 @@ constexpr int CHAT_LINES = 50;
 
 std::vector<Message> oldestFirst(const std::vector<Row>& newestFirst) {
     std::vector<Message> messages;
-    for (auto row = newestFirst.rbegin(); row != newestFirst.rend(); ++row)
-        messages.push_back(
-            {row->number(0), row->number(1), row->number(2), row->number(3), row->text(4), row->time(5)});
+    for (const Row& row : newestFirst)
+        messages.push_back({row.number(0), row.number(1), row.number(2), row.number(3), row.text(4), row.time(5)});
+    std::ranges::reverse(messages);
     return messages;
 }
 

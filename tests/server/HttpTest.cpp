@@ -29,23 +29,27 @@ protected:
 
         for (const char* action : {"partida_usuario", "crear_partida_3r", "crear_partida_duelo_preg"})
             start(eva, finn, action);
-        for (const char* action : {"partida_aleatoria", "crear_partida_aleatoria_3r", "crear_partida_aleatoria_duelo_preg"})
+        for (const char* action :
+             {"partida_aleatoria", "crear_partida_aleatoria_3r", "crear_partida_aleatoria_duelo_preg"})
             eva.send(action, {{"idioma", "de"}});
         const Members several{{"jugadores", idsOf({1, 2, 3, 4, finn.id})}, {"idioma", "fut_es"}};
         finn.send("aceptar_partida", {{"idPartida", eva.send("partida_multijugador", several)["idPartida"].text()}});
-        eva.send("nuevo_torneo", {{"nombre", "Cup"}, {"idioma", "fr"}, {"nJugadores", "16"}, {"participantes", idsOf({finn.id})}});
+        eva.send("nuevo_torneo",
+                 {{"nombre", "Cup"}, {"idioma", "fr"}, {"nJugadores", "16"}, {"participantes", idsOf({finn.id})}});
         for (bool moved = true; moved;) {
             moved = eva.takeTurns();
             moved = finn.takeTurns() || moved;
         }
 
         const Json lists = eva.lists();
-        EXPECT_THAT(column(lists["listaJugadasTerminadas"], "estado"), testing::AllOf(testing::SizeIs(7), testing::Each("2")));
+        EXPECT_THAT(column(lists["listaJugadasTerminadas"], "estado"),
+                    testing::AllOf(testing::SizeIs(7), testing::Each("2")));
         EXPECT_TRUE(lists["torneos"]["torneosTerminados"][0]["tercero"].exists());
 
         Texts seen;
         for (Player* player : {&eva, &finn}) {
-            for (const char* action : {"datos_principal", "obtener_estadis_totales", "obtener_estadis_top_10_semanal"}) {
+            for (const char* action :
+                 {"datos_principal", "obtener_estadis_totales", "obtener_estadis_top_10_semanal"}) {
                 const std::string answer = player->send(action).dump();
                 seen.push_back(answer.substr(0, answer.find("newToken")));
             }

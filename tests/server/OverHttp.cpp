@@ -8,7 +8,8 @@ namespace server {
 
 Transport overHttp(int port, const std::string& certificateFile) {
     return [=](const std::string& request) {
-        httplib::Client client((certificateFile.empty() ? "http://127.0.0.1:" : "https://localhost:") + std::to_string(port));
+        httplib::Client client((certificateFile.empty() ? "http://127.0.0.1:" : "https://localhost:") +
+                               std::to_string(port));
         client.set_ca_cert_path(certificateFile);
         client.set_tcp_nodelay(true);
         client.set_read_timeout(std::chrono::minutes(2));
