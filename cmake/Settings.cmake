@@ -16,6 +16,8 @@ set(KWIZENDOR_URL_WEB_VUELTREX "https://android.example.com/vueltrex" CACHE STRI
 set(KWIZENDOR_URL_WEB_TUMBALO "https://android.example.com/tumbalo" CACHE STRING "Store page of Tumbalo")
 set(KWIZENDOR_URL_WEB_ENCAJON "https://android.example.com/encajon" CACHE STRING "Store page of Encajon")
 set(KWIZENDOR_URL_WEB_PALABRIX "https://android.example.com/palabrix" CACHE STRING "Store page of Palabrix")
+set(KWIZENDOR_URL_WEB_DADOLIN "https://android.example.com/dadolin" CACHE STRING "Store page of Dadolin")
+set(KWIZENDOR_URL_WEB_ANILLOX "https://android.example.com/anillox" CACHE STRING "Store page of Anillox")
 
 set(KWIZENDOR_APP_ID "6b1f0c52-93de-4a77-8c14-5e2a9d70b3f8" CACHE STRING
     "The GUID by which the room relay recognises the game")

@@ -36,6 +36,9 @@ public:
     void advance(Seconds elapsed);
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
+    /// Ends the game: the window closes when the frame is over.
+    void quit() { quit_ = true; }
+    bool hasQuit() const { return quit_; }
 
     /// The nodes that the player can reach, from front to back: up to the first modal one that is shown.
     std::vector<Ref<Node>> reachableNodes() const;
@@ -83,6 +86,7 @@ private:
     Weak<Focusable> focus_;
     std::vector<Ref<Node>> removed_;
     bool paused_ = false;
+    bool quit_ = false;
     bool needsDrawing_ = true;
 };
 

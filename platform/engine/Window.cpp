@@ -31,7 +31,7 @@ Window::~Window() = default;
 void Window::run(const Callbacks& callbacks) {
     Instant last = steady_clock::now();
     Instant due = last;
-    while (open_) {
+    while (open_ && !stage().hasQuit()) {
         const Instant now = steady_clock::now();
         callbacks.frame(std::min<Seconds>(now - std::exchange(last, now), LONGEST_FRAME));
         desktop_->input.followFocus(desktop_->screen.stageToWindow());

@@ -16,5 +16,7 @@ const char* const Constantes::URL_WEB_VUELTREX = KWIZENDOR_URL_WEB_VUELTREX;
 const char* const Constantes::URL_WEB_TUMBALO = KWIZENDOR_URL_WEB_TUMBALO;
 const char* const Constantes::URL_WEB_ENCAJON = KWIZENDOR_URL_WEB_ENCAJON;
 const char* const Constantes::URL_WEB_PALABRIX = KWIZENDOR_URL_WEB_PALABRIX;
+const char* const Constantes::URL_WEB_DADOLIN = KWIZENDOR_URL_WEB_DADOLIN;
+const char* const Constantes::URL_WEB_ANILLOX = KWIZENDOR_URL_WEB_ANILLOX;
 
 } // namespace kwizendor

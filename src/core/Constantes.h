@@ -61,6 +61,8 @@ public:
     static const char* const URL_WEB_TUMBALO;
     static const char* const URL_WEB_ENCAJON;
     static const char* const URL_WEB_PALABRIX;
+    static const char* const URL_WEB_DADOLIN;
+    static const char* const URL_WEB_ANILLOX;
 
     // Server actions: sign-in and account.
     static constexpr const char* ACCION_LOGIN = "login";

@@ -1,9 +1,125 @@
 #include "screens/lobby/PantallaTerminadas.h"
 
-namespace kwizendor {
+#include "core/PublicidadAdmob.h"
+#include "core/Sonidos.h"
+#include "net/HacerPeticion.h"
+#include "net/Partidas.h"
+#include "screens/lobby/FilaPartida.h"
+#include "screens/lobby/ModosJuego.h"
+#include "screens/lobby/RegistroPartida.h"
+#include "screens/settings/PantallaMenu.h"
 
-Escena PantallaTerminadas::createScene(bool) {
+#include <algorithm>
+
+namespace kwizendor {
+namespace {
+
+constexpr int MAX_PETICIONES = 7;
+
+enum class Resultado { Ganada, Perdida, Cancelada };
+
+constexpr std::pair<Resultado, Seccion> SECCIONES[] = {
+    {Resultado::Ganada, {"cabecera_verde.png", "partidas_ganadas"}},
+    {Resultado::Perdida, {"cabecera_rojo.png", "partidas_perdidas"}},
+    {Resultado::Cancelada, {"cabecera_hueso.png", "canceladas"}},
+};
+
+Resultado resultadoDe(const DatosListaJugadas& jugada) {
+    if (jugada.getGanador() < 1)
+        return Resultado::Cancelada;
+    return jugada.getGanador() == Jugador::id() ? Resultado::Ganada : Resultado::Perdida;
+}
+
+} // namespace
+
+Escena PantallaTerminadas::createScene(bool /*tReal*/) {
     return crearEscena<PantallaTerminadas>();
+}
+
+bool PantallaTerminadas::init() {
+    Alertas::init();
+    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
+    teclaAtras(volver);
+    PublicidadAdmob::ponerPublicidadBanner();
+    PublicidadAdmob::bajarPublicidadBanner();
+
+    ponerMarco({.atras = volver});
+    btEliminarTodas = ponerImagen(*this, "ico_eliminar_todas_partidas.png", {440, 764}, 1);
+    tocarBt(btEliminarTodas->setScale(1.5F),
+            [this] { confirmar(AccionPendiente::TERMINAR_TODAS, "desea_eliminar_todas_partidas_terminadas"); },
+            {.anima = false});
+    obtenerListaPartidas();
+    return true;
+}
+
+void PantallaTerminadas::obtenerListaPartidas() {
+    ++numPeticiones;
+    auto peticion = nuevaPeticion<Partidas>(Constantes::ACCION_LISTAR_PARTIDAS_TERMINADAS);
+    peticion.set("nombre", Jugador::nombre());
+    pedir(peticion.serialize(), &PantallaTerminadas::mostrarPartidas,
+          {.reenvios = MAX_PETICIONES, .contador = &numPeticiones});
+}
+
+void PantallaTerminadas::mostrarPartidas(const Partidas& partidas) {
+    if (vistaLista)
+        vistaLista->detach();
+    vistaLista = add(engine::make<VistaPartidas>(90, 640));
+
+    const auto jugadas = partidas.getJugadas(Partidas::Lista::Terminadas);
+    for (const auto& [resultado, seccion] : SECCIONES) {
+        // Won and lost games have their headers even when there is none of one kind.
+        if (resultado == Resultado::Cancelada ? std::ranges::count(jugadas, resultado, resultadoDe) > 0
+                                              : !jugadas.empty())
+            vistaLista->ponerCabecera(seccion);
+        for (const DatosListaJugadas& jugada : jugadas)
+            if (resultadoDe(jugada) == resultado)
+                ponerDatosListaJugadas(jugada);
+    }
+    vistaLista->avisarSiVacia("sin_terminadas");
+    btEliminarTodas->setVisible(!jugadas.empty());
+}
+
+void PantallaTerminadas::ponerDatosListaJugadas(const DatosListaJugadas& jugada) {
+    const auto fila = engine::make<FilaPartida>(jugada, FilaPartida::Estilo::Terminadas);
+    const auto partida = registroParaVer(jugada);
+    partida->abiertaDesdeTerminadas = true;
+
+    const auto borrar = [this, partida] {
+        idPartidaBorrar = partida->idPartida;
+        modoBorrar = partida->modoJuego;
+        engine::log("borrar partida {} con modo juego {}", idPartidaBorrar, modoBorrar);
+        confirmar(AccionPendiente::TERMINAR_PARTIDA, "desea_eliminar_partida");
+    };
+    tocarBt(fila->ponerIconoCancelar(), borrar, {.anima = false});
+    vistaLista->append(fila, [this, partida] { selectedPartida(partida); });
+}
+
+void PantallaTerminadas::selectedPartida(const Ref<DatosPartida>& partida) {
+    engine::log("id partida {}", partida->idPartida);
+    if (!admiteToques() || partida->idPartida < 1)
+        return;
+    Sonidos::sonarPulsarBoton();
+    if (Escena escena = escenaDePartida(partida)) {
+        abriendoPartida = true;
+        cambiarEscena(std::move(escena));
+    }
+}
+
+void PantallaTerminadas::confirmar(AccionPendiente accion, std::string_view texto) {
+    accionPendiente = accion;
+    mostrarAlertaConfirmacion(texto, "alerta_borrar_partida.png");
+}
+
+void PantallaTerminadas::onConfirmar() {
+    const AccionPendiente accion = std::exchange(accionPendiente, AccionPendiente::NINGUNA);
+    if (accion == AccionPendiente::NINGUNA)
+        return;
+    auto peticion = nuevaPeticion<Partidas>(Constantes::ACCION_ELIMINAR_PARTIDAS_TERMINADAS);
+    if (accion == AccionPendiente::TERMINAR_PARTIDA)
+        peticion.set("idPartida", std::to_string(idPartidaBorrar)).setAccion(ACCIONES_ELIMINAR.para(modoBorrar));
+
+    mostrarCargando();
+    HacerPeticion::peticion(peticion.serialize(), {lifetime(), [this](const auto&) { obtenerListaPartidas(); }});
 }
 
 } // namespace kwizendor

@@ -10,19 +10,19 @@
 namespace kwizendor {
 namespace {
 
-struct Pagina {
+struct Lamina {
     const char* enEspanol;
     const char* enIngles;
     bool soloEnCompleto = false;
 };
 
 constexpr std::array PAGINAS{
-    Pagina{"tuto_1.jpg", "tuto_1_en.jpg"},
-    Pagina{"tuto_2.jpg", "tuto_2_en.jpg"},
-    Pagina{"tuto_tablero_es.jpg", "tuto_tablero_en.jpg", true},
-    Pagina{"tuto_tres_es.jpg", "tuto_tres_en.jpg", true},
-    Pagina{"tuto_duelo_preg_es.jpg", "tuto_duelo_preg_en.jpg", true},
-    Pagina{"splash.jpg", "splash.jpg"},
+    Lamina{"tuto_1.jpg", "tuto_1_en.jpg"},
+    Lamina{"tuto_2.jpg", "tuto_2_en.jpg"},
+    Lamina{"tuto_tablero_es.jpg", "tuto_tablero_en.jpg", true},
+    Lamina{"tuto_tres_es.jpg", "tuto_tres_en.jpg", true},
+    Lamina{"tuto_duelo_preg_es.jpg", "tuto_duelo_preg_en.jpg", true},
+    Lamina{"splash.jpg", "splash.jpg"},
 };
 
 void pageViewEvent(const engine::PageView& paginas) {
@@ -47,7 +47,7 @@ bool PantallaTutoriales::init(bool completo) {
 
     auto& paginas = add(engine::make<engine::PageView>(TAMANO_DISENO));
     const bool enEspanol = engine::device().language() == engine::Language::Spanish;
-    for (const Pagina& pagina : PAGINAS)
+    for (const Lamina& pagina : PAGINAS)
         if (completo || !pagina.soloEnCompleto)
             ponerImagen(paginas.addPage(), enEspanol ? pagina.enEspanol : pagina.enIngles, CENTRO);
     paginas.onTurned = [&paginas] { pageViewEvent(paginas); };

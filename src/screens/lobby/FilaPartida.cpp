@@ -1,0 +1,181 @@
+#include "screens/lobby/FilaPartida.h"
+
+#include "core/Constantes.h"
+#include "core/Utilidades.h"
+#include "screens/lobby/RegistroPartida.h"
+#include "screens/lobby/VistaPartidas.h"
+#include "ui/Jugador.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+namespace kwizendor {
+namespace {
+
+/// By the number of opponents.
+constexpr std::array FONDOS{"sec_reja.png", "sec_reja_2_jug.png", "sec_reja_3_jug.png", "sec_reja_4_jug.png",
+                            "sec_reja_5_jug.png"};
+/// By `TipoPendiente`.
+constexpr std::array TEXTOS_PENDIENTE{"esperando_contrincante", "esperando_confirmacion", "confirma_partida"};
+/// Each star's place in the list and the colour of its petal, in drawing order.
+constexpr std::array<std::pair<int, std::string_view>, Constantes::NUM_CATEGORIAS> PETALOS{
+    {{0, "azul"}, {5, "naranja"}, {1, "rosa"}, {3, "marron"}, {4, "verde"}, {2, "amarillo"}, {6, "rojo"}}};
+
+constexpr engine::Color COLOR_TURNO{204, 85, 0};
+constexpr Punto LUGAR_MODO{55, 55};
+constexpr float PASO_CONTRARIOS = 33;
+constexpr int RONDAS_DUELO = 4;
+
+struct Marcador {
+    std::int64_t mios = 0;
+    std::int64_t suyos = 0;
+};
+
+/// Zero or empty where the server's list falls short.
+template <class T>
+T elemento(const std::vector<T>& lista, int i) {
+    return i < std::ssize(lista) ? lista[static_cast<std::size_t>(i)] : T{};
+}
+
+int contrariosVisibles(const DatosListaJugadas& jugada) {
+    return std::clamp(jugada.numJugadores, 1, static_cast<int>(FONDOS.size()));
+}
+
+Marcador marcadorTresRaya(const DatosListaJugadas& jugada) {
+    const int yo = Jugador::id();
+    Marcador marcador;
+    for (const Casilla3R& casilla : jugada.casillas3R)
+        if (const int dueno = Utilidades::aEntero(casilla.idUsuario); dueno != 0)
+            ++(dueno == yo ? marcador.mios : marcador.suyos);
+    return marcador;
+}
+
+/// The opponent's points of the current round stay secret.
+Marcador marcadorDuelo(const DatosListaJugadas& jugada) {
+    Marcador marcador;
+    for (int ronda = 1; ronda <= std::min(RONDAS_DUELO, jugada.getRonda()); ++ronda) {
+        const bool cerrada = ronda < jugada.getRonda();
+        if (cerrada || jugada.getTuturno() == 0)
+            marcador.mios += elemento(jugada.puntos1, ronda - 1);
+        if (cerrada)
+            marcador.suyos += elemento(jugada.puntos2, ronda - 1);
+    }
+    return marcador;
+}
+
+void ponerMarcador(Node& fila, std::string_view icono, Marcador marcador) {
+    ponerImagen(fila, icono, LUGAR_MODO);
+    ponerLiteral(fila, fmt::format("{} - {}", marcador.mios, marcador.suyos), Letra::texto(26).negra(), {160, 33});
+}
+
+/// The petals' pictures start as `vacia` does: "flor_azul.png" goes with "flor_vacia.png".
+void ponerFlor(Node& fila, std::string_view vacia, const Estrellas& estrellas, Punto centro) {
+    ponerImagen(fila, vacia, centro);
+    for (const auto& [lugar, color] : PETALOS)
+        if (elemento(estrellas, lugar) == 1)
+            ponerImagen(fila, fmt::format("{}_{}.png", vacia.substr(0, vacia.find('_')), color), centro);
+}
+
+} // namespace
+
+struct FilaPartida::Medidas {
+    float xCancelar;
+    float xBandera;
+    float xNombre;
+    int tamanoNombre;
+    int tamanoTiempo;
+    Caja cajaTiempo;
+    float yTiempo;
+    /// In a row with several opponents.
+    float xTiempoAlta;
+    /// The row tells what the game waits for and whose turn it is, and lists the opponents from the top.
+    bool enJuego;
+};
+
+const FilaPartida::Medidas& FilaPartida::medidasDe(Estilo estilo) {
+    static constexpr Medidas PRINCIPAL{455, 125, 300, 26, 18, Caja::enPixeles(300, 60), 22, 245, true};
+    static constexpr Medidas TERMINADAS{440, 130, 310, 28, 22, Caja::enPixeles(200, 40), 20, 260, false};
+    return estilo == Estilo::Principal ? PRINCIPAL : TERMINADAS;
+}
+
+FilaPartida::FilaPartida(const DatosListaJugadas& jugada, Estilo estilo)
+    : Sprite(FONDOS.at(contrariosVisibles(jugada) - 1)), medidas_(medidasDe(estilo)),
+      contrarios_(contrariosVisibles(jugada)) {
+    setTag(jugada.getIdPartida());
+    const float yBandera = esAlta() ? 32 * static_cast<float>(contrarios_) + 45 : 75;
+    ponerImagen(*this, banderaDeFila(jugada.getTexto("idioma")), {medidas_.xBandera, yBandera});
+    if (!esAlta())
+        ponerNombre(jugada);
+    ponerTiempo(jugada);
+    ponerJuego(jugada);
+}
+
+Sprite& FilaPartida::ponerIconoCancelar() {
+    return ponerImagen(*this, "bt_cancel.png", {medidas_.xCancelar, esAlta() ? desdeArriba(36) : 75});
+}
+
+Sprite& FilaPartida::ponerIconoChat(bool hayMensajes) {
+    return ponerImagen(*this, conEstado("bt_chat", hayMensajes), {455, esAlta() ? desdeArriba(100) : 28});
+}
+
+void FilaPartida::ponerNombre(const DatosListaJugadas& jugada) {
+    std::string texto = jugada.getTexto("nombre");
+    int tamano = medidas_.tamanoNombre;
+    const int pendiente = jugada.getInt("tipoPendiente");
+    if (medidas_.enJuego && pendiente >= 0 && pendiente < std::ssize(TEXTOS_PENDIENTE)) {
+        texto = fmt::format("{} {}", Utilidades::obtenerCadenaIdioma(TEXTOS_PENDIENTE.at(pendiente)), texto);
+        tamano = 24;
+    }
+    // The box stops short of the cancel icon.
+    const Letra letra = Letra::texto(tamano).negra().caja(Caja::enPixeles(420, 80)).enUnaLinea();
+    ponerLiteral(*this, std::move(texto), letra, {medidas_.xNombre - 10, 65});
+}
+
+void FilaPartida::ponerTiempo(const DatosListaJugadas& jugada) {
+    const int dias = jugada.getInt("dias");
+    const int horas = jugada.getInt("horas");
+    const int minutos = jugada.getInt("minutos");
+    // A game that is over does not have "under a minute" left.
+    if (jugada.getEstado() >= Constantes::ESTADO_PARTIDA_TERMINADA && dias == 0 && horas == 0 && minutos == 0)
+        return;
+    const Punto centro = esAlta() ? Punto{medidas_.xTiempoAlta, 32 * static_cast<float>(contrarios_) + 38}
+                                  : Punto{355, medidas_.yTiempo};
+    ponerLiteral(*this, Utilidades::ponerFecha(dias, horas, minutos),
+                 Letra::texto(medidas_.tamanoTiempo).negra().caja(medidas_.cajaTiempo).enUnaLinea(), centro);
+}
+
+void FilaPartida::ponerJuego(const DatosListaJugadas& jugada) {
+    switch (jugada.getModoJuego()) {
+    case Constantes::PARAM_MODO_PARTIDA_DUELO:
+        ponerFlor(*this, "flor_vacia.png", jugada.estrellitas,
+                  esAlta() ? Punto{LUGAR_MODO.x, 30 * static_cast<float>(contrarios_) + 10} : LUGAR_MODO);
+        for (int i = 0; i < contrarios_; ++i)
+            ponerDatosContrin(jugada, i);
+        break;
+    case Constantes::PARAM_MODO_PARTIDA_TRES_RAYA:
+        ponerMarcador(*this, "ico_tres_raya.png", marcadorTresRaya(jugada));
+        break;
+    case Constantes::PARAM_MODO_PARTIDA_DUELO_PREG:
+        ponerMarcador(*this, "ico_duelo.png", marcadorDuelo(jugada));
+        break;
+    default:
+        break;
+    }
+}
+
+void FilaPartida::ponerDatosContrin(const DatosListaJugadas& jugada, int i) {
+    const float y = PASO_CONTRARIOS * static_cast<float>(medidas_.enJuego ? contrarios_ - i : i + 1);
+    ponerFlor(*this, "oponente_vacio.png", esAlta() ? elemento(jugada.estrellitasMulti, i) : jugada.estrellitasOtro,
+              {180, y});
+    if (!esAlta())
+        return;
+
+    const int id = elemento(jugada.contrarios, i);
+    const bool leToca = medidas_.enJuego && id != 0 && id == jugada.getInt("tieneTurno");
+    const Letra letra = Letra::texto(medidas_.tamanoNombre).color(leToca ? COLOR_TURNO : engine::BLACK);
+    ponerLiteral(*this, elemento(jugada.jugadores, i), letra.caja(Caja::enPixeles(300, 50)).enUnaLinea(), {355, y});
+}
+
+} // namespace kwizendor

@@ -1,0 +1,40 @@
+#include "screens/lobby/VistaPartidas.h"
+
+#include "core/Constantes.h"
+
+namespace kwizendor {
+
+VistaPartidas::VistaPartidas(float base, float alto) : ListView(Caja{480, alto}) {
+    setPosition(Punto{0, base});
+}
+
+Sprite& VistaPartidas::ponerCabecera(const Seccion& seccion) {
+    const auto cabecera = engine::make<Sprite>(seccion.cabecera);
+    const Letra letra = Letra::titulo(26).caja(Caja::enPixeles(400 * escalaX, 50)).centrada().enUnaLinea();
+    ponerTexto(*cabecera, seccion.titulo, letra, {240, 22});
+    append(cabecera);
+    return *cabecera;
+}
+
+void VistaPartidas::avisarSiVacia(std::string_view clave) {
+    constexpr engine::Color TINTA_CLARO{47, 58, 130};
+    constexpr engine::Color TINTA_OSCURO{221, 227, 247};
+    if (!rows().empty())
+        return;
+    const Letra letra = Letra::texto(24).color(hayTemaClaro() ? TINTA_CLARO : TINTA_OSCURO).caja({400, 90}).centrada();
+    ponerTexto(*this, clave, letra, {240, size().height / escalaY - 100});
+}
+
+std::string_view banderaDeFila(std::string_view idioma) {
+    constexpr std::pair<std::string_view, std::string_view> BANDERAS[] = {
+        {Constantes::IDIOMA_ESPANOL, "bandera_es_p.png"},         {Constantes::IDIOMA_ESPANOL_LAT, "bandera_es_p.png"},
+        {Constantes::IDIOMA_ALEMAN, "bandera_de_p.png"},          {Constantes::IDIOMA_FRANCES, "bandera_fr_p.png"},
+        {Constantes::IDIOMA_ESPANOL_FUT, "bandera_es_fut_p.png"},
+    };
+    for (const auto& [codigo, bandera] : BANDERAS)
+        if (codigo == idioma)
+            return bandera;
+    return "bandera_en_p.png";
+}
+
+} // namespace kwizendor

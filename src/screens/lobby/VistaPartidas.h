@@ -1,0 +1,33 @@
+#pragma once
+
+// The list in which the lobby shows games and tournaments: sections of rows, each under a coloured header.
+
+#include "engine/ListView.h"
+#include "ui/Maqueta.h"
+
+namespace kwizendor {
+
+struct Seccion {
+    std::string_view cabecera;
+    /// A text key.
+    std::string_view titulo;
+};
+
+inline constexpr Seccion SECCION_TE_TOCA{"cabecera_verde.png", "te_toca_jugar"};
+inline constexpr Seccion SECCION_LE_TOCA{"cabecera_naranja.png", "le_toca_jugar"};
+inline constexpr Seccion SECCION_TERMINADAS{"cabecera_rojo.png", "terminadas"};
+
+class VistaPartidas : public engine::ListView {
+public:
+    /// As wide as the screen, from the grid height `base` upwards.
+    VistaPartidas(float base, float alto);
+
+    Sprite& ponerCabecera(const Seccion& seccion);
+    /// Says why there is nothing to see, unless the list has rows.
+    void avisarSiVacia(std::string_view clave);
+};
+
+/// The small flag of a question language.
+std::string_view banderaDeFila(std::string_view idioma);
+
+} // namespace kwizendor
