@@ -79,6 +79,15 @@ struct DatosPartida : engine::RefCounted {
 
     /// Three-in-a-row: nine cells, row by row from the top left.
     std::vector<Casilla3R> casillas3R;
+
+    bool esMultiple() const { return partidaMultiple == "SI"; }
+    /// The stars of that opponent in a game with several; null when there is no such opponent.
+    Estrellas* estrellasDe(int idContrario) {
+        for (std::size_t i = 0; i < idsContrarios.size() && i < estrellitasMulti.size(); ++i)
+            if (idsContrarios[i] == idContrario)
+                return &estrellitasMulti[i];
+        return nullptr;
+    }
 };
 
 } // namespace kwizendor

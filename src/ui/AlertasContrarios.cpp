@@ -1,4 +1,5 @@
 #include "ui/Alertas.h"
+#include "ui/Gajos.h"
 
 #include <algorithm>
 
@@ -9,13 +10,8 @@ constexpr std::size_t MAX_CONTRARIOS = 5;
 
 void ponerEstrellasContrin(Node& contenido, const Estrellas& estrellas, float y) {
     ponerImagen(contenido, "flor_vacia.png", {52, y});
-    int gajo = 0;
-    for (const int categoria : ORDEN_CATEGORIAS) {
-        ++gajo;
-        // A wedge is a strip as wide as the screen, with its petal at the left.
-        if (tieneEstrella(estrellas, categoria))
-            ponerImagen(contenido, fmt::format("gajo{}.png", gajo), {245, y});
-    }
+    for (const std::string& gajo : gajosDe(estrellas))
+        ponerImagen(contenido, gajo, {245, y});
 }
 
 } // namespace

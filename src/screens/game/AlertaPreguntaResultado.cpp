@@ -126,7 +126,7 @@ std::string AlertaPregunta::resultadoDeCasilla() {
 
     auto peticion = jugadaDe(*datosPartida, Constantes::ACCION_TOMA_RESPUESTA);
     peticion.set("acertada", acertada ? 1 : 0).set("estrellita", cambiaEstrella ? 1 : 0).set("robo", esRobo ? 1 : 0);
-    if (esRobo && datosPartida->partidaMultiple == "SI")
+    if (esRobo && datosPartida->esMultiple())
         peticion.set("idJugadorRoboEstrellaMulti", idContrinSelec);
     peticion.set("categoria", pregunta.categoria).set("idPregunta", pregunta.idPregunta);
     anadirRecuento(peticion);
@@ -137,16 +137,21 @@ std::string AlertaPregunta::resultadoDeCasilla() {
 }
 
 bool AlertaPregunta::robarEstrella(int categoria) {
-    if (datosPartida->partidaMultiple != "SI")
+    if (!datosPartida->esMultiple())
         return std::exchange(estrellaDe(datosPartida->estrellitasOtro, categoria), 0) == 1;
     if (idContrinSelec == 0)
         return false;
 
-    const auto& contrarios = datosPartida->idsContrarios;
-    const auto fila = std::ranges::find(contrarios, idContrinSelec) - contrarios.begin();
-    if (fila < std::ssize(contrarios) && fila < std::ssize(datosPartida->estrellitasMulti))
-        estrellaDe(datosPartida->estrellitasMulti[fila], categoria) = 0;
+    if (Estrellas* estrellas = datosPartida->estrellasDe(idContrinSelec))
+        cambiarEstrella(*estrellas, categoria, false);
     return true;
+}
+
+void AlertaPregunta::anotarResultadoReto(const DatosListaJugadas& respuesta) {
+    datosPartida->ganador = respuesta.getGanador();
+    datosPartida->aciertos1 = respuesta.getAciertos1();
+    datosPartida->aciertos2 = respuesta.getAciertos2();
+    datosPartida->estrellita = respuesta.getEstrellita();
 }
 
 void AlertaPregunta::recibirMandarPreguntas(const DatosListaJugadas& respuesta) {
@@ -157,10 +162,7 @@ void AlertaPregunta::recibirMandarPreguntas(const DatosListaJugadas& respuesta) 
         else
             final = &AlertaPregunta::onOcultarPreguntaError;
     } else if (esReto) {
-        datosPartida->ganador = respuesta.getGanador();
-        datosPartida->aciertos1 = respuesta.getAciertos1();
-        datosPartida->aciertos2 = respuesta.getAciertos2();
-        datosPartida->estrellita = respuesta.getEstrellita();
+        anotarResultadoReto(respuesta);
     } else if (esRondaFinal) {
         datosPartida->aciertos1 = static_cast<int>(std::ranges::count(respuestas, 1));
         final = datosPartida->aciertos1 >= ACIERTOS_PARA_GANAR_FINAL

@@ -61,7 +61,7 @@ void PantallaDueloPregBase::ponerBtAmigo(Toque toque) {
 
 Sprite& PantallaDueloPregBase::ponerBtChat() {
     const auto abrir = [this] {
-        if (datosPartida->partidaMultiple == "SI")
+        if (datosPartida->esMultiple())
             mostrarChat(0, datosPartida->idPartida);
         else
             mostrarChat(datosPartida->idJugador2, 0);
@@ -123,7 +123,7 @@ void PantallaDueloPregBase::pedirRevancha(const char* accion) {
     peticion.set("nombre", Jugador::nombre())
         .set("idioma", datosPartida->idioma)
         .set("modoJuego", datosPartida->modoJuego);
-    if (datosPartida->partidaMultiple == "SI") {
+    if (datosPartida->esMultiple()) {
         std::vector<int> jugadores = datosPartida->idsContrarios;
         jugadores.insert(jugadores.begin(), Jugador::id());
         peticion.setJugadoresServidor(jugadores);

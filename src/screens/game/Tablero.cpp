@@ -6,7 +6,6 @@ namespace kwizendor {
 namespace {
 
 constexpr int CASILLAS_POR_TRAMO = 7;
-constexpr int CARAS_DADO = 6;
 
 // assets/pictures/board.py paints these same values, and a test compares the two.
 constexpr Tablero::Casillas CASILLAS{

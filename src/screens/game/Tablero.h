@@ -12,6 +12,7 @@ namespace kwizendor {
 class Tablero {
 public:
     static constexpr int TOTAL_CASILLAS = Constantes::NUM_CASILLAS;
+    static constexpr int CARAS_DADO = 6;
 
     // The value of a square: a question of that category, a question for its star, another roll, or a challenge.
     enum : int { CASILLA_1 = 1, CASILLA_2, CASILLA_3, CASILLA_4, CASILLA_5, CASILLA_6, CASILLA_7 };

@@ -1,0 +1,52 @@
+#include "screens/game/OpcionCasilla.h"
+
+#include "core/Utilidades.h"
+#include "screens/game/Tablero.h"
+
+#include <fmt/core.h>
+
+namespace kwizendor {
+namespace {
+
+std::string_view sufijoDe(std::string_view idioma) {
+    return idioma == Constantes::IDIOMA_ESPANOL_FUT ? "_fut" : "";
+}
+
+std::string imagenDe(int valor, std::string_view sufijo = "") {
+    return fmt::format("bt_pregunta_{}{}.png", valor, sufijo);
+}
+
+} // namespace
+
+std::string claveDeCasilla(int valor, std::string_view idioma) {
+    return fmt::format("categoria{}{}", valor, sufijoDe(idioma));
+}
+
+OpcionCasilla::OpcionCasilla(Punto centro)
+    : Sprite(imagenDe(Tablero::CASILLA_DADO)),
+      // Narrow enough to keep clear of the arrow.
+      rotulo_(ponerLiteral(*this, "", Letra::texto(36).conSombra().sinPasarDe(280), {240, 38})),
+      flecha_(ponerImagen(*this, "flecha_1.png", {400, 35})),
+      estrellas_{ponerImagen(*this, imagenDe(Tablero::CASILLA_ESTRELLA_1), {40, 40}),
+                 ponerImagen(*this, imagenDe(Tablero::CASILLA_ESTRELLA_1), {440, 40})} {
+    setPosition(centro).setVisible(false);
+}
+
+void OpcionCasilla::ofrecer(int valor, std::string_view idioma) {
+    setPicture(valor <= Tablero::CASILLA_7 ? imagenDe(valor, sufijoDe(idioma)) : imagenDe(Tablero::categoriaDe(valor)));
+    rotulo_.setText(Utilidades::obtenerCadenaIdioma(claveDeCasilla(valor, idioma)));
+    for (const Ref<Sprite>& estrella : estrellas_) {
+        estrella->setVisible(Tablero::esCasillaEstrella(valor));
+        if (estrella->isVisible())
+            estrella->setPicture(imagenDe(valor));
+    }
+    flecha_.setVisible(false);
+    setVisible(true);
+}
+
+void OpcionCasilla::ponerFlecha(int tipo) {
+    flecha_.setPicture(fmt::format("flecha_{}.png", tipo));
+    flecha_.setVisible(true);
+}
+
+} // namespace kwizendor
