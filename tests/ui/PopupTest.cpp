@@ -1,0 +1,103 @@
+#include "UiTest.h"
+
+namespace kwizendor {
+namespace {
+
+using Popup = UiTest;
+
+TEST_F(Popup, ClosesOnceHoweverOftenItIsAskedTo) {
+    screen().mostrarAlertaConfirmacion("Sure?");
+    app.touch(text("aceptar"));
+    app.touch(text("cancelar"));
+    engine::stage().post(engine::Key::Back);
+    app.advance(0.1s);
+    EXPECT_TRUE(screen().hayPopup);
+    EXPECT_EQ(takeEvents(), Events{});
+
+    app.advance(1s);
+    EXPECT_FALSE(screen().hayPopup);
+    EXPECT_EQ(takeEvents(), Events{"confirm"});
+}
+
+TEST_F(Popup, KeepsTapsAndTheBackKeyFromTheScreenAndDropsAnotherPopup) {
+    screen().mostrarAlerta("First one");
+    screen().mostrarAlertaConfirmacion("Second one");
+    app.tap(BACK_BUTTON);
+    EXPECT_TRUE(app.sees(literal("First one")));
+
+    app.pressBack();
+    EXPECT_FALSE(app.sees(literal("Second one")));
+    app.pressBack();
+    app.tap(BACK_BUTTON);
+    EXPECT_EQ(takeEvents(), (Events{"cancel", "back key", "back button"}));
+}
+
+TEST_F(Popup, EachKindOfClosingRunsItsCallback) {
+    for (const auto& [kind, events] : std::map<TipoOcultarAlerta, Events>{{OCULTAR_CANCELAR, {"cancel"}},
+                                                                          {OCULTAR_CONFIRMAR, {"confirm"}},
+                                                                          {OCULTAR_SALIR, {"leave"}},
+                                                                          {OCULTAR_SELEC_CONTRIN, {"opponent"}},
+                                                                          {OCULTAR_SELEC_AMIGO, {}}}) {
+        screen().mostrarAlerta("A message");
+        screen().cerrarPopup(kind);
+        app.settle();
+        EXPECT_EQ(takeEvents(), events);
+        EXPECT_FALSE(screen().hayPopup);
+    }
+}
+
+TEST_F(Popup, OnlyAConnectionErrorBringsItsOwnPicture) {
+    for (const std::string key : {"ERROR_CONEXION", "error_campos"}) {
+        screen().mostrarAlerta(key);
+        EXPECT_EQ(app.sees(picture("alerta_sin_conexion.png")), key == "ERROR_CONEXION");
+        app.tap(text("aceptar"));
+    }
+}
+
+TEST_F(Popup, IsIdleWhileTheLoadingOverlayIsShown) {
+    screen().mostrarCargando();
+    screen().mostrarCargando();
+    screen().mostrarAlerta("A message");
+    app.tap(text("aceptar"));
+    app.pressBack();
+    EXPECT_EQ(takeEvents(), Events{});
+
+    screen().ocultarCargando();
+    app.tap(text("aceptar"));
+    EXPECT_EQ(takeEvents(), Events{"cancel"});
+    EXPECT_FALSE(app.sees(text("cargando")));
+}
+
+TEST_F(Popup, TheEndOfAGameTakesThePlaceOfTheLoadingOverlay) {
+    screen().mostrarCargando();
+    screen().mostrarAlertaConfirmacionGanado("ganado");
+    app.tap(text("aceptar"));
+    EXPECT_EQ(takeEvents(), Events{"confirm"});
+}
+
+TEST_F(Popup, TheWaitForAnOpponentLiesUnderAlertsAndIsCancelledOnce) {
+    screen().mostrarAlerta("A message");
+    screen().mostrarAlertaLobby("", "");
+    app.tap(text("aceptar"));
+    app.pressBack();
+    EXPECT_EQ(takeEvents(), Events{"cancel"});
+
+    app.touch(text("cancelar"));
+    app.tap(text("cancelar"));
+    EXPECT_EQ(takeEvents(), Events{"stop waiting"});
+    EXPECT_FALSE(app.sees(text("esperando_contrincante")));
+}
+
+TEST_F(Popup, TheLostConnectionIgnoresTheBackKeyAndStaysUntilRemoved) {
+    screen().mostrarAlertaConexion("yo_perdido_conexion");
+    app.pressBack();
+    app.tap(BACK_BUTTON);
+    EXPECT_TRUE(app.sees(text("yo_perdido_conexion")));
+
+    screen().descartarPopup();
+    app.pressBack();
+    EXPECT_EQ(takeEvents(), Events{"back key"});
+}
+
+} // namespace
+} // namespace kwizendor
