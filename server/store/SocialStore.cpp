@@ -2,18 +2,16 @@
 
 #include "server/store/Database.h"
 
-#include <algorithm>
-
 namespace server {
 namespace {
 
 constexpr int CHAT_LINES = 50;
 
-std::vector<Message> oldestFirst(const std::vector<Row>& newestFirst) {
+std::vector<Message> messagesOf(const std::vector<Row>& rows) {
     std::vector<Message> messages;
-    for (const Row& row : newestFirst)
+    messages.reserve(rows.size());
+    for (const Row& row : rows)
         messages.push_back({row.number(0), row.number(1), row.number(2), row.number(3), row.text(4), row.time(5)});
-    std::ranges::reverse(messages);
     return messages;
 }
 
@@ -47,16 +45,16 @@ void SocialStore::post(const Message& message) {
 }
 
 std::vector<Message> SocialStore::gameChat(GameId game) const {
-    return oldestFirst(
+    return messagesOf(
         database_.query("SELECT * FROM messages WHERE game = ? ORDER BY id DESC LIMIT ?", {game, CHAT_LINES}));
 }
 
 std::vector<Message> SocialStore::readPrivateChat(UserId user, UserId other) {
     database_.execute("UPDATE messages SET unread = 0 WHERE game = 0 AND receiver = ? AND sender = ? AND unread = 1",
                       {user, other});
-    return oldestFirst(database_.query("SELECT * FROM messages WHERE game = 0 AND receiver IN (?1, ?2) "
-                                       "AND sender IN (?1, ?2) ORDER BY id DESC LIMIT ?3",
-                                       {user, other, CHAT_LINES}));
+    return messagesOf(database_.query("SELECT * FROM messages WHERE game = 0 AND receiver IN (?1, ?2) "
+                                      "AND sender IN (?1, ?2) ORDER BY id DESC LIMIT ?3",
+                                      {user, other, CHAT_LINES}));
 }
 
 bool SocialStore::hasUnread(UserId user, UserId other) const {

@@ -30,7 +30,7 @@ public:
     void remove(UserId user, UserId other, Relation relation);
 
     void post(const Message& message);
-    /// The latest messages, oldest first.
+    /// The latest messages, newest first.
     std::vector<Message> gameChat(GameId game) const;
     /// Likewise; those of the other player then count as read.
     std::vector<Message> readPrivateChat(UserId user, UserId other);

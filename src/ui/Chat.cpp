@@ -56,7 +56,7 @@ Chat::Chat(Alertas& pantalla, int idAmigo, int idPartida)
         add(Utilidades::campoInput("", {TAMANO_DISENO.width / 2, ALTO_CAMPO / 2}, {TAMANO_DISENO.width, ALTO_CAMPO},
                                    LONGITUD_MAXIMA, Utilidades::CAMPO_TEXTO));
     editBoxChat->onReturn = [this] { guardarChat(editBoxChat->text()); };
-    listaChat = add(engine::make<engine::ListView>(Caja{480, 650}));
+    listaChat = add(engine::make<engine::ListView>(Caja{480, 684}));
     listaChat->setPosition({0, ALTO_CAMPO});
 
     pedirChat(Cargando::Durante);

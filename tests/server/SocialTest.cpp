@@ -59,7 +59,7 @@ TEST_F(SocialTest, APrivateChatNeedsBothToListEachOther) {
     EXPECT_EQ(board(ben, id)["chat"].number(), 1);
 
     const Json chat = ben.send("guardar_chat_nuevo", {{"idAmigo", ana.id}, {"texto", "hi"}});
-    EXPECT_THAT(column(chat["listaComentarios"], "texto"), ElementsAre("Say \"hi\"", "hi"));
+    EXPECT_THAT(column(chat["listaComentarios"], "texto"), ElementsAre("hi", "Say \"hi\""));
     EXPECT_EQ(board(ben, id)["chat"].number(), 0);
     befriend(ana, cleo);
     befriend(cleo, ana);

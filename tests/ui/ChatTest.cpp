@@ -58,8 +58,8 @@ TEST_F(Chatting, TwoFriendsSeeEachOthersMessagesOnceAndInOrder) {
 
 TEST_F(Chatting, TheBubbleGrowsWithTheText) {
     Events expected;
-    for (const auto& [bytes, size] : std::map<std::size_t, int>{
-             {14, 1}, {15, 2}, {29, 2}, {30, 3}, {54, 3}, {55, 4}, {79, 4}, {80, 5}}) {
+    for (const auto& [bytes, size] :
+         std::map<std::size_t, int>{{14, 1}, {15, 2}, {29, 2}, {30, 3}, {54, 3}, {55, 4}, {79, 4}, {80, 5}}) {
         hear(jorge, std::string(bytes, 'a'));
         expected.push_back(fmt::format("chat_otro_{}.png {}", size, std::string(bytes, 'a')));
     }

@@ -28,7 +28,7 @@ bool PantallaLogin::init() {
     campoClave_ = ponerLinea("clave", "clave", 460, Utilidades::CAMPO_CLAVE);
     ponerEnviar({"bt_verde.png", "jugar", sobreLinea(240, 350)}, [this] { entrar(); });
 
-    ponerTexto(*this, "t_recuperar_pass", letraDeRotulo(240).aMediaAltura(), {140, 287});
+    ponerTexto(*this, "t_recuperar_pass", letraDeRotulo(232).aMediaAltura(), {136, 287});
     tocarBt(ponerBoton(*this, {"bt_rojo.png", "recupera", {360, 285}}), irA<PantallaRecuperarClave>(Desde::Corte));
     return true;
 }

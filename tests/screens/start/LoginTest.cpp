@@ -64,7 +64,8 @@ TEST_F(Login, TheReturnKeyLeadsThroughTheForm) {
 
 TEST(PasswordRecovery, SendsTheTrimmedFieldsOnceAndStaysOpen) {
     constexpr const char* ACTION = "recuperar_contrasena_con_correo";
-    for (const auto& [language, code] : {std::pair{engine::Language::Spanish, "es"}, {engine::Language::German, "en"}}) {
+    for (const auto& [language, code] :
+         {std::pair{engine::Language::Spanish, "es"}, {engine::Language::German, "en"}}) {
         TestApp app({.locale = {language, ""}});
         app.open(PantallaLogin::createScene());
         app.tap(text("recupera"));

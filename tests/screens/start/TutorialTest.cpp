@@ -34,8 +34,8 @@ TEST(Tutorial, TheCompleteOneReturnsToTheSettings) {
     TestApp app({.locale = {engine::Language::French, "FR"}});
     app.signInAsGuest();
     app.open(PantallaTutoriales::createScene(true));
-    pageThrough(app,
-                {"tuto_1_en.jpg", "tuto_2_en.jpg", "tuto_tablero_en.jpg", "tuto_tres_en.jpg", "tuto_duelo_preg_en.jpg"});
+    pageThrough(
+        app, {"tuto_1_en.jpg", "tuto_2_en.jpg", "tuto_tablero_en.jpg", "tuto_tres_en.jpg", "tuto_duelo_preg_en.jpg"});
     EXPECT_TRUE(app.showing<PantallaAjustes>());
 }
 
