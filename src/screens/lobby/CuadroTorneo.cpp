@@ -1,0 +1,148 @@
+#include "screens/lobby/CuadroTorneo.h"
+
+#include "core/Constantes.h"
+#include "core/Utilidades.h"
+#include "screens/lobby/Flor.h"
+#include "ui/Jugador.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace kwizendor {
+namespace {
+
+constexpr engine::Color VERDE{110, 245, 140};
+constexpr float ESCALA_FLOR = 0.5F;
+
+struct Pagina {
+    const char* fondo;
+    const char* clave;
+    /// The height of each match's cell.
+    std::array<float, 8> celdas;
+    /// The lines that bring in the winners of the round before: the stem of their pictures, and their heights.
+    const char* linea;
+    std::array<float, 8> lineas;
+};
+
+/// By round.
+constexpr std::array<Pagina, FASES.size()> PAGINAS{{
+    {"torneos_fondo_octavos.jpg", "octavos", {661, 587, 512, 437, 363, 288, 213, 138}, "", {}},
+    {"torneos_fondo_cuartos.jpg", "cuartos", {621, 470, 321, 172}, "octavos", {642, 605, 490, 451, 343, 305, 194, 156}},
+    {"torneos_fondo_semis.jpg", "semifinal", {551, 251}, "cuartos", {589, 513, 290, 215}},
+    {"torneos_fondo_primer_tercer.jpg", "finales", {551, 251}, "final", {480, 331}},
+}};
+
+const Pagina& paginaDe(Fase fase) {
+    return PAGINAS.at(static_cast<std::size_t>(fase));
+}
+
+Letra enVerdeSi(bool destaca, const Letra& letra) {
+    return destaca ? letra.color(VERDE) : letra;
+}
+
+void ponerLinea(Node& pagina, std::string_view linea, std::size_t partida, float y) {
+    ponerImagen(pagina, fmt::format("torneos_linea_{}_{}.png", linea, partida % 2 + 1), {2, y});
+}
+
+void ponerLineas(Node& pagina, const Torneo& torneo, Fase fase) {
+    const auto anteriores = partidasDe(torneo, static_cast<Fase>(static_cast<int>(fase) - 1));
+    // Once both semi-finals are decided, the lines also lead the losers to their match.
+    const bool conPerdedores = fase == Fase::Finales && std::ranges::count_if(anteriores, estaDecidida) == 2;
+    for (std::size_t i = 0; i < anteriores.size(); ++i)
+        if (estaDecidida(anteriores[i]))
+            ponerLinea(pagina, conPerdedores ? "semis" : paginaDe(fase).linea, i, paginaDe(fase).lineas.at(i));
+}
+
+void ponerJugador(Node& pagina, std::string nombre, const Estrellas& estrellas, bool gana, float y) {
+    ponerFlor(pagina, "flor_vacia.png", estrellas, {139, y}, ESCALA_FLOR);
+    const Letra letra = Letra::texto(20).caja({195, 26}).aMediaAltura().enUnaLinea();
+    ponerLiteral(pagina, std::move(nombre), enVerdeSi(gana, letra), {262, y});
+}
+
+void ponerDatosPartida(Node& pagina, const PartidasTorneo& partida, float y) {
+    const bool decidida = estaDecidida(partida);
+    const bool propia = juegaEn(partida, Jugador::id());
+    const Punto centro{240, y};
+    if (decidida)
+        ponerImagen(pagina, propia ? "torneos_partida_terminada_mia.png" : "torneos_partida_terminada.png", centro);
+    else if (propia)
+        ponerImagen(pagina, "torneos_partida_mia.png", centro.masPixeles(0, 2));
+
+    const BeanDatosPartida juego = partida.getJSONPartida();
+    const bool ganaPrimero = partida.getGanador() == partida.getIdJugador1();
+    ponerJugador(pagina, juego.getTexto("jugador2"), juego.getEstrellitasOtro(), decidida && !ganaPrimero, y + 19);
+    ponerJugador(pagina, juego.getTexto("jugador1"), juego.getEstrellitas(), decidida && ganaPrimero, y - 17);
+    if (!decidida)
+        ponerLiteral(pagina, Utilidades::ponerFecha(juego.getInt("dias"), juego.getInt("horas"), juego.getInt("minutos")),
+                     Letra::texto(16).caja({190, 0}).aLaDerecha().enUnaLinea(), {262, y + 1});
+}
+
+void ponerRotulosDeFinales(Node& pagina, const Torneo& torneo) {
+    ponerTexto(pagina, "primer_segundo_puesto", Letra::titulo(24), {240, 620});
+    ponerTexto(pagina, "tercer_cuarto_puesto", Letra::titulo(24), {240, 320});
+    if (tercerPuestoCancelado(torneo))
+        ponerTexto(pagina, "partida_cancelada", Letra::texto(26).sinPasarDe(240), {240, 253});
+}
+
+void ponerPuesto(Node& pagina, const std::optional<Usuario>& puesto, const Letra& letra, Punto centro) {
+    if (puesto)
+        ponerLiteral(pagina, puesto->getTexto("nombre"), enVerdeSi(puesto->getIdUsuario() == Jugador::id(), letra),
+                     centro, 1);
+}
+
+} // namespace
+
+CuadroTorneo::CuadroTorneo(const Torneo& torneo, Fase primera) : PageView(TAMANO_DISENO) {
+    for (const Fase fase : FASES)
+        if (fase >= primera)
+            ponerFase(torneo, fase);
+    ponerPodio(torneo);
+    jumpToPage(paginaInicial(torneo));
+}
+
+Node& CuadroTorneo::ponerPagina(std::string_view fondo, std::string titulo, int tamanoTitulo) {
+    Node& pagina = addPage();
+    ponerImagen(pagina, fondo, CENTRO);
+    // It leaves room for the back button, which the screen lays over every page.
+    ponerLiteral(pagina, std::move(titulo), Letra::titulo(tamanoTitulo).sinPasarDe(350), {240, 765}, 1);
+    return pagina;
+}
+
+void CuadroTorneo::ponerFase(const Torneo& torneo, Fase fase) {
+    const Pagina& forma = paginaDe(fase);
+    Node& pagina = ponerPagina(
+        forma.fondo, fmt::format("{} - {}", torneo.getNombre(), Utilidades::obtenerCadenaIdioma(forma.clave)), 28);
+    if (fase != Fase::Octavos)
+        ponerLineas(pagina, torneo, fase);
+    if (fase == Fase::Finales)
+        ponerRotulosDeFinales(pagina, torneo);
+
+    const auto partidas = partidasDe(torneo, fase);
+    for (std::size_t i = 0; i < partidas.size(); ++i)
+        ponerDatosPartida(pagina, partidas[i], forma.celdas.at(i));
+}
+
+void CuadroTorneo::ponerPodio(const Torneo& torneo) {
+    Node& pagina = ponerPagina("torneos_fondo_final.jpg", torneo.getNombre(), 32);
+    const Pagina& finales = paginaDe(Fase::Finales);
+    if (torneo.getPrimero())
+        ponerLinea(pagina, finales.linea, 0, finales.lineas[0]);
+    if (torneo.getTercero())
+        ponerLinea(pagina, finales.linea, 1, finales.lineas[1]);
+
+    ponerPuesto(pagina, torneo.getPrimero(), Letra::titulo(26).sinPasarDe(260), {240, 500});
+    ponerPuesto(pagina, torneo.getSegundo(), Letra::titulo(20).sinPasarDe(126), {116, 437});
+    ponerPuesto(pagina, torneo.getTercero(), Letra::titulo(20).sinPasarDe(126), {373, 409});
+}
+
+int CuadroTorneo::paginaInicial(const Torneo& torneo) const {
+    if (torneo.getEstado() >= Constantes::ESTADO_PARTIDA_TERMINADA)
+        return pageCount() - 1;
+    int rondas = 0;
+    while (rondas < pageCount() - 1 && torneo.countPartidasTorneo(rondas + 1) > 0)
+        ++rondas;
+    return std::max(rondas - 1, 0);
+}
+
+} // namespace kwizendor
