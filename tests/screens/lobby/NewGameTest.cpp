@@ -1,0 +1,243 @@
+#include "CreationTest.h"
+#include "net/Usuario.h"
+#include "screens/game/PantallaPractica.h"
+#include "screens/lobby/PantallaNuevaPartida.h"
+#include "screens/lobby/PantallaPrincipal.h"
+
+namespace kwizendor {
+namespace {
+
+using namespace support;
+using engine::Language;
+using engine::ValueList;
+using engine::ValueMap;
+
+struct NewGame : CreationTest {
+    void SetUp() override { open(); }
+    void open() { app.open(PantallaNuevaPartida::createScene()); }
+    void chooseDuelByTurns() {
+        tapOption("bt_duelo");
+        app.tap(picture("bt_check_off.png"));
+    }
+    void offerSocialFriend() {
+        const ValueMap helga{{"id", "fb-7"}, {"name", "Helga"}};
+        app.host().script("invitablesFB", "getAmigosFB", ValueMap{{"amigos", ValueList{helga}}});
+        Usuario account;
+        account.setIdFb("fb-1");
+        app.screen<PantallaNuevaPartida>()->recivirLoginFBCompleto(account);
+        app.settle();
+    }
+};
+
+TEST_F(NewGame, EveryModeIsCreatedAgainstARandomOpponentAFriendOrAFoundUser) {
+    struct Case {
+        const char* button;
+        int mode;
+        const char* random;
+        const char* picked;
+    };
+    const Player stranger = app.newPlayer("Hannah");
+    for (const Case& each : {Case{"bt_normal", 1, "partida_aleatoria", "partida_usuario"},
+                             Case{"bt_tres", 2, "crear_partida_aleatoria_3r", "crear_partida_3r"},
+                             Case{"bt_duelo", 3, "crear_partida_aleatoria_duelo_preg", "crear_partida_duelo_preg"}}) {
+        SCOPED_TRACE(each.button);
+        const auto create = [&](const char* action, const std::function<void()>& pickOpponent) {
+            open();
+            each.mode == 3 ? chooseDuelByTurns() : tapOption(each.button);
+            pickOpponent();
+            app.network().clearRecord();
+            play();
+            EXPECT_TRUE(app.showing<PantallaPrincipal>()) << app.describe();
+            EXPECT_EQ(app.network().lastSent(action)["modoJuego"], each.mode);
+            return app.network().lastSent(action)["idJugador2"].asInt();
+        };
+        const auto findStranger = [&] {
+            tapOption("bt_buscar");
+            search("Hann");
+            app.tap(literal("Hannah"));
+        };
+        EXPECT_EQ(create(each.random, [] {}), 0);
+        EXPECT_EQ(create(each.picked, [&] { pickFriend("Carla"); }), friends[1].id());
+        EXPECT_EQ(create(each.picked, findStranger), stranger.id());
+    }
+}
+
+TEST(NewGameLanguage, ComesFromTheDeviceOrTheTappedFlagAndTheCountry) {
+    struct Case {
+        Language device;
+        const char* country;
+        const char* flag;
+        bool tapped;
+        const char* expected;
+    };
+    for (const Case& each : {Case{Language::Spanish, "ES", "bt_esp", false, "es"},
+                             Case{Language::Spanish, "", "bt_esp", false, "lt"},
+                             Case{Language::English, "US", "bt_eng", false, "en_us"},
+                             Case{Language::English, "us", "bt_eng", false, "en"},
+                             Case{Language::German, "US", "bt_ger", false, "de"},
+                             Case{Language::French, "ES", "bt_fra", false, "fr"},
+                             Case{Language::Other, "US", "bt_eng", false, "en"},
+                             Case{Language::German, "US", "bt_eng", true, "en_us"},
+                             Case{Language::English, "MX", "bt_esp", true, "lt"},
+                             Case{Language::Spanish, "ES", "bt_fut", true, "fut_es"}}) {
+        SCOPED_TRACE(each.expected);
+        TestApp app({.locale = {each.device, each.country}});
+        app.signInAs("Marta");
+        BDLocal::setStringForKey(BDLocal::BD_LOCAL_PAIS, each.country);
+        app.open(PantallaNuevaPartida::createScene());
+        if (each.tapped)
+            app.tap(picture(conEstado(each.flag, false)));
+        EXPECT_TRUE(app.sees(picture(conEstado(each.flag, true))));
+        app.tap(text("jugar"));
+        EXPECT_EQ(app.network().lastSent("partida_aleatoria")["idioma"], each.expected);
+    }
+}
+
+TEST_F(NewGame, AGroupGameTakesTwoToFiveDifferentOpponents) {
+    tapOption("bt_multi");
+    pickFriend("Greta");
+    pickFriend("Greta");
+    play();
+    EXPECT_TRUE(app.sees(text("error_multijugador_pocos_jugadores")));
+    app.tap(text("aceptar"));
+
+    for (const char* name : {"Bruno", "Carla", "Diego", "Elena", "Fabio"})
+        pickFriend(name);
+    EXPECT_FALSE(app.sees(literal("Fabio")));
+    app.network().drop("partida_multijugador", 1);
+    play();
+    EXPECT_TRUE(app.sees(text("ERROR_CONEXION")));
+    app.pressBack();
+    play();
+
+    EXPECT_TRUE(app.showing<PantallaPrincipal>());
+    const auto requests = app.network().sent("partida_multijugador");
+    EXPECT_EQ(requests.size(), 2U);
+    for (const auto& request : requests)
+        EXPECT_EQ(request["jugadores"], idsOf({friends[5], friends[0], friends[1], friends[2], friends[3], me}));
+}
+
+TEST_F(NewGame, AChangeOfModeForgetsTheGroupAndGoesBackToARandomOpponent) {
+    pickFriend("Bruno");
+    tapOption("bt_multi");
+    pickFriend("Carla");
+    pickFriend("Diego");
+    tapOption("bt_multi");
+    EXPECT_FALSE(app.sees(literal("Carla")));
+    play();
+    app.tap(text("aceptar"));
+
+    tapOption("bt_tres");
+    EXPECT_FALSE(app.sees(literal("Bruno")));
+    play();
+    EXPECT_EQ(app.network().sent("crear_partida_aleatoria_3r").size(), 1U);
+}
+
+TEST_F(NewGame, AFourthGameAgainstOneOpponentIsRefusedButARandomOneIsNot) {
+    pickFriend("Bruno");
+    haveGamesAgainst("Bruno", 3);
+    play();
+    EXPECT_TRUE(app.sees(text("partidas_mismo", "Bruno")));
+    app.tap(text("aceptar"));
+
+    tapOption("bt_multi");
+    pickFriend("Carla");
+    pickFriend("Bruno");
+    play();
+    EXPECT_TRUE(app.sees(text("partidas_mismo", "Bruno")));
+    app.tap(text("aceptar"));
+
+    tapOption("bt_normal");
+    play();
+    EXPECT_EQ(app.network().sent("partida_aleatoria").size(), 1U);
+    EXPECT_TRUE(app.network().sent("partida_usuario").empty());
+}
+
+TEST_F(NewGame, PracticeOpensWithTheChosenLanguageAndCategory) {
+    tapOption("bt_entreno");
+    tapOption("bt_ger");
+    app.tap(picture("bt_ico_tres_raya_6.png"));
+    play();
+    EXPECT_TRUE(app.showing<PantallaPractica>());
+    EXPECT_EQ(app.network().lastSent("dame_grupo_preguntas")["idioma"], "de");
+}
+
+TEST_F(NewGame, ALiveInvitationGoesOnceToThePickedFriendWhateverWasListedSince) {
+    tapOption("bt_duelo");
+    pickFriend("Elena");
+    tapOption("bt_buscar");
+    search("Bru");
+    app.tap(picture("bt_atras.png"));
+
+    const engine::Vec2 playButton = app.find(text("jugar")).bounds().centre();
+    app.touch(playButton);
+    app.tap(playButton);
+    app.waitFor(text("esperando_contrincante"));
+    app.tap(playButton);
+
+    const auto invitations = app.network().sent("aviso_partida_tiempo_real");
+    ASSERT_EQ(invitations.size(), 1U);
+    EXPECT_EQ(invitations[0]["idJugador2"], friends[3].id());
+}
+
+TEST_F(NewGame, WithoutFriendsThePickerSaysSoAndTheOpponentIsRandom) {
+    app.network().answer("listar_amigos", {});
+    tapOption("bt_amigos");
+    app.tap(text("error_buscar_amigos"));
+    app.tap(picture("bt_atras.png"));
+    play();
+    EXPECT_EQ(app.network().sent("partida_aleatoria").size(), 1U);
+}
+
+TEST_F(NewGame, ASearchNeedsThreeBytesAndReplacesTheResults) {
+    tapOption("bt_buscar");
+    search("  Br  ");
+    EXPECT_TRUE(app.network().sent("buscar_posibles_amigos").empty());
+    search("  Bru ");
+    EXPECT_EQ(app.network().lastSent("buscar_posibles_amigos")["nombre"], "Bru");
+    EXPECT_TRUE(app.sees(literal("Bruno")));
+
+    app.network().drop("buscar_posibles_amigos", 1);
+    search("ñá");
+    EXPECT_TRUE(app.sees(text("error_buscar_usuario")));
+    EXPECT_FALSE(app.sees(literal("Bruno")));
+
+    app.fill(field(), "Car");
+    app.press(engine::Key::Return);
+    EXPECT_TRUE(app.sees(literal("Carla")));
+    EXPECT_FALSE(app.sees(text("error_buscar_usuario")));
+    EXPECT_EQ(app.network().sent("buscar_posibles_amigos").size(), 3U);
+}
+
+TEST_F(NewGame, AClosingPickerNeitherSearchesNorTakesASecondPick) {
+    tapOption("bt_buscar");
+    search("Bru");
+    app.touch(literal("Bruno"));
+    app.touch(searchButton);
+    app.settle();
+    EXPECT_EQ(app.network().sent("buscar_posibles_amigos").size(), 1U);
+
+    tapOption("bt_amigos");
+    app.touch(literal("Carla"));
+    app.touch(literal("Diego"));
+    app.touch(picture("bt_atras.png"));
+    app.settle();
+    play();
+    EXPECT_EQ(app.network().lastSent("partida_usuario")["idJugador2"], friends[1].id());
+}
+
+TEST_F(NewGame, AFriendOfTheSocialNetworkIsChallengedByThatIdentifier) {
+    app.network().answer("partida_nombrefb", {{"nombre", "helga77"}, {"idUsuario", "40"}});
+    offerSocialFriend();
+    EXPECT_EQ(Jugador::idFB(), "fb-1");
+    app.tap(literal("Helga"));
+    EXPECT_TRUE(app.sees(literal("helga77")));
+
+    tapOption("bt_amigos");
+    app.tap(picture("bt_atras.png"));
+    play();
+    EXPECT_EQ(app.network().lastSent("partida_con_usuario_fb")["idFB"], "fb-7");
+}
+
+} // namespace
+} // namespace kwizendor

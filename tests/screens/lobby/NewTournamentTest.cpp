@@ -1,0 +1,87 @@
+#include "CreationTest.h"
+#include "screens/lobby/PantallaNuevaPartidaTorneo.h"
+#include "screens/lobby/PantallaPrincipal.h"
+
+namespace kwizendor {
+namespace {
+
+using namespace support;
+
+struct NewTournament : CreationTest {
+    void SetUp() override { app.open(PantallaNuevaPartidaTorneo::createScene(TORNEO_NUEVO)); }
+};
+
+TEST_F(NewTournament, NeedsANameAndSendsItWithTheChoices) {
+    play();
+    EXPECT_TRUE(app.sees(text("pon_nombre_torneo")));
+    app.tap(text("aceptar"));
+
+    app.fill(field(), " Sunday League Finals");
+    tapOption("torneos_ocho_jug");
+    tapOption("bt_fra");
+    for (const char* name : {"Diego", "Bruno", "Diego"})
+        pickFriend(name);
+    play();
+
+    EXPECT_TRUE(app.showing<PantallaPrincipal>());
+    const auto request = app.network().lastSent("nuevo_torneo");
+    EXPECT_EQ(request["nombre"], " Sunday League ");
+    EXPECT_EQ(request["nJugadores"], "8");
+    EXPECT_EQ(request["idioma"], "fr");
+    EXPECT_EQ(request["participantes"], idsOf({friends[2], friends[0]}));
+}
+
+TEST_F(NewTournament, AFullListRefusesEvenADuplicateUntilTheSizeGrows) {
+    for (const char* name : {"Bruno", "Carla", "Diego", "Bruno"})
+        pickFriend(name);
+    EXPECT_TRUE(app.sees(text("maximo_jugadores")));
+    app.tap(text("aceptar"));
+
+    tapOption("torneos_dieciseis_jug");
+    pickFriend("Elena");
+    tapOption("torneos_cuatro_jug");
+    app.fill(field(), "Cup");
+    play();
+    EXPECT_EQ(app.network().lastSent("nuevo_torneo")["participantes"].asList().size(), 4U);
+    EXPECT_TRUE(app.screen<PantallaNuevaPartidaTorneo>()->hayPopup) << "the server refuses the surplus";
+}
+
+TEST_F(NewTournament, AnInviteeMayHaveFiveGamesAgainstThePlayerButNotSix) {
+    app.fill(field(), "Cup");
+    pickFriend("Bruno");
+    haveGamesAgainst("Bruno", 6);
+    play();
+    EXPECT_TRUE(app.sees(text("partidas_mismo", "Bruno")));
+    app.tap(text("aceptar"));
+
+    haveGamesAgainst("Bruno", 5);
+    play();
+    EXPECT_EQ(app.network().sent("nuevo_torneo").size(), 1U);
+}
+
+TEST_F(NewTournament, TheNameFieldComesBackWhenTheFriendListFails) {
+    app.network().drop("listar_amigos");
+    tapOption("bt_amigos");
+    app.waitFor(text("ERROR_CONEXION"));
+    EXPECT_EQ(app.network().sent("listar_amigos").size(), 22U);
+    app.tap(text("aceptar"));
+
+    app.fill(field(), "Cup");
+    play();
+    EXPECT_EQ(app.network().lastSent("nuevo_torneo")["nombre"], "Cup");
+}
+
+TEST_F(NewTournament, JoiningAsksForEightPlayersInTheChosenLanguage) {
+    app.open(PantallaNuevaPartidaTorneo::createScene(TORNEO_UNIRSE));
+    tapOption("bt_ger");
+    app.tap(text("unirse"));
+
+    EXPECT_TRUE(app.showing<PantallaPrincipal>());
+    const auto request = app.network().lastSent("buscar_torneo_aleatorio");
+    EXPECT_EQ(request["nJugadores"], "8");
+    EXPECT_EQ(request["idioma"], "de");
+    EXPECT_EQ(request["porTiempo"], 0);
+}
+
+} // namespace
+} // namespace kwizendor
