@@ -2,6 +2,7 @@
 
 #include "core/Constantes.h"
 #include "core/Utilidades.h"
+#include "screens/lobby/Flor.h"
 #include "screens/lobby/RegistroPartida.h"
 #include "screens/lobby/VistaPartidas.h"
 #include "ui/Jugador.h"
@@ -19,9 +20,6 @@ constexpr std::array FONDOS{"sec_reja.png", "sec_reja_2_jug.png", "sec_reja_3_ju
                             "sec_reja_5_jug.png"};
 /// By `TipoPendiente`.
 constexpr std::array TEXTOS_PENDIENTE{"esperando_contrincante", "esperando_confirmacion", "confirma_partida"};
-/// Each star's place in the list and the colour of its petal, in drawing order.
-constexpr std::array<std::pair<int, std::string_view>, Constantes::NUM_CATEGORIAS> PETALOS{
-    {{0, "azul"}, {5, "naranja"}, {1, "rosa"}, {3, "marron"}, {4, "verde"}, {2, "amarillo"}, {6, "rojo"}}};
 
 constexpr engine::Color COLOR_TURNO{204, 85, 0};
 constexpr Punto LUGAR_MODO{55, 55};
@@ -68,14 +66,6 @@ Marcador marcadorDuelo(const DatosListaJugadas& jugada) {
 void ponerMarcador(Node& fila, std::string_view icono, Marcador marcador) {
     ponerImagen(fila, icono, LUGAR_MODO);
     ponerLiteral(fila, fmt::format("{} - {}", marcador.mios, marcador.suyos), Letra::texto(26).negra(), {160, 33});
-}
-
-/// The petals' pictures start as `vacia` does: "flor_azul.png" goes with "flor_vacia.png".
-void ponerFlor(Node& fila, std::string_view vacia, const Estrellas& estrellas, Punto centro) {
-    ponerImagen(fila, vacia, centro);
-    for (const auto& [lugar, color] : PETALOS)
-        if (elemento(estrellas, lugar) == 1)
-            ponerImagen(fila, fmt::format("{}_{}.png", vacia.substr(0, vacia.find('_')), color), centro);
 }
 
 } // namespace

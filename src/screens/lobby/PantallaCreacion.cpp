@@ -34,7 +34,7 @@ void PantallaCreacion::ponerBotonJugar(std::string_view clave, float y, Accion j
 
 Label& PantallaCreacion::ponerEtiquetaNombre(int tamanoNominal, int columna, float y) {
     const Letra letra = Letra::texto(tamanoNominal).negra().caja({130, 30}).aMediaAltura().enUnaLinea();
-    return ponerLiteral(*this, "", letra, {105 + 140 * static_cast<float>(columna), y});
+    return ponerLiteral(*this, "", letra, {101 + 140 * static_cast<float>(columna), y});
 }
 
 bool PantallaCreacion::puedeJugarCon(const std::vector<Amigo>& contrincantes, int limite) {

@@ -30,10 +30,10 @@ constexpr Categoria CATEGORIAS[] = {
     {1, "categoria1", "bt_ico_tres_raya_1.png", {170, 300}},
     {6, "categoria6", "bt_ico_tres_raya_6.png", {280, 300}},
     {2, "categoria2", "bt_ico_tres_raya_2.png", {390, 300}},
-    {4, "categoria4_corto", "bt_ico_tres_raya_4.png", {70, 210}},
-    {5, "categoria5", "bt_ico_tres_raya_5.png", {170, 210}},
-    {3, "categoria3", "bt_ico_tres_raya_3.png", {280, 210}},
-    {7, "categoria7", "bt_ico_tres_raya_7.png", {390, 210}},
+    {4, "categoria4_corto", "bt_ico_tres_raya_4.png", {70, 190}},
+    {5, "categoria5", "bt_ico_tres_raya_5.png", {170, 190}},
+    {3, "categoria3", "bt_ico_tres_raya_3.png", {280, 190}},
+    {7, "categoria7", "bt_ico_tres_raya_7.png", {390, 190}},
 };
 
 constexpr float ESCALA_CATEGORIA = 0.5F;
@@ -90,9 +90,9 @@ void PantallaNuevaPartida::ponerModos() {
 void PantallaNuevaPartida::ponerOponentes() {
     tituloOponentes_ = ponerTexto(*this, "oponentes", letraDeRotulo(), {240, 385});
     tipoContrin = add(engine::make<GrupoOpciones>(*this));
-    btAleatorio_ = tipoContrin->poner("bt_dado", {75, 325}, [this] { ocultarContrincante(); });
-    tipoContrin->poner("bt_amigos", {185, 325}, [this] { mostrarAlertaAmigosNuevaPartida(); });
-    tipoContrin->poner("bt_buscar", {290, 325}, [this] { mostrarAlertaBuscarUsuariosNuevaPartida(); });
+    btAleatorio_ = tipoContrin->poner("bt_dado", {130, 325}, [this] { ocultarContrincante(); });
+    tipoContrin->poner("bt_amigos", {240, 325}, [this] { mostrarAlertaAmigosNuevaPartida(); });
+    tipoContrin->poner("bt_buscar", {350, 325}, [this] { mostrarAlertaBuscarUsuariosNuevaPartida(); });
 }
 
 void PantallaNuevaPartida::ponerTiposDePartida() {
@@ -116,7 +116,7 @@ void PantallaNuevaPartida::ponerCategorias() {
     capaCategorias_ = ponerCapa(*this);
     for (const Categoria& categoria : CATEGORIAS) {
         ponerTexto(*capaCategorias_, categoria.clave, Letra::texto(20).negra().sinPasarDe(100),
-                   categoria.centro.mas(0, 52));
+                   categoria.centro.mas(0, 48));
         Node& icono = ponerImagen(*capaCategorias_, categoria.icono, categoria.centro).setScale(ESCALA_CATEGORIA);
         if (categoria.numero != categoriaPractica)
             icono.setOpacity(OPACIDAD_CATEGORIA);
@@ -132,6 +132,8 @@ void PantallaNuevaPartida::elegirModo(int modo) {
     capaCategorias_->setVisible(esPractica);
     tipoContrin->setVisible(!esPractica);
     btAleatorio_->setVisible(!esMultiple());
+    // The buttons stay centred without the random one.
+    tipoContrin->setPosition(Punto{esMultiple() ? -55.0F : 0, 0});
     if (!esMultiple() && !esPractica)
         tipoContrin->marcar(OPCION_ALEATORIO);
     tipoPartida->setVisible(modo == Constantes::PARAM_MODO_PARTIDA_DUELO_PREG);

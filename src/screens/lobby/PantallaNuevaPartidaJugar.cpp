@@ -2,6 +2,7 @@
 #include "net/HacerPeticion.h"
 #include "net/Usuario.h"
 #include "screens/game/PantallaPractica.h"
+#include "screens/lobby/ModosJuego.h"
 #include "screens/lobby/PantallaNuevaPartida.h"
 
 #include <algorithm>
@@ -13,20 +14,9 @@ namespace {
 constexpr int LIMITE_MISMO = 2;
 constexpr std::size_t MIN_CONTRINCANTES_MULTI = 2;
 
-struct AccionesDeModo {
-    const char* aleatoria;
-    const char* conUsuario;
-    const char* conUsuarioFB;
-};
-
-/// For the modes 1 to 3.
-constexpr std::array<AccionesDeModo, 3> ACCIONES{{
-    {Constantes::ACCION_PARTIDA_ALEATORIA, Constantes::ACCION_PARTIDA_USUARIO, Constantes::ACCION_PARTIDA_USUARIO_FB},
-    {Constantes::ACCION_PARTIDA_ALEATORIA_3R, Constantes::ACCION_PARTIDA_USUARIO_3R,
-     Constantes::ACCION_PARTIDA_USUARIO_3R_FB},
-    {Constantes::ACCION_PARTIDA_ALEATORIA_DUELO_PREG, Constantes::ACCION_PARTIDA_USUARIO_DUELO_PREG,
-     Constantes::ACCION_PARTIDA_USUARIO_DUELO_PREG_FB},
-}};
+constexpr PorModo ACCIONES_ALEATORIA{Constantes::ACCION_PARTIDA_ALEATORIA, Constantes::ACCION_PARTIDA_ALEATORIA_3R, Constantes::ACCION_PARTIDA_ALEATORIA_DUELO_PREG};
+constexpr PorModo ACCIONES_USUARIO{Constantes::ACCION_PARTIDA_USUARIO, Constantes::ACCION_PARTIDA_USUARIO_3R, Constantes::ACCION_PARTIDA_USUARIO_DUELO_PREG};
+constexpr PorModo ACCIONES_USUARIO_FB{Constantes::ACCION_PARTIDA_USUARIO_FB, Constantes::ACCION_PARTIDA_USUARIO_3R_FB, Constantes::ACCION_PARTIDA_USUARIO_DUELO_PREG_FB};
 
 } // namespace
 
@@ -72,15 +62,14 @@ void PantallaNuevaPartida::crearPartidaMultiple() {
 }
 
 void PantallaNuevaPartida::crearPartidaPorTurnos(const std::optional<Amigo>& contrincante) {
-    const AccionesDeModo& acciones = ACCIONES.at(static_cast<std::size_t>(modoJuego - 1));
     DatosListaJugadas peticion = peticionDePartida();
     peticion.set("modoJuego", modoJuego);
     if (contrincante && contrincante->idUsuario != 0)
-        peticion.set("idJugador2", contrincante->idUsuario).setAccion(acciones.conUsuario);
+        peticion.set("idJugador2", contrincante->idUsuario).setAccion(ACCIONES_USUARIO.para(modoJuego));
     else if (contrincante && !contrincante->idFB.empty())
-        peticion.setIdFb(contrincante->idFB).setAccion(acciones.conUsuarioFB);
+        peticion.setIdFb(contrincante->idFB).setAccion(ACCIONES_USUARIO_FB.para(modoJuego));
     else
-        peticion.setAccion(acciones.aleatoria);
+        peticion.setAccion(ACCIONES_ALEATORIA.para(modoJuego));
     crear(peticion);
 }
 

@@ -10,7 +10,7 @@ namespace support {
 
 struct CreationTest : testing::Test {
     CreationTest() {
-        for (const char* name : {"Bruno", "Carla", "Diego", "Elena", "Fabio", "Greta"}) {
+        for (const char* name : {"Bruno", "Carla", "Diego", "Elena", "Fabio", "Gilda"}) {
             friends.push_back(app.newPlayer(name));
             me.ask("nuevo_amigo", {{"idNuevoAmigo", friends.back().id()}});
         }

@@ -95,8 +95,8 @@ TEST(NewGameLanguage, ComesFromTheDeviceOrTheTappedFlagAndTheCountry) {
 
 TEST_F(NewGame, AGroupGameTakesTwoToFiveDifferentOpponents) {
     tapOption("bt_multi");
-    pickFriend("Greta");
-    pickFriend("Greta");
+    pickFriend("Gilda");
+    pickFriend("Gilda");
     play();
     EXPECT_TRUE(app.sees(text("error_multijugador_pocos_jugadores")));
     app.tap(text("aceptar"));
