@@ -74,7 +74,8 @@ void ponerDatosPartida(Node& pagina, const PartidasTorneo& partida, float y) {
     ponerJugador(pagina, juego.getTexto("jugador2"), juego.getEstrellitasOtro(), decidida && !ganaPrimero, y + 19);
     ponerJugador(pagina, juego.getTexto("jugador1"), juego.getEstrellitas(), decidida && ganaPrimero, y - 17);
     if (!decidida)
-        ponerLiteral(pagina, Utilidades::ponerFecha(juego.getInt("dias"), juego.getInt("horas"), juego.getInt("minutos")),
+        ponerLiteral(pagina,
+                     Utilidades::ponerFecha(juego.getInt("dias"), juego.getInt("horas"), juego.getInt("minutos")),
                      Letra::texto(16).caja({190, 0}).aLaDerecha().enUnaLinea(), {262, y + 1});
 }
 

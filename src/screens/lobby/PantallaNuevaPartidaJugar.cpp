@@ -14,9 +14,12 @@ namespace {
 constexpr int LIMITE_MISMO = 2;
 constexpr std::size_t MIN_CONTRINCANTES_MULTI = 2;
 
-constexpr PorModo ACCIONES_ALEATORIA{Constantes::ACCION_PARTIDA_ALEATORIA, Constantes::ACCION_PARTIDA_ALEATORIA_3R, Constantes::ACCION_PARTIDA_ALEATORIA_DUELO_PREG};
-constexpr PorModo ACCIONES_USUARIO{Constantes::ACCION_PARTIDA_USUARIO, Constantes::ACCION_PARTIDA_USUARIO_3R, Constantes::ACCION_PARTIDA_USUARIO_DUELO_PREG};
-constexpr PorModo ACCIONES_USUARIO_FB{Constantes::ACCION_PARTIDA_USUARIO_FB, Constantes::ACCION_PARTIDA_USUARIO_3R_FB, Constantes::ACCION_PARTIDA_USUARIO_DUELO_PREG_FB};
+constexpr PorModo ACCIONES_ALEATORIA{Constantes::ACCION_PARTIDA_ALEATORIA, Constantes::ACCION_PARTIDA_ALEATORIA_3R,
+                                     Constantes::ACCION_PARTIDA_ALEATORIA_DUELO_PREG};
+constexpr PorModo ACCIONES_USUARIO{Constantes::ACCION_PARTIDA_USUARIO, Constantes::ACCION_PARTIDA_USUARIO_3R,
+                                   Constantes::ACCION_PARTIDA_USUARIO_DUELO_PREG};
+constexpr PorModo ACCIONES_USUARIO_FB{Constantes::ACCION_PARTIDA_USUARIO_FB, Constantes::ACCION_PARTIDA_USUARIO_3R_FB,
+                                      Constantes::ACCION_PARTIDA_USUARIO_DUELO_PREG_FB};
 
 } // namespace
 

@@ -50,7 +50,8 @@ std::optional<Fase> primeraFase(const Torneo& torneo) {
 std::vector<PartidasTorneo> partidasDe(const Torneo& torneo, Fase fase) {
     const int ronda = static_cast<int>(fase) - static_cast<int>(primeraFase(torneo).value_or(Fase::Octavos)) + 1;
     std::vector<PartidasTorneo> partidas;
-    for (int i = 0; i < PARTIDAS_POR_FASE.at(static_cast<std::size_t>(fase)) && i < torneo.countPartidasTorneo(ronda); ++i)
+    for (int i = 0; i < PARTIDAS_POR_FASE.at(static_cast<std::size_t>(fase)) && i < torneo.countPartidasTorneo(ronda);
+         ++i)
         partidas.push_back(torneo.getPartidasTorneo(ronda, i).value_or(PartidasTorneo()));
     return partidas;
 }

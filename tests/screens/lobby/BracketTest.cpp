@@ -54,8 +54,8 @@ TEST_F(TournamentBracket, EverySizeIsFollowedRoundByRoundToThePodium) {
         const char* button;
         int rounds;
     };
-    for (const Case& each : {Case{4, "torneos_cuatro_jug", 2}, Case{8, "torneos_ocho_jug", 3},
-                             Case{16, "torneos_dieciseis_jug", 4}}) {
+    for (const Case& each :
+         {Case{4, "torneos_cuatro_jug", 2}, Case{8, "torneos_ocho_jug", 3}, Case{16, "torneos_dieciseis_jug", 4}}) {
         SCOPED_TRACE(each.size);
         std::vector<Player> rivals;
         const std::string id = createWith(rivals, each.size, each.button);

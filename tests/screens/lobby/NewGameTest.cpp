@@ -70,16 +70,13 @@ TEST(NewGameLanguage, ComesFromTheDeviceOrTheTappedFlagAndTheCountry) {
         bool tapped;
         const char* expected;
     };
-    for (const Case& each : {Case{Language::Spanish, "ES", "bt_esp", false, "es"},
-                             Case{Language::Spanish, "", "bt_esp", false, "lt"},
-                             Case{Language::English, "US", "bt_eng", false, "en_us"},
-                             Case{Language::English, "us", "bt_eng", false, "en"},
-                             Case{Language::German, "US", "bt_ger", false, "de"},
-                             Case{Language::French, "ES", "bt_fra", false, "fr"},
-                             Case{Language::Other, "US", "bt_eng", false, "en"},
-                             Case{Language::German, "US", "bt_eng", true, "en_us"},
-                             Case{Language::English, "MX", "bt_esp", true, "lt"},
-                             Case{Language::Spanish, "ES", "bt_fut", true, "fut_es"}}) {
+    for (const Case& each :
+         {Case{Language::Spanish, "ES", "bt_esp", false, "es"}, Case{Language::Spanish, "", "bt_esp", false, "lt"},
+          Case{Language::English, "US", "bt_eng", false, "en_us"}, Case{Language::English, "us", "bt_eng", false, "en"},
+          Case{Language::German, "US", "bt_ger", false, "de"}, Case{Language::French, "ES", "bt_fra", false, "fr"},
+          Case{Language::Other, "US", "bt_eng", false, "en"}, Case{Language::German, "US", "bt_eng", true, "en_us"},
+          Case{Language::English, "MX", "bt_esp", true, "lt"},
+          Case{Language::Spanish, "ES", "bt_fut", true, "fut_es"}}) {
         SCOPED_TRACE(each.expected);
         TestApp app({.locale = {each.device, each.country}});
         app.signInAs("Marta");
