@@ -39,15 +39,23 @@ public:
 
         const std::scoped_lock lock(mutex_);
         world_.now = std::chrono::floor<std::chrono::seconds>(clock_());
+        Token token;
+        User caller;
         std::string answer;
         world_.database.atomically([&] {
             catchUp(world_);
             answer = attempt([&] {
-                return action.access == Access::Anyone ? run(action, request, {}, {})
-                                                       : runAsPlayer(action, request, body);
+                if (action.access != Access::Anyone) {
+                    token = Token::parse(request.has("token") ? request.text("token") : "");
+                    caller = authenticate(action, request, token);
+                }
+                return action.access == Access::PlayerOnce ? runOnce(action, request, caller, token, digestOf(body))
+                                                           : run(action, request, caller, token);
             });
         });
-        return answer;
+        if (caller.id == NOBODY || action.access == Access::PlayerRelayed)
+            return answer;
+        return withNewToken(std::move(answer), renew(token, caller.id));
     }
 
 private:
@@ -62,19 +70,18 @@ private:
         }
     }
 
-    std::string runAsPlayer(const Action& action, const Request& request, std::string_view body) {
-        const Token token = Token::parse(request.has("token") ? request.text("token") : "");
-        const std::optional<User> caller = world_.users.findByToken(digestOf(token.secret));
-        require(caller && (action.access == Access::AboutAnyPlayer || request.id("idUsuario") == caller->id),
+    User authenticate(const Action& action, const Request& request, const Token& token) const {
+        std::optional<User> owner = world_.users.findByToken(digestOf(token.secret));
+        require(owner && (action.access == Access::AboutAnyPlayer || request.id("idUsuario") == owner->id),
                 Reason::BadToken);
+        return std::move(*owner);
+    }
 
-        std::string answer = attempt([&] {
-            return action.access == Access::PlayerOnce ? runOnce(action, request, *caller, token, digestOf(body))
-                                                       : run(action, request, *caller, token);
-        });
-        if (action.access == Access::PlayerRelayed)
-            return answer;
-        return withNewToken(std::move(answer), {token.secret, world_.users.nextStamp(caller->id, token.stamp)});
+    /// Requests that only read should not wait for the disk, and a lost stamp is made good by the next one shown.
+    Token renew(Token token, UserId owner) {
+        world_.database.atomically([&] { token.stamp = world_.users.nextStamp(owner, token.stamp); },
+                                   Database::Sync::Later);
+        return token;
     }
 
     std::string runOnce(const Action& action, const Request& request, const User& caller, const Token& token,

@@ -62,8 +62,7 @@ struct Database::Connection {
 };
 
 Database::Database(const std::string& path) : connection_(std::make_unique<Connection>(createPrivately(path))) {
-    // A move is on the disk before it is acknowledged.
-    connection_->file.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    connection_->file.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
     atomically([this] { prepareSchema(); });
 }
 
@@ -108,8 +107,10 @@ std::vector<int> Database::queryNumbers(const char* sql, Values values) {
     return numbers;
 }
 
-void Database::atomically(const std::function<void()>& work) {
+void Database::atomically(const std::function<void()>& work, Sync sync) {
     const bool outermost = sqlite3_get_autocommit(connection_->file.getHandle()) != 0;
+    if (outermost)
+        connection_->file.exec(sync == Sync::Wait ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
     execute(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
     try {
         work();

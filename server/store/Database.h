@@ -54,8 +54,11 @@ public:
     /// The first column of every row.
     std::vector<int> queryNumbers(const char* sql, Values values = {});
 
-    /// Keeps all of the work or, when it throws, none. Calls may be nested; the outermost reaches the disk.
-    void atomically(const std::function<void()>& work);
+    /// Whether a transaction waits for the disk. One that does not still survives the process, but not a power cut.
+    enum class Sync { Wait, Later };
+
+    /// Keeps all of the work or, when it throws, none. Calls may be nested; the outermost commits.
+    void atomically(const std::function<void()>& work, Sync sync = Sync::Wait);
 
 private:
     struct Connection;
