@@ -25,7 +25,7 @@ def wrong_answer():
 
 
 def question_background(theme):
-    """The wildcard counts and a duel's names are white, so the answers stand on a floor."""
+    """A live duel's names are white, so the answers stand on a floor."""
     return background(theme, floor=504).add(card(660, 340).at(360, 316))
 
 
@@ -39,6 +39,7 @@ def pictures():
     yield from football
     yield from sheet("pregunta_fut", football)
 
+    yield "usos_comodin.png", badge(48, GOLD)
     yield "cajon_respuesta.png", answer(PAPER)
     yield "cajon_respuesta_buena.png", right_answer()
     yield "cajon_respuesta_mala.png", wrong_answer()

@@ -35,6 +35,7 @@ void AlertaPregunta::programarPublicidad() {
 }
 
 void AlertaPregunta::esperarPublicidad() {
+    engine::log("num publi {}", BDLocal::obtenerPubliCompleta());
     if (PublicidadAdmob::esAddFree())
         return;
     dejamosPulsarPartida = false;

@@ -24,6 +24,8 @@ void PantallaDueloPreg::dibujarPartida() {
     if (esMiTurno() && datosPartida->estado == Constantes::ESTADO_PARTIDA_INICIADA) {
         ponerBtJugar();
         cargarPublicidadCompleta();
+    } else {
+        ponerTurno(180, engine::WHITE);
     }
     terminarDuelo(Pendiente::NUEVO_DUELO);
     ofrecerComodines();

@@ -9,14 +9,14 @@ namespace kwizendor {
 namespace {
 
 constexpr float ESCALA_ICONO = 0.7F;
+constexpr float ALTURA_TOTAL = 307;
 
 float alturaDe(std::size_t ronda) {
     return 675 - 95 * static_cast<float>(ronda);
 }
 
-/// These sizes are drawn as they stand, without the usual correction.
-Letra letraDeTabla(int tamano) {
-    return Letra::titulo(tamano + ajusteFuente).caja(Caja::enPixeles(240, 50)).centrada();
+Letra letraDePuntos() {
+    return Letra::titulo(40).sinPasarDe(120);
 }
 
 } // namespace
@@ -24,7 +24,7 @@ Letra letraDeTabla(int tamano) {
 TablaDuelo::TablaDuelo(const DatosPartida& partida, int rondasPropias, int rondasDelContrario) {
     const auto mios = ponerColumna(partida.puntos1, rondasPropias, 120);
     const auto suyos = ponerColumna(partida.puntos2, rondasDelContrario, 360);
-    ponerTexto(*this, "total", letraDeTabla(36), {240, 305});
+    ponerTexto(*this, "total", Letra::titulo(26).sinPasarDe(120), {240, ALTURA_TOTAL});
 
     cargarIconosCategoria(partida.idioma);
     for (std::size_t i = 0; i < NUM_RONDAS; ++i) {
@@ -42,10 +42,10 @@ TablaDuelo::TablaDuelo(const DatosPartida& partida, int rondasPropias, int ronda
 std::vector<int> TablaDuelo::ponerColumna(std::vector<int> puntos, int rondas, float x) {
     puntos.resize(std::min<std::size_t>(puntos.size(), std::clamp(rondas, 0, NUM_RONDAS)));
     for (std::size_t i = 0; i < NUM_RONDAS; ++i)
-        ponerLiteral(*this, i < puntos.size() ? std::to_string(puntos[i]) : "-", letraDeTabla(40).negra(),
-                     {x, alturaDe(i) + 5});
+        ponerLiteral(*this, i < puntos.size() ? std::to_string(puntos[i]) : "-", letraDePuntos().negra(),
+                     {x, alturaDe(i) - 2});
     const auto total = std::accumulate(puntos.begin(), puntos.end(), std::int64_t{0});
-    ponerLiteral(*this, std::to_string(total), letraDeTabla(40), {x, 310});
+    ponerLiteral(*this, std::to_string(total), letraDePuntos(), {x, ALTURA_TOTAL});
     return puntos;
 }
 

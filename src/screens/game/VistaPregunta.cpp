@@ -15,7 +15,7 @@ constexpr std::array TEXTOS_RESPUESTA{&Pregunta::res1, &Pregunta::res2, &Pregunt
 /// Longer answers, counted in bytes, get smaller letters.
 Letra letraDeRespuesta(std::string_view respuesta) {
     const int tamano = respuesta.size() < 26 ? 30 : respuesta.size() < 36 ? 26 : 22;
-    return Letra::texto(tamano).negra().caja({440, 70}).centrada();
+    return Letra::texto(tamano).negra().caja({380, 66}).centrada().aMediaAltura();
 }
 
 } // namespace
@@ -24,7 +24,7 @@ VistaPregunta::VistaPregunta(bool cajasBajas) : Velo(220) {
     ponerImagen(*this, conTema("fondo_pregunta.jpg"), CENTRO);
     cabeceraPregunta = ponerImagen(*this, "bt_pregunta_1.png", {240, 760});
     etiquetaTiempo = ponerLiteral(*cabeceraPregunta, "", Letra::titulo(30), {435, 44});
-    barraTiempo = add(engine::make<ColorLayer>(engine::WHITE.withAlpha(150), Caja{400, 80}));
+    barraTiempo = add(engine::make<ColorLayer>(engine::BLACK.withAlpha(110), Caja{400, 80}));
     etiquetaAutor = ponerLiteral(*this, "", Letra::texto(36).sinPasarDe(310), {240, 763});
     etiquetaPregunta =
         ponerLiteral(*this, "", Letra::texto(30).negra().caja({400, 200}).centrada().aMediaAltura(), {240, 605});
@@ -32,11 +32,13 @@ VistaPregunta::VistaPregunta(bool cajasBajas) : Velo(220) {
     const auto& alturas = cajasBajas ? ALTURAS_BAJAS : ALTURAS;
     for (std::size_t i = 0; i < respuestas_.size(); ++i) {
         Sprite& caja = ponerImagen(*this, "cajon_respuesta.png", {240, alturas[i]});
-        respuestas_[i] = {caja, ponerLiteral(caja, "", letraDeRespuesta(""), {220, 30})};
+        respuestas_[i] = {caja, ponerLiteral(caja, "", letraDeRespuesta(""), {220, 46})};
     }
     for (std::size_t i = 0; i < comodines_.size(); ++i) {
         Sprite& icono = ponerImagen(*this, fmt::format("power_{:02}.png", i + 1), {COLUMNAS_COMODINES[i], 35});
-        comodines_[i] = {icono, ponerLiteral(icono, "", Letra::texto(24).caja({50, 50}).centrada(), {85, 3})};
+        const Punto esquina = Punto::enPixeles(icono.size().width, icono.size().height - 24);
+        ponerImagen(icono, "usos_comodin.png", esquina);
+        comodines_[i] = {icono, ponerLiteral(icono, "", Letra::titulo(18).negra().sinPasarDe(24), esquina)};
     }
 }
 

@@ -1,0 +1,116 @@
+#include "PlayTest.h"
+#include "screens/game/PantallaTresRaya.h"
+
+namespace kwizendor {
+namespace {
+
+using namespace support;
+
+constexpr int CENTRE = 4;
+
+struct ThreeInARow : PlayTest {
+    static Query cell(int number) {
+        const auto isCell = [](const Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            return sprite && sprite->pictureName().starts_with("bt_ico_tres_raya");
+        };
+        return Query{"a cell", isCell}[number];
+    }
+
+    bool isAsking() const { return app.screen<PantallaTresRaya>()->hayPopupPregunta; }
+    void playCell(int number, int right) {
+        app.tap(cell(number));
+        answerSet(app, right, 5 - right);
+    }
+    void rivalPlays(int number, int hits) {
+        match.play(rival, hits, number);
+        app.tap(picture("bt_juego_refresh.png"));
+    }
+
+    Match match{Match::THREE_IN_A_ROW, me, rival};
+};
+
+TEST_F(ThreeInARow, IsPlayedToALineAndRematched) {
+    app.open(match.scene());
+    playCell(0, 2);
+    EXPECT_TRUE(app.sees(picture("bt_ico_verde.png")));
+    EXPECT_TRUE(app.sees(picture("ico_tres_raya_conseguido.png")));
+
+    rivalPlays(8, 3);
+    playCell(CENTRE, 1);
+    EXPECT_TRUE(app.sees(text("tres_raya_minimo_aciertos")));
+    app.tap(text("aceptar"));
+    EXPECT_TRUE(app.sees(picture("ico_tres_raya_noconseguido.png")));
+
+    rivalPlays(1, 2);
+    playCell(8, 4);
+    EXPECT_TRUE(app.sees(picture("ico_tres_raya_cambiodecolor.png")));
+    EXPECT_EQ(count(picture("bt_ico_verde.png")), 2U);
+    EXPECT_EQ(count(picture("bt_ico_naranaja.png")), 1U);
+
+    rivalPlays(2, 2);
+    playCell(CENTRE, 5);
+    EXPECT_EQ(posted("mandar_ronda_3r", "casilla"), (std::vector{0, CENTRE, 8, CENTRE}));
+    EXPECT_TRUE(app.sees(literal("You won! Play Pablo again?"))) << app.describe();
+    app.tap(text("aceptar"));
+    EXPECT_TRUE(app.showing<PantallaPrincipal>());
+    EXPECT_EQ(posted("crear_partida_3r_sin_recarga", "modoJuego"), std::vector{2});
+    EXPECT_EQ(app.network().lastAnswer("crear_partida_3r_sin_recarga")["correcto"], "true");
+}
+
+TEST_F(ThreeInARow, OnlyACellThatCanBeWonStartsASetAndOnlyInTurn) {
+    match.play(me, 2, 0);
+    app.open(match.scene());
+    app.tap(cell(5));
+    EXPECT_TRUE(app.sees(text("le_toca_jugar")));
+    EXPECT_FALSE(isAsking());
+    app.tap(text("aceptar"));
+
+    rivalPlays(1, 5);
+    for (const int closed : {0, 1}) {
+        app.tap(cell(closed));
+        EXPECT_FALSE(isAsking());
+    }
+    app.tap(cell(5));
+    EXPECT_EQ(awaitQuestion(app).categoria, match.seenBy(me)["casillas3R"].asList()[5]["categoria"].asInt());
+}
+
+TEST_F(ThreeInARow, TheCentreDrawsOnlyAmongCategoriesThatStillHoldQuestions) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        for (int category = 1; category <= 7; ++category)
+            cacheQuestions(category, 1 - cached(category));
+        app.open(Match(Match::THREE_IN_A_ROW, me, rival).scene());
+        app.tap(cell(CENTRE));
+
+        std::set<int> categories;
+        for (int question = 0; question < 5; ++question)
+            categories.insert(answer(app, true).categoria);
+        EXPECT_EQ(categories.size(), 5U);
+    }
+    EXPECT_EQ(posts("dame_grupo_preguntas"), 0U);
+}
+
+TEST_F(ThreeInARow, ACellCanBeChosenAgainAfterItsQuestionsFailedToCome) {
+    app.network().drop("dame_grupo_preguntas", 22 + 21);
+    app.open(match.scene());
+    app.tap(cell(3));
+    EXPECT_TRUE(app.sees(text("ERROR_CONEXION")));
+    app.tap(text("aceptar"));
+    app.tap(cell(3));
+    EXPECT_TRUE(isAsking());
+}
+
+TEST_F(ThreeInARow, ADamagedBoardShowsTheCellsThatItCan) {
+    const auto free = [](const char* category, int badge) {
+        return engine::ValueMap{{"idUsuario", "0"}, {"categoria", category}, {"aciertos", "0"}, {"icono", badge}};
+    };
+    overrideAnswer("info_partida_3r", {{"casillas3R", engine::ValueList{free("../../x", 4), free("8", -1), free("2", 0)}}});
+    app.open(match.scene());
+    EXPECT_EQ(count(cell(0)), 2U);
+
+    app.tap(cell(0));
+    EXPECT_TRUE(app.sees(text("error_preguntas"))) << "only the centre mixes the categories";
+}
+
+} // namespace
+} // namespace kwizendor

@@ -1,0 +1,147 @@
+#include "PlayTest.h"
+#include "screens/game/PantallaDueloPreg.h"
+
+namespace kwizendor {
+namespace {
+
+using namespace support;
+
+constexpr const char* ROUND = "mandar_ronda_duelo_preg";
+
+struct TurnBasedDuel : PlayTest {
+    /// One column of the table, from the top down to its total.
+    std::string column(float x) const {
+        std::string points;
+        const auto inColumn = [x](const Node& node) { return node.position().x == x * escalaX; };
+        for (const Node* node : app.findAll({"the column", inColumn}))
+            if (const auto* label = dynamic_cast<const Label*>(node))
+                points += label->text() + ' ';
+        return Utilidades::trim(points);
+    }
+    std::string table() const { return column(120) + " | " + column(360); }
+
+    void playRound(int right) {
+        app.tap(text("jugar"));
+        answerSet(app, right, 5 - right);
+    }
+    void reload() { app.tap(picture("bt_juego_refresh.png")); }
+    int firstCategory() { return match.seenBy(me)["categoriasDuelo"].asList().front().asInt(); }
+
+    Match match{Match::DUEL, me, rival};
+};
+
+TEST_F(TurnBasedDuel, IsPlayedToItsEndAndRematchedTurnByTurn) {
+    app.open(match.scene());
+    EXPECT_EQ(table(), "- - - - 0 | - - - - 0");
+    playRound(5);
+    EXPECT_EQ(table(), "5 - - - 5 | - - - - 0");
+    EXPECT_FALSE(app.sees(text("jugar")));
+
+    match.play(rival, 3);
+    match.play(rival, 4);
+    reload();
+    EXPECT_EQ(table(), "5 - - - 5 | 3 - - - 3") << "the rival's second round is still secret";
+    playRound(2);
+    playRound(3);
+    match.play(rival, 3);
+    match.play(rival, 1);
+    reload();
+    playRound(4);
+
+    EXPECT_TRUE(app.sees(literal("You won! Play Pablo again?"))) << app.describe();
+    app.tap(text("aceptar"));
+    EXPECT_TRUE(app.showing<PantallaPrincipal>());
+    EXPECT_EQ(posted("crear_partida_duelo_preg_sin_recarga", "idJugador2"), std::vector{rival.id()});
+
+    app.open(match.scene());
+    app.tap(text("cancelar"));
+    EXPECT_EQ(table(), "5 2 3 4 14 | 3 4 3 1 11");
+    EXPECT_EQ(count(picture("bt_ico_verde.png")), 2U);
+    EXPECT_EQ(count(picture("bt_ico_naranaja.png")), 1U);
+}
+
+TEST_F(TurnBasedDuel, ARoundNeedsTenCachedQuestionsAndTakesFive) {
+    const int category = firstCategory();
+    cacheQuestions(category, 10);
+    app.open(match.scene());
+    app.tap(text("jugar"));
+    EXPECT_EQ(cached(category), 5);
+
+    cacheQuestions(category, 4);
+    app.open(match.scene());
+    app.tap(text("jugar"));
+    EXPECT_EQ(posted("dame_grupo_preguntas", "categoria"), std::vector{category});
+}
+
+TEST_F(TurnBasedDuel, AllThreeWildcardsAreChargedOnTheServer) {
+    const auto before = match.seenBy(me);
+    app.open(match.scene());
+    app.tap(text("jugar"));
+    for (int number = 1; number <= 3; ++number) {
+        app.tap(picture(fmt::format("power_0{}.png", number)));
+        answer(app, true);
+        const std::string member = fmt::format("comodin{}", number);
+        EXPECT_EQ(match.seenBy(me)[member], before[member].asInt() - 1);
+    }
+}
+
+TEST_F(TurnBasedDuel, AResultWhoseAnswerIsLostCountsOnce) {
+    app.network().loseAnswer(ROUND, 3);
+    app.open(match.scene());
+    playRound(4);
+    EXPECT_EQ(posts(ROUND), 4U);
+    EXPECT_EQ(table(), "4 - - - 4 | - - - - 0");
+    EXPECT_TRUE(stored().isNull());
+}
+
+TEST_F(TurnBasedDuel, AResultThatCannotBeDeliveredIsLeftToTheMainScreen) {
+    app.network().drop(ROUND);
+    app.open(match.scene());
+    playRound(4);
+    EXPECT_TRUE(app.showing<PantallaPrincipal>());
+    EXPECT_EQ(stored()["aciertos"], 4);
+}
+
+TEST_F(TurnBasedDuel, TheButtonsWaitForTheAdvertisementAndASecondMore) {
+    app.host().script("mostrarPublicidadCompleta", "");
+    overrideAnswer("info_partida_duelo_preg", {{"ordenPublicidad", "10,4"}});
+    app.open(match.scene());
+    playRound(1);
+    EXPECT_EQ(app.host().sent("mostrarPublicidadCompleta").at(0)["ordenPublicidad"], "10,4");
+    reload();
+    bridge::bridge().reply("resetearPubliCompleta", {});
+    app.advance(0.5s);
+    reload();
+    EXPECT_EQ(posts("info_partida_duelo_preg"), 1U);
+    EXPECT_EQ(BDLocal::obtenerPubliCompleta(), 1);
+
+    app.advance(0.5s);
+    reload();
+    EXPECT_EQ(posts("info_partida_duelo_preg"), 2U);
+
+    match.play(rival, 1);
+    match.play(rival, 1);
+    app.host().clearRecord();
+    for (const std::size_t preloads : {0, 1}) {
+        app.open(match.scene());
+        EXPECT_EQ(app.host().sent("cargarPublicidadCompleta").size(), preloads) << "due at every second opening";
+    }
+}
+
+TEST_F(TurnBasedDuel, WhatTheRecordLacksIsLeftOut) {
+    overrideAnswer("info_partida_duelo_preg", {{"ronda", 9},
+                                               {"puntos1", engine::ValueList{"2", "1"}},
+                                               {"puntos2", engine::ValueList{"3"}},
+                                               {"categoriasDuelo", engine::ValueList{"1", "../x", "99"}}});
+    app.open(match.scene());
+    EXPECT_EQ(table(), "2 1 - - 3 | 3 - - - 3");
+    EXPECT_EQ(count(picture("bt_ico_tres_raya_1.png")), 1U);
+    EXPECT_FALSE(app.sees(picture("bt_ico_tres_raya_99.png")));
+
+    app.tap(text("jugar"));
+    EXPECT_TRUE(app.sees(text("error_preguntas")));
+    EXPECT_EQ(posts("dame_grupo_preguntas"), 0U);
+}
+
+} // namespace
+} // namespace kwizendor
