@@ -12,7 +12,8 @@ const Match::Mode Match::THREE_IN_A_ROW{Constantes::PARAM_MODO_PARTIDA_TRES_RAYA
 
 Match::Match(Mode mode, Player& first, Player& second, const std::string& language)
     : mode_(std::move(mode)),
-      id_(second.ask(action("crear_partida"), {{"idJugador2", first.id()}, {"idioma", language}})["idPartida"].asInt()) {
+      id_(second.ask(action("crear_partida"), {{"idJugador2", first.id()}, {"idioma", language}})["idPartida"]
+              .asInt()) {
     first.ask(action("aceptar_partida"), {{"idPartida", id_}});
 }
 

@@ -196,7 +196,8 @@ TEST_F(SetResult, FourRightAnswersWinTheFinalRoundAlsoAfterResends) {
 }
 
 TEST_F(SetResult, AChallengesOutcomeComesFromTheServer) {
-    app.network().answer("toma_respuestas_reto", {{"ganador", 9}, {"aciertos1", 2}, {"aciertos2", 1}, {"estrellita", 6}});
+    app.network().answer("toma_respuestas_reto",
+                         {{"ganador", 9}, {"aciertos1", 2}, {"aciertos2", 1}, {"estrellita", 6}});
     screen().esReto = true;
     game().idReto = "12";
     ask({2, 3, 4, 6, 7, 5, 1});

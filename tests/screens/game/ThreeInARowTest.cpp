@@ -104,7 +104,8 @@ TEST_F(ThreeInARow, ADamagedBoardShowsTheCellsThatItCan) {
     const auto free = [](const char* category, int badge) {
         return engine::ValueMap{{"idUsuario", "0"}, {"categoria", category}, {"aciertos", "0"}, {"icono", badge}};
     };
-    overrideAnswer("info_partida_3r", {{"casillas3R", engine::ValueList{free("../../x", 4), free("8", -1), free("2", 0)}}});
+    overrideAnswer("info_partida_3r",
+                   {{"casillas3R", engine::ValueList{free("../../x", 4), free("8", -1), free("2", 0)}}});
     app.open(match.scene());
     EXPECT_EQ(count(cell(0)), 2U);
 

@@ -47,8 +47,8 @@ TEST_P(TurnBasedScreens, TheOutcomeFollowsTheStateAndTheWinner) {
         int state, winner;
         const char* key;
         int fanfares;
-    } cases[] = {{2, me.id(), "ganado", 1},         {2, rival.id(), "perdido", 0},    {2, 0, "partida_terminada", 0},
-                 {3, me.id(), "rival_rendido", 1},  {3, rival.id(), "tu_rendido", 0}, {3, 0, "partida_terminada", 0},
+    } cases[] = {{2, me.id(), "ganado", 1},          {2, rival.id(), "perdido", 0},    {2, 0, "partida_terminada", 0},
+                 {3, me.id(), "rival_rendido", 1},   {3, rival.id(), "tu_rendido", 0}, {3, 0, "partida_terminada", 0},
                  {4, me.id(), "partida_caducada", 0}};
     int fanfares = 0;
     for (const auto& c : cases) {
