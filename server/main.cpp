@@ -40,10 +40,11 @@ void describeOptions(CLI::App& app, Settings& settings) {
 }
 
 std::string questionsFolder() {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/questions";
-    if (!std::filesystem::is_directory(folder))
-        throw std::runtime_error("cannot find the questions in " + folder.string());
-    return folder;
+    const auto home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    for (const char* assets : {"assets", "../share/kwizendor/assets"})
+        if (const auto folder = home / assets / "questions"; std::filesystem::is_directory(folder))
+            return folder;
+    throw std::runtime_error("cannot find the questions beside " + home.string());
 }
 
 void serveUntilStopped(const Settings& settings) {

@@ -1,8 +1,7 @@
 #include "server/OverHttp.h"
 #include "server/ServerTest.h"
+#include "support/Program.h"
 #include "support/TempFolder.h"
-
-#include <sys/wait.h>
 
 #include <csignal>
 #include <future>
@@ -12,43 +11,8 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The real program, running until it is stopped or this object goes.
-class Program {
-public:
-    explicit Program(const std::string& arguments)
-        : output_(popen(("echo $$; exec '" SERVER_PROGRAM "' " + arguments + " 2>&1").c_str(), "r"), pclose),
-          process_(std::stoi(readLine())) {}
-
-    ~Program() {
-        if (output_)
-            signal(SIGKILL);
-    }
-
-    /// Empty once the program has ended.
-    std::string readLine() {
-        std::string line;
-        for (int next = std::fgetc(output_.get()); next != EOF && next != '\n'; next = std::fgetc(output_.get()))
-            line += static_cast<char>(next);
-        return line;
-    }
-
-    /// From the next line, which ends in an address.
-    int readPort() {
-        const std::string line = readLine();
-        return std::stoi(line.substr(line.rfind(':') + 1));
-    }
-
-    void signal(int number) const { kill(process_, number); }
-
-    /// Waits for the end; -1 when a signal caused it.
-    int exitCode() {
-        const int status = pclose(output_.release());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    std::unique_ptr<FILE, int (*)(FILE*)> output_;
-    pid_t process_;
+struct ServerProgram : support::Program {
+    explicit ServerProgram(const std::string& arguments) : Program("'" SERVER_PROGRAM "' " + arguments) {}
 };
 
 class ProgramTest : public ServerTest {
@@ -61,7 +25,7 @@ protected:
 
 TEST_F(ProgramTest, ServesUntilItIsAskedToStop) {
     for (const int stopSignal : {SIGINT, SIGTERM}) {
-        Program program(onFreePorts + " --house-delay 0");
+        ServerProgram program(onFreePorts + " --house-delay 0");
         Player guest(overHttp(program.readPort()));
         EXPECT_GT(program.readPort(), 0);
         guest.send("partida_aleatoria", {{"idioma", "en"}});
@@ -82,7 +46,7 @@ TEST_F(ProgramTest, BadOptionsGetOneClearLine) {
         {onFreePorts + " --listen 192.0.2.1", "cannot listen on 192.0.2.1"},
     };
     for (const auto& [arguments, complaint] : cases) {
-        Program program(arguments);
+        ServerProgram program(arguments);
         ASSERT_THAT(program.readLine(), HasSubstr(complaint));
         EXPECT_EQ(program.readLine(), "");
         EXPECT_GT(program.exitCode(), 0);
@@ -90,7 +54,7 @@ TEST_F(ProgramTest, BadOptionsGetOneClearLine) {
 }
 
 TEST_F(ProgramTest, KilledAtRandomMomentsItLosesNoAcknowledgedMoveAndCountsNoneTwice) {
-    std::optional<Program> program(onFreePorts);
+    std::optional<ServerProgram> program(onFreePorts);
     const Transport first = overHttp(program->readPort());
     Player eva(first);
     Player finn(first);
