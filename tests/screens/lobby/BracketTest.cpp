@@ -79,9 +79,13 @@ TEST_F(TournamentBracket, EverySizeIsFollowedRoundByRoundToThePodium) {
 TEST_F(TournamentBracket, ThePlayButtonOpensTheOwnMatchWhoeverIsToMove) {
     std::vector<Player> rivals;
     const std::string id = createWith(rivals, 4, "torneos_cuatro_jug");
-    app.open(PantallaTorneo::createScene(id));
+    app.tap(text("torneos"));
+    app.tap(literal("Cup"));
     app.tap(picture("torneo_bt_jugar.png"));
     EXPECT_TRUE(app.showing<PantallaTablero>());
+    app.pressBack();
+    EXPECT_TRUE(app.showing<PantallaTorneo>());
+    EXPECT_EQ(app.network().lastSent("info_torneo")["idTorneo"].asText(), id);
 
     Bracket{.rounds = {{{ME, 2}, {3, 4}}}, .myTurn = false}.open(app);
     app.tap(text("le_toca_jugar"));

@@ -157,6 +157,7 @@ TEST_F(NewGame, PracticeOpensWithTheChosenLanguageAndCategory) {
     play();
     EXPECT_TRUE(app.showing<PantallaPractica>());
     EXPECT_EQ(app.network().lastSent("dame_grupo_preguntas")["idioma"], "de");
+    EXPECT_EQ(app.network().lastSent("dame_grupo_preguntas")["categoria"].asInt(), 6);
 }
 
 TEST_F(NewGame, ALiveInvitationGoesOnceToThePickedFriendWhateverWasListedSince) {
