@@ -1,0 +1,81 @@
+#include "HomeTest.h"
+#include "screens/lobby/PantallaTerminadas.h"
+#include "screens/lobby/RegistroPartida.h"
+#include "screens/settings/PantallaMenu.h"
+
+namespace kwizendor {
+namespace {
+
+struct FinishedGames : HomeTest {
+    void open() { app.open(PantallaTerminadas::createScene(false)); }
+
+    static constexpr const char* LIST = "listado_partidas_terminadas_unico";
+    const Query deleteOne = picture("bt_cancel.png");
+    const Query deleteAll = picture("ico_eliminar_todas_partidas.png");
+};
+
+TEST_F(FinishedGames, AreGroupedAsWonLostAndCancelled) {
+    showFinished(app, {game(1, "Jo", {{"ganador", "0"}}), groupGame(2, {"Jo", "Li"}, {{"ganador", "102"}}),
+                       game(3, "Jo", {{"ganador", me.id()}}), game(4, "Jo")});
+    EXPECT_EQ(outline(), (Outline{"verde", "3", "rojo", "2", "hueso", "1", "4"}));
+
+    showFinished(app, {game(1, "Jo", {{"ganador", me.id()}})});
+    EXPECT_EQ(outline(), (Outline{"verde", "1", "rojo"}));
+    app.pressBack();
+    EXPECT_TRUE(app.showing<PantallaMenu>());
+}
+
+TEST_F(FinishedGames, AGameOfEveryModeOpensWithoutItsTutorialAndIsDeleted) {
+    for (const Mode& mode : MODES) {
+        SCOPED_TRACE(mode.invitation);
+        finishGame(mode, rival);
+        BDLocal::setFalseForKey(mode.tutorialSeen);
+        open();
+        app.tap(literal("Marta"));
+        EXPECT_TRUE((app.*mode.isOpen)());
+
+        open();
+        confirm(deleteOne, text("desea_eliminar_partida"));
+        EXPECT_TRUE(app.network().lastSent("eliminar_partida" + mode.suffix)["idPartida"].isText());
+        EXPECT_EQ(outline(), Outline{});
+    }
+}
+
+TEST_F(FinishedGames, DeletingAllEmptiesTheListAndHidesItsIcon) {
+    finishGame(MODES[0], me);
+    finishGame(MODES[1], rival);
+    open();
+    app.tap(deleteAll);
+    app.pressBack();
+    EXPECT_EQ(rows().size(), 4U);
+
+    confirm(deleteAll, text("desea_eliminar_todas_partidas_terminadas"));
+    EXPECT_TRUE(app.sees(text("sin_terminadas")));
+    EXPECT_FALSE(app.sees(deleteAll));
+}
+
+TEST_F(FinishedGames, TheScreenAsksSevenTimesInItsWholeLife) {
+    finishGame(MODES[0], me);
+    app.network().drop(LIST, 4);
+    open();
+    app.network().drop(LIST);
+    confirm(deleteOne, text("desea_eliminar_partida"));
+    EXPECT_EQ(count(LIST), 7U);
+    EXPECT_TRUE(app.sees(text("ERROR_CONEXION")));
+}
+
+TEST_F(FinishedGames, AGroupGameKeepsItsDeleteIconInItsRowAndItsOpponentsInItsRecord) {
+    showFinished(app, {groupGame(1, {"Jo", "Li", "Peggy"})});
+    const engine::Rect icon = app.find(deleteOne).bounds();
+    const engine::Rect row = rows().back()->bounds();
+    EXPECT_TRUE(row.contains(icon.origin) && row.contains({icon.right(), icon.top()}));
+
+    Partidas answer;
+    ASSERT_TRUE(answer.deserialize(toJson(app.network().lastAnswer(LIST))));
+    const auto record = registroParaVer(answer.getJugadas(Partidas::Lista::Terminadas).at(0));
+    EXPECT_EQ(record->idsContrarios, (std::vector{101, 102, 103}));
+    EXPECT_EQ(record->jugadores.size(), 3U);
+}
+
+} // namespace
+} // namespace kwizendor

@@ -1,0 +1,252 @@
+#include "HomeTest.h"
+#include "screens/game/PantallaTutoJuegos.h"
+
+#include <algorithm>
+#include <set>
+
+namespace kwizendor {
+namespace {
+
+struct GameList : HomeTest {
+    void showOne(const Value& entry) { showMain(app, {{"listaJugadasOtro", ValueList{entry}}}); }
+
+    static ValueList numbered(int first, int last) {
+        ValueList games;
+        for (int id = first; id <= last; ++id)
+            games.push_back(game(id, fmt::format("n{}", id)));
+        return games;
+    }
+
+    const Query cancel = picture("bt_cancel.png");
+    const Query next = picture("bt_flecha_derech.png");
+    const Query previous = picture("bt_flecha_izda.png");
+};
+
+TEST_F(GameList, AGameOfEveryModeIsAcceptedOpenedSurrenderedAndDeleted) {
+    int givenUp = 0;
+    for (const Mode& mode : MODES) {
+        SCOPED_TRACE(mode.invitation);
+        const std::string id = invite(mode);
+        visit();
+        EXPECT_EQ(outline(), (Outline{"hueso", id}));
+        EXPECT_FALSE(app.sees(picture("bt_chat_off.png")));
+        confirm(containing("Marta"), text("desea_jugar_con", "Marta"));
+        EXPECT_EQ(app.network().lastSent("aceptar_partida" + mode.suffix)["idPartida"], Value(id));
+
+        app.tap(literal("Marta"));
+        EXPECT_TRUE((app.*mode.isOpen)());
+
+        visit();
+        confirm(cancel, text("desea_terminar_la_partida"));
+        EXPECT_EQ(count("terminar_partida" + mode.suffix), 1U);
+        EXPECT_EQ(outline(), (Outline{"rojo", id}));
+        EXPECT_FALSE(app.sees(text("menos_de_un_minuto")));
+
+        confirm(cancel, text("desea_eliminar_la_partida"));
+        EXPECT_EQ(count("eliminar_partida" + mode.suffix), 1U);
+        EXPECT_EQ(outline(), Outline{});
+        EXPECT_EQ(stored(BDLocal::BD_LOCAL_NUM_CANCELAR_PARTIDAS), ++givenUp);
+    }
+}
+
+TEST_F(GameList, AnInvitationOfEveryModeIsRejectedWithoutCountingAsGivenUp) {
+    for (const Mode& mode : MODES) {
+        const std::string id = invite(mode);
+        visit();
+        app.tap(cancel);
+        app.tap(text("cancelar"));
+        EXPECT_EQ(outline(), (Outline{"hueso", id}));
+
+        confirm(cancel, text("desea_terminar_la_partida"));
+        EXPECT_EQ(count("rechazar_partida" + mode.suffix), 1U);
+        EXPECT_EQ(outline(), Outline{});
+    }
+    EXPECT_LE(stored(BDLocal::BD_LOCAL_NUM_CANCELAR_PARTIDAS), 0);
+}
+
+TEST_F(GameList, AGameThatWaitsForTheOpponentDoesNotOpen) {
+    me.ask("partida_usuario", {{"idJugador2", rival.id()}, {"idioma", "en"}});
+    visit();
+    app.tap(literal("Waiting for Marta"));
+    EXPECT_TRUE(app.sees(text("nueva_partida")));
+    EXPECT_EQ(app.host().sent("quitarNotificacionesPartida").size(), 1U);
+}
+
+TEST_F(GameList, TheFirstGameOfEachModeOpensItsTutorial) {
+    for (const Mode& mode : MODES) {
+        const std::string id = startGame(mode);
+        BDLocal::setFalseForKey(mode.tutorialSeen);
+        visit();
+        app.tap(literal("Marta"));
+        EXPECT_TRUE(app.showing<PantallaTutoJuegos>()) << mode.invitation;
+        BDLocal::setTrueForKey(mode.tutorialSeen);
+        me.ask("terminar_partida" + mode.suffix, {{"idPartida", id}});
+    }
+}
+
+TEST_F(GameList, TheEighthSurrenderOfADayIsWarnedOfAndALostAnswerStillReloads) {
+    const std::string id = startGame();
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_FECHA_CANCELAR_PARTIDAS, Utilidades::fechaDeHoy());
+    BDLocal::setIntForKey(BDLocal::BD_LOCAL_NUM_CANCELAR_PARTIDAS, 7);
+    app.network().loseAnswer("terminar_partida");
+    visit();
+    confirm(cancel, text("aviso_cancelar_demasiado"));
+    EXPECT_EQ(count("terminar_partida"), 1U);
+    EXPECT_EQ(outline(), (Outline{"rojo", id}));
+}
+
+TEST_F(GameList, DeletingAllFinishedGamesSparesTheOthers) {
+    finishGame(MODES[0], me);
+    finishGame(MODES[2], rival);
+    const std::string pending = invite();
+    visit();
+    confirm(picture("ico_eliminar_todas_partidas.png"), text("desea_eliminar_todas_partidas_terminadas"));
+    EXPECT_TRUE(app.network().lastSent("eliminar_partidas_terminadas")["idPartida"].isNull());
+    EXPECT_EQ(outline(), (Outline{"hueso", pending}));
+}
+
+TEST_F(GameList, FortyFiveGamesPageForwardAndBack) {
+    for (int games = 0; games < 45; ++games)
+        startGame(MODES[games % 3]);
+    visit();
+
+    std::vector<Outline> pages;
+    std::set<std::string> seen;
+    for (int page = 0; page < 3; ++page) {
+        if (page > 0)
+            app.tap(next);
+        pages.push_back(outline());
+        seen.insert(pages.back().begin(), pages.back().end());
+        EXPECT_EQ(app.findAll(literal("Marta")).size(), page < 2 ? 20U : 5U);
+        EXPECT_EQ(app.sees(previous), page > 0);
+        EXPECT_EQ(app.sees(next), page < 2);
+    }
+    EXPECT_EQ(std::ranges::count_if(seen, Utilidades::aEntero), 45);
+
+    const std::pair<Query, int> steps[] = {{previous, 1}, {next, 2}, {previous, 1}, {previous, 0}, {next, 1}};
+    for (const auto& [arrow, page] : steps) {
+        app.tap(arrow);
+        EXPECT_EQ(outline(), pages[page]);
+    }
+    app.tap(text("partidas"));
+    EXPECT_EQ(outline(), pages[0]);
+    app.tap(text("torneos"));
+    EXPECT_FALSE(app.sees(next));
+}
+
+TEST_F(GameList, TheTwentyFirstGameStartsAPageWithItsOwnHeaderAndCounters) {
+    ValueMap lists{{"listaJugadasMias", numbered(1, 2)},
+                   {"listaJugadasPendientes", ValueList{groupGame(3, {"Jo", "Peggy"})}},
+                   {"listaJugadasOtro", numbered(4, 4)},
+                   {"listaJugadasTerminadas", numbered(5, 20)}};
+    showMain(app, lists);
+    EXPECT_EQ(rows().size(), 24U);
+    EXPECT_FALSE(app.sees(next));
+    EXPECT_EQ(stored(BDLocal::BD_LOCAL_NUM_PARTIDADS_MI_TURNO), 2);
+    EXPECT_EQ(BDLocal::getStringForKey(BDLocal::BD_LOCAL_PARTIDAS_IDS), "#n1#n2#Jo#Peggy#n4");
+
+    lists["listaJugadasTerminadas"] = numbered(5, 21);
+    showMain(app, lists);
+    app.tap(next);
+    EXPECT_EQ(outline(), (Outline{"rojo", "21"}));
+    EXPECT_EQ(stored(BDLocal::BD_LOCAL_NUM_PARTIDADS_MI_TURNO), 0);
+    EXPECT_EQ(BDLocal::getStringForKey(BDLocal::BD_LOCAL_PARTIDAS_IDS), "");
+}
+
+TEST_F(GameList, TheReminderGoesByTheLastGameThatWaitsForThePlayer) {
+    showOne(game(1, "Jo"));
+    EXPECT_TRUE(app.host().sent("notificacionLocal").empty());
+
+    const std::pair<int, int> cases[] = {
+        {1, 162000 - 93780}, {2, 162000 - 180180}, {2'000'000'000, std::numeric_limits<int>::min()}};
+    for (const auto& [days, seconds] : cases) {
+        const Value last = game(2, "Jo", {{"dias", days}, {"horas", 2}, {"minutos", 3}});
+        showMain(app, {{"listaJugadasMias", ValueList{game(1, "Jo"), last}}});
+        EXPECT_EQ(app.host().sent("notificacionLocal").back()["tiempo"], Value(seconds));
+    }
+}
+
+TEST_F(GameList, AScoreCountsCellsOrTheRoundsThatThePlayerMayKnow) {
+    const auto duel = [](int round, int myTurn) {
+        return ValueMap{{"modoJuego", "3"},
+                        {"ronda", round},
+                        {"tuturno", myTurn},
+                        {"puntos1", ValueList{"1", "2", "4"}},
+                        {"puntos2", ValueList{"5", "3", "2"}}};
+    };
+    const int id = me.id();
+    const std::pair<ValueMap, const char*> cases[] = {
+        {{{"modoJuego", "2"}, {"casillas3R", cells({id, 0, 77, id, 0, 0, 77, id, 0})}}, "3 - 2"},
+        {duel(3, 0), "7 - 8"},
+        {duel(3, 1), "3 - 8"},
+        {duel(5, 1), "7 - 10"},
+    };
+    for (const auto& [members, score] : cases) {
+        showOne(game(1, "Jo", members));
+        EXPECT_TRUE(app.sees(literal(score))) << app.describe();
+    }
+}
+
+TEST_F(GameList, ABoardRowShowsEachPlayersPetalsAndWhoIsToMove) {
+    showOne(game(1, "Jo", {{"estrellitas", stars({2, 6})}, {"estrellitas_otro", stars({4})}, {"idioma", "lt"}}));
+    for (const char* shown : {"flor_rosa.png", "flor_naranja.png", "oponente_marron.png", "bandera_es_p.png"})
+        EXPECT_TRUE(app.sees(picture(shown))) << shown;
+    EXPECT_FALSE(app.sees(picture("flor_marron.png")));
+
+    showOne(groupGame(1, {"Jo", "Peggy", "Li"}, {{"tieneTurno", "102"}}));
+    const auto name = [this](const char* player) -> Label& { return static_cast<Label&>(app.find(literal(player))); };
+    EXPECT_TRUE(app.sees(picture("sec_reja_3_jug.png")));
+    EXPECT_GT(name("Jo").position().y, name("Li").position().y);
+    EXPECT_EQ(name("Peggy").position().y, app.find(picture("oponente_rosa.png")).position().y);
+    EXPECT_EQ(name("Jo").style().color, engine::BLACK);
+    EXPECT_NE(name("Peggy").style().color, engine::BLACK);
+}
+
+TEST_F(GameList, MalformedEntriesAreShownAsFarAsTheyGoAndLeaveTheScreenUsable) {
+    const ValueList entries{"junk",
+                            ValueMap{},
+                            game(1, "Odd", {{"modoJuego", "9"}, {"tipoPendiente", "7"}}),
+                            game(2, "Jo", {{"modoJuego", "3"}, {"ronda", 4}}),
+                            groupGame(3, {"a", "b", "c", "d", "e", "f", "g"},
+                                      {{"contrarios", ValueList{}}, {"estrellitas_multi", 4}})};
+    showMain(app, {{"listaJugadasMias", "none"}, {"listaJugadasOtro", entries}});
+    EXPECT_EQ(outline(), (Outline{"naranja", "-1", "1", "2", "3"}));
+    EXPECT_TRUE(app.sees(literal("0 - 0")));
+
+    app.tap(picture("sec_reja.png"));
+    app.tap(literal("Odd"));
+    app.tap(text("torneos"));
+    EXPECT_TRUE(app.sees(text("sin_torneos")));
+}
+
+TEST_F(GameList, TheChatIconOpensTheChatOfItsKindOfGame) {
+    showOne(game(7, "Jo", {{"chat", 1}}));
+    app.tap(picture("bt_chat_on.png"));
+    EXPECT_EQ(app.network().lastSent("mostrar_chat_nuevo")["idAmigo"].asInt(), 1007);
+
+    app.network().clearRecord();
+    showOne(groupGame(7, {"Jo", "Peggy"}));
+    app.tap(picture("bt_chat_off.png"));
+    EXPECT_EQ(app.network().lastSent("mostrar_chat_multi")["idPartida"].asInt(), 7);
+    EXPECT_EQ(count("mostrar_chat_nuevo"), 0U);
+
+    BDLocal::setTrueForKey(BDLocal::BD_LOCAL_OCULTAR_CHAT);
+    showOne(game(7, "Jo"));
+    EXPECT_FALSE(app.sees(picture("bt_chat_off.png")));
+}
+
+TEST_F(GameList, AGroupsChatIsLitUntilItsLatestMessageHasBeenOpened) {
+    const Query lit = picture("bt_chat_on.png");
+    const auto showWithMessageAt = [this](const char* time) {
+        showOne(groupGame(7, {"Jo", "Peggy"}, {{"fechaUltimoChat", time}}));
+    };
+    showWithMessageAt("5000000000");
+    app.tap(lit);
+    showWithMessageAt("5000000000");
+    EXPECT_FALSE(app.sees(lit));
+    showWithMessageAt("5000000001");
+    EXPECT_TRUE(app.sees(lit));
+}
+
+} // namespace
+} // namespace kwizendor

@@ -1,0 +1,261 @@
+#include "HomeTest.h"
+#include "screens/game/PantallaComodines.h"
+#include "screens/lobby/PantallaNuevaPartida.h"
+#include "screens/lobby/PantallaNuevaPartidaTorneo.h"
+#include "screens/settings/PantallaMenu.h"
+#include "screens/start/PantallaEntrada.h"
+
+namespace kwizendor {
+namespace {
+
+struct MainScreen : HomeTest {
+    PantallaPrincipal& screen() const { return *app.screen<PantallaPrincipal>(); }
+
+    /// Stores a request as a game screen does with a result that it could not deliver.
+    std::string storeResult(const std::string& game) {
+        auto request = nuevaPeticion<Partidas>(STORED);
+        BDLocal::setStringForKey(BDLocal::HAY_PETICION, request.set("idPartida", game).serialize());
+        app.network().clearRecord();
+        return storedResult();
+    }
+    static std::string storedResult() { return BDLocal::getStringForKey(BDLocal::HAY_PETICION); }
+
+    static constexpr const char* STORED = "terminar_partida";
+    static constexpr const char* LISTS = "datos_principal";
+};
+
+TEST_F(MainScreen, EachButtonLeadsToItsScreen) {
+    const std::tuple<const char*, Query, bool (TestApp::*)() const> buttons[] = {
+        {"partidas", picture("bt_menu.png"), &TestApp::showing<PantallaMenu>},
+        {"partidas", picture("power_01_marcado.png"), &TestApp::showing<PantallaComodines>},
+        {"partidas", text("nueva_partida"), &TestApp::showing<PantallaNuevaPartida>},
+        {"torneos", text("nuevo_torneo"), &TestApp::showing<PantallaNuevaPartidaTorneo>},
+        {"torneos", text("unirse_torneo"), &TestApp::showing<PantallaNuevaPartidaTorneo>},
+    };
+    for (const auto& [tab, button, isOpen] : buttons) {
+        visit();
+        app.tap(text(tab));
+        app.tap(button);
+        EXPECT_TRUE((app.*isOpen)()) << button.description;
+    }
+    EXPECT_FALSE(app.sees(field())) << "joining a tournament asks for no name";
+}
+
+TEST_F(MainScreen, ATabReloadsAtEveryTapAndIsRememberedAfterARestart) {
+    EXPECT_EQ(app.network().lastSent(LISTS)["tipoLista"], Value(-1));
+    EXPECT_TRUE(app.sees(text("sin_partidas")));
+    EXPECT_FALSE(app.sees(text("nuevo_torneo")));
+
+    app.tap(text("torneos"));
+    app.tap(text("torneos"));
+    EXPECT_EQ(count(LISTS), 3U);
+    EXPECT_EQ(app.network().lastSent(LISTS)["tipoLista"], Value(2));
+
+    app.restart();
+    app.waitFor(text("sin_torneos"));
+    EXPECT_TRUE(app.sees(text("nuevo_torneo")));
+    EXPECT_FALSE(app.sees(text("nueva_partida")));
+}
+
+TEST_F(MainScreen, NewGamesAreRefusedWithThreeTurnsToPlayOrTenGamesGivenUpToday) {
+    const auto refusalWith = [this](std::size_t turns, int givenUp, const char* refusal) {
+        BDLocal::setStringForKey(BDLocal::BD_LOCAL_FECHA_CANCELAR_PARTIDAS, Utilidades::fechaDeHoy());
+        BDLocal::setIntForKey(BDLocal::BD_LOCAL_NUM_CANCELAR_PARTIDAS, givenUp);
+        showMain(app, {{"listaJugadasMias", ValueList(turns, game(1, "Jo"))}});
+        app.tap(text("nueva_partida"));
+        return app.showing<PantallaPrincipal>() && app.sees(text(refusal));
+    };
+    EXPECT_TRUE(refusalWith(3, 9, "quedan_por_jugar"));
+    EXPECT_TRUE(refusalWith(3, 10, "cancelar_demasiado"));
+    EXPECT_FALSE(refusalWith(2, 9, "quedan_por_jugar"));
+    EXPECT_TRUE(app.showing<PantallaNuevaPartida>());
+}
+
+TEST_F(MainScreen, TheBackKeyClosesAPopupWaitsForALoadAndOnlyThenEndsTheGame) {
+    app.network().setHeld(true);
+    app.tap(text("partidas"));
+    app.pressBack();
+    app.network().setHeld(false);
+    app.settle();
+    screen().mostrarAlerta("atencion");
+    app.pressBack();
+    EXPECT_FALSE(engine::stage().hasQuit());
+
+    app.pressBack();
+    EXPECT_TRUE(engine::stage().hasQuit());
+}
+
+TEST_F(MainScreen, AStoredResultIsDeliveredBeforeTheListsAreLoaded) {
+    const std::string id = startGame();
+    storeResult(id);
+    app.network().drop(STORED, 20);
+    visit();
+    EXPECT_EQ(count(STORED), 21U);
+    EXPECT_EQ(count(LISTS), 1U);
+    EXPECT_EQ(storedResult(), "");
+    EXPECT_EQ(outline(), (Outline{"rojo", id}));
+}
+
+TEST_F(MainScreen, AStoredResultSurvivesBeingOfflineAndCannotBePostedTwiceAtOnce) {
+    const std::string result = storeResult(startGame());
+    const engine::Vec2 tab = app.find(text("partidas")).bounds().centre();
+    app.network().drop(TestNetwork::ANY);
+    cambiarEscena(PantallaPrincipal::createScene(false));
+    for (int frame = 0; frame < 10; ++frame)
+        app.touch(tab);
+    app.settle();
+    EXPECT_EQ(count(STORED), 21U);
+    EXPECT_EQ(count(LISTS), 0U);
+    EXPECT_TRUE(app.sees(text("ERROR_CONEXION")));
+    EXPECT_EQ(storedResult(), result);
+
+    app.network().clearRules();
+    app.tap(text("aceptar"));
+    app.tap(tab);
+    EXPECT_EQ(storedResult(), "");
+    EXPECT_TRUE(app.sees(text("terminadas")));
+}
+
+TEST_F(MainScreen, AStoredResultIsDroppedWhenItsAnswerIsARefusalOrUnreadable) {
+    const std::pair<std::string, std::size_t> answers[] = {{R"({"correcto":"false","mensaje":"no"})", 1}, {"<html>", 21}};
+    for (const auto& [body, posts] : answers) {
+        app.network().clearRules();
+        app.network().script(STORED, [answer = body](auto&, auto&) { return answer; });
+        storeResult("1");
+        visit();
+        EXPECT_EQ(count(STORED), posts);
+        EXPECT_EQ(storedResult(), "");
+        EXPECT_TRUE(app.sees(text("sin_partidas"))) << app.describe();
+    }
+}
+
+TEST_F(MainScreen, AFailingLoadIsTriedTwentyOneTimesAndLeavesTheOldListUsable) {
+    startGame();
+    visit();
+    const Outline before = outline();
+    app.network().refuse(LISTS, "srv_peticion_incorrecta");
+    app.network().clearRecord();
+    for (const std::size_t posts : {21U, 22U}) {
+        confirm(text("partidas"), text("srv_peticion_incorrecta"));
+        EXPECT_EQ(count(LISTS), posts);
+    }
+    EXPECT_EQ(outline(), before);
+    app.tap(literal("Marta"));
+    EXPECT_TRUE(app.showing<PantallaTablero>());
+}
+
+TEST_F(MainScreen, TheTenthVisitRespondsLikeTheFirst) {
+    startGame();
+    std::vector<std::size_t> nodes;
+    for (int round = 0; round < 10; ++round) {
+        visit();
+        app.network().clearRecord();
+        app.tap(text("partidas"));
+        EXPECT_EQ(count(LISTS), 1U);
+        nodes.push_back(engine::stage().scene()->flatten().size());
+
+        const engine::Lifetime life = screen().lifetime();
+        app.tap(literal("Marta"));
+        ASSERT_TRUE(app.showing<PantallaTablero>()) << round;
+        EXPECT_FALSE(life.isAlive());
+    }
+    EXPECT_EQ(nodes.back(), nodes.front());
+    for (const std::string& line : app.logLines())
+        EXPECT_EQ(line.find(me.token()), std::string::npos) << line;
+}
+
+TEST_F(MainScreen, TheRatingPromptComesWhenItsCountdownHasRunOutAndTheUpdatePromptOnce) {
+    BDLocal::setIntForKey(BDLocal::PUNTUAR_APP, 1);
+    visit();
+    EXPECT_FALSE(app.sees(text("puntuar_juego")));
+    visit();
+    EXPECT_TRUE(app.sees(text("puntuar_juego")));
+    app.tap(text("no_quiero"));
+
+    for (const bool prompted : {true, false}) {
+        showMain(app, {{"actualAnd", "7"}});
+        EXPECT_EQ(app.sees(text("txt_actualizar")), prompted);
+    }
+    EXPECT_EQ(stored(BDLocal::PUNTUAR_APP), -1);
+}
+
+TEST_F(MainScreen, RowsWaitForTheFullScreenAdvertisementOfEveryOtherVisit) {
+    const char* const show = "mostrarPublicidadCompleta";
+    const ValueMap answer{{"ordenPublicidad", "3,1"}, {"listaJugadasMias", ValueList{game(1, "Jo")}}};
+    app.host().script(show, "");
+    EXPECT_TRUE(app.host().sent("cargarPublicidadCompleta").empty());
+    BDLocal::resetearPubliCompleta();
+    showMain(app, answer);
+    EXPECT_EQ(app.host().sent("cargarPublicidadCompleta").size(), 1U);
+    EXPECT_TRUE(app.host().sent(show).empty());
+
+    showMain(app, answer);
+    ASSERT_EQ(app.host().sent(show).size(), 1U);
+    EXPECT_EQ(app.host().sent(show)[0]["ordenPublicidad"], Value("3,1"));
+    app.tap(literal("Jo"));
+    bridge::bridge().reply("resetearPubliCompleta");
+    app.advance(0.1s);
+    app.tap(literal("Jo"));
+    ASSERT_TRUE(app.showing<PantallaPrincipal>());
+    EXPECT_EQ(BDLocal::obtenerPubliCompleta(), 1);
+
+    app.advance(0.5s);
+    app.tap(literal("Jo"));
+    EXPECT_TRUE(app.showing<PantallaTablero>());
+}
+
+TEST_F(MainScreen, TheOtherGamesAreOfferedAtTheTwentiethListAndEveryFiftieth) {
+    const std::pair<int, bool> counters[] = {{-1, false}, {0, false}, {20, true}, {49, false}, {70, false}, {150, true}};
+    for (const auto& [counter, offered] : counters) {
+        BDLocal::setIntForKey(BDLocal::MAS_JUEGOS, counter);
+        visit();
+        EXPECT_EQ(app.sees(text("prueba_juegos")), offered) << counter;
+        EXPECT_EQ(stored(BDLocal::MAS_JUEGOS), counter + 1);
+    }
+
+    app.tap(picture("banner_dadolin.jpg"));
+    EXPECT_EQ(app.urlsOpened(), std::vector<std::string>{Constantes::URL_WEB_DADOLIN});
+    app.host().clearRecord();
+    app.touch(picture("bt_atras.png"));
+    EXPECT_TRUE(app.sees(text("nueva_partida")));
+    EXPECT_EQ(app.host().sent("ponerPublicidad").size(), 1U);
+}
+
+TEST_F(MainScreen, AReminderNamesTheGameAndShowsTheAnswer) {
+    DatosListaJugadas entry;
+    entry.set("idPartida", 7).set("idJugador2", 9).set("modoJuego", Constantes::PARAM_MODO_PARTIDA_TRES_RAYA);
+    app.network().answer("ding_3r", {{"mensaje", "Sent"}});
+    screen().mandarCampana(entry);
+    app.settle();
+    EXPECT_EQ(app.network().lastSent("ding_3r")["idPartida"], Value(7));
+    EXPECT_TRUE(app.sees(literal("Sent")));
+}
+
+TEST_F(MainScreen, AnAccountOrATokenFromOutsideIsTakenOver) {
+    invite();
+    screen().loginLocal(ValueMap{
+        {"id", std::to_string(rival.id())}, {"nombre", "Marta"}, {"token", rival.token()}, {"colores", "2"}});
+    app.settle();
+    EXPECT_TRUE(app.sees(containing("Ana")));
+    EXPECT_TRUE(app.sees(picture("bt_menu_claro.png")));
+
+    app.network().drop("accion_token", 20);
+    app.network().answer("accion_token", {{"token", "fresh"}});
+    screen().pedirToken();
+    app.settle();
+    EXPECT_EQ(app.network().lastSent(LISTS)["token"], Value("fresh"));
+
+    screen().loginLocal({});
+    app.settle();
+    EXPECT_TRUE(app.showing<PantallaEntrada>());
+}
+
+TEST_F(MainScreen, ALoadedNativeAdvertisementGetsItsHeader) {
+    screen().publiInApp(ValueMap{{"cargada", 1}});
+    app.tap(text("partidas"));
+    EXPECT_EQ(app.findAll(text("patrocinado")).size(), 1U);
+    EXPECT_FALSE(app.host().sent("ponerPublicidadFB").empty());
+}
+
+} // namespace
+} // namespace kwizendor
