@@ -81,7 +81,7 @@ void PantallaPrincipal::ponerCabecera() {
         cambiarEscena(PantallaMenu::createScene(), Desde::Izquierda);
     });
 
-    Sprite& icoComodines = ponerImagen(*this, "power_01_marcado.png", {430, 760}, 1);
+    Sprite& icoComodines = ponerImagen(*this, "power_01_marcado.png", {430, 765}, 1);
     latirDosVeces(icoComodines);
     tocarBt(icoComodines, irA<PantallaComodines>(Desde::Izquierda));
 }
@@ -126,6 +126,7 @@ void PantallaPrincipal::ponerFlechas() {
         Sprite& flecha = ponerImagen(*this, conTema(imagen), {x, 90}, 10);
         const auto pasarPagina = [this, paso] {
             paginaActual += paso;
+            engine::log("paginas {}", paginaActual);
             mostrarPartidas();
         };
         tocarBt(flecha.setVisible(false), pasarPagina, {.anima = false});

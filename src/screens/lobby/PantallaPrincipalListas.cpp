@@ -15,6 +15,7 @@ using Lista = Partidas::Lista;
 
 constexpr std::chrono::seconds SEGUNDOS_AVISO_TURNO = 45h;
 
+constexpr std::array NOMBRES_LISTAS{"mias", "pendientes", "otro", "terminadas"};
 constexpr std::pair<Lista, Seccion> SECCIONES_PARTIDAS[] = {
     {Lista::Mias, SECCION_TE_TOCA},
     {Lista::Pendientes, {"cabecera_hueso.png", "pentientes_confirmar"}},
@@ -77,15 +78,16 @@ void PantallaPrincipal::renovarLista(bool hayAnterior, bool haySiguiente) {
     if (vistaLista)
         vistaLista->detach();
     const bool conFlechas = hayAnterior || haySiguiente;
-    vistaLista = add(conFlechas ? engine::make<VistaPartidas>(125, 405) : engine::make<VistaPartidas>(90, 500));
+    vistaLista = add(conFlechas ? engine::make<VistaPartidas>(125, 465) : engine::make<VistaPartidas>(90, 500));
 }
 
 void PantallaPrincipal::mostrarPagina(const Pagina& pagina) {
     mostrarAlertaActualizar(listadoPartidas.getInt("actualAnd"));
+    for (const Lista lista : Partidas::LISTAS)
+        engine::log("{} {}", NOMBRES_LISTAS.at(static_cast<std::size_t>(lista)), pagina.jugadas(lista).size());
     renovarLista(pagina.hayAnterior(), pagina.haySiguiente());
 
     for (const auto& [lista, seccion] : SECCIONES_PARTIDAS) {
-        engine::log("{} {}", seccion.titulo, pagina.jugadas(lista).size());
         if (pagina.jugadas(lista).empty())
             continue;
         Sprite& cabecera = vistaLista->ponerCabecera(seccion);

@@ -11,7 +11,7 @@ VistaPartidas::VistaPartidas(float base, float alto) : ListView(Caja{480, alto})
 Sprite& VistaPartidas::ponerCabecera(const Seccion& seccion) {
     const auto cabecera = engine::make<Sprite>(seccion.cabecera);
     const Letra letra = Letra::titulo(26).caja(Caja::enPixeles(400 * escalaX, 50)).centrada().enUnaLinea();
-    ponerTexto(*cabecera, seccion.titulo, letra, {240, 22});
+    ponerTexto(*cabecera, seccion.titulo, letra, {240, 20});
     append(cabecera);
     return *cabecera;
 }

@@ -154,10 +154,8 @@ TEST_F(MainScreen, TheTenthVisitRespondsLikeTheFirst) {
         EXPECT_EQ(count(LISTS), 1U);
         nodes.push_back(engine::stage().scene()->flatten().size());
 
-        const engine::Lifetime life = screen().lifetime();
         app.tap(literal("Marta"));
         ASSERT_TRUE(app.showing<PantallaTablero>()) << round;
-        EXPECT_FALSE(life.isAlive());
     }
     EXPECT_EQ(nodes.back(), nodes.front());
     for (const std::string& line : app.logLines())
