@@ -31,10 +31,11 @@ ValueList oneOfEachMode(const ValueMap& shared = {}) {
 
 void showInvitations(TestApp& app) {
     app.signInAs("Ana");
-    showMain(app, {{"listaJugadasPendientes", ValueList{game(1, "", {{"tipoPendiente", "0"}, {"idioma", "fr"}}),
-                                                        game(2, LONG_NAME, {{"tipoPendiente", "1"}, {"idioma", "fut_es"}}),
-                                                        game(3, OTHER_LONG_NAME, {{"tipoPendiente", "2"}})}},
-                   {"listaJugadasTerminadas", ValueList{game(4, "Marta", {{"estado", "2"}, {"dias", 0}, {"horas", 0}})}}});
+    showMain(app,
+             {{"listaJugadasPendientes", ValueList{game(1, "", {{"tipoPendiente", "0"}, {"idioma", "fr"}}),
+                                                   game(2, LONG_NAME, {{"tipoPendiente", "1"}, {"idioma", "fut_es"}}),
+                                                   game(3, OTHER_LONG_NAME, {{"tipoPendiente", "2"}})}},
+              {"listaJugadasTerminadas", ValueList{game(4, "Marta", {{"estado", "2"}, {"dias", 0}, {"horas", 0}})}}});
 }
 
 void showOwnTurns(TestApp& app) {

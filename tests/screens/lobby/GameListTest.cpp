@@ -203,12 +203,10 @@ TEST_F(GameList, ABoardRowShowsEachPlayersPetalsAndWhoIsToMove) {
 }
 
 TEST_F(GameList, MalformedEntriesAreShownAsFarAsTheyGoAndLeaveTheScreenUsable) {
-    const ValueList entries{"junk",
-                            ValueMap{},
-                            game(1, "Odd", {{"modoJuego", "9"}, {"tipoPendiente", "7"}}),
-                            game(2, "Jo", {{"modoJuego", "3"}, {"ronda", 4}}),
-                            groupGame(3, {"a", "b", "c", "d", "e", "f", "g"},
-                                      {{"contrarios", ValueList{}}, {"estrellitas_multi", 4}})};
+    const ValueList entries{
+        "junk", ValueMap{}, game(1, "Odd", {{"modoJuego", "9"}, {"tipoPendiente", "7"}}),
+        game(2, "Jo", {{"modoJuego", "3"}, {"ronda", 4}}),
+        groupGame(3, {"a", "b", "c", "d", "e", "f", "g"}, {{"contrarios", ValueList{}}, {"estrellitas_multi", 4}})};
     showMain(app, {{"listaJugadasMias", "none"}, {"listaJugadasOtro", entries}});
     EXPECT_EQ(outline(), (Outline{"naranja", "-1", "1", "2", "3"}));
     EXPECT_TRUE(app.sees(literal("0 - 0")));

@@ -117,7 +117,8 @@ TEST_F(MainScreen, AStoredResultSurvivesBeingOfflineAndCannotBePostedTwiceAtOnce
 }
 
 TEST_F(MainScreen, AStoredResultIsDroppedWhenItsAnswerIsARefusalOrUnreadable) {
-    const std::pair<std::string, std::size_t> answers[] = {{R"({"correcto":"false","mensaje":"no"})", 1}, {"<html>", 21}};
+    const std::pair<std::string, std::size_t> answers[] = {{R"({"correcto":"false","mensaje":"no"})", 1},
+                                                           {"<html>", 21}};
     for (const auto& [body, posts] : answers) {
         app.network().clearRules();
         app.network().script(STORED, [answer = body](auto&, auto&) { return answer; });
@@ -203,7 +204,8 @@ TEST_F(MainScreen, RowsWaitForTheFullScreenAdvertisementOfEveryOtherVisit) {
 }
 
 TEST_F(MainScreen, TheOtherGamesAreOfferedAtTheTwentiethListAndEveryFiftieth) {
-    const std::pair<int, bool> counters[] = {{-1, false}, {0, false}, {20, true}, {49, false}, {70, false}, {150, true}};
+    const std::pair<int, bool> counters[] = {{-1, false}, {0, false},  {20, true},
+                                             {49, false}, {70, false}, {150, true}};
     for (const auto& [counter, offered] : counters) {
         BDLocal::setIntForKey(BDLocal::MAS_JUEGOS, counter);
         visit();
@@ -231,8 +233,8 @@ TEST_F(MainScreen, AReminderNamesTheGameAndShowsTheAnswer) {
 
 TEST_F(MainScreen, AnAccountOrATokenFromOutsideIsTakenOver) {
     invite();
-    screen().loginLocal(ValueMap{
-        {"id", std::to_string(rival.id())}, {"nombre", "Marta"}, {"token", rival.token()}, {"colores", "2"}});
+    screen().loginLocal(
+        ValueMap{{"id", std::to_string(rival.id())}, {"nombre", "Marta"}, {"token", rival.token()}, {"colores", "2"}});
     app.settle();
     EXPECT_TRUE(app.sees(containing("Ana")));
     EXPECT_TRUE(app.sees(picture("bt_menu_claro.png")));

@@ -30,11 +30,12 @@ TEST_F(TournamentList, ATournamentOpensOnceItIsFullAndItsMatchCanBeGivenUp) {
 
 TEST_F(TournamentList, FiveSectionsSetTheCountersAndTheReminder) {
     showTournaments(
-        app, {{"torneosMeToca",
-               ValueList{tournament(1, "a"), tournament(2, "b", {{"dias", 1}, {"horas", 2}, {"minutos", 30}})}},
-              {"torneosEsperando", ValueList{tournament(3, "c")}},
-              {"torneosLeToca", ValueList{tournament(4, "d", {{"eliminado", 1}}), tournament(5, "e", {{"porTiempo", 1}})}},
-              {"torneosTerminados", ValueList{tournament(6, "f")}}});
+        app,
+        {{"torneosMeToca",
+          ValueList{tournament(1, "a"), tournament(2, "b", {{"dias", 1}, {"horas", 2}, {"minutos", 30}})}},
+         {"torneosEsperando", ValueList{tournament(3, "c")}},
+         {"torneosLeToca", ValueList{tournament(4, "d", {{"eliminado", 1}}), tournament(5, "e", {{"porTiempo", 1}})}},
+         {"torneosTerminados", ValueList{tournament(6, "f")}}});
     EXPECT_EQ(outline(), (Outline{"verde", "1", "2", "hueso", "3", "naranja", "5", "morado", "4", "rojo", "6"}));
     EXPECT_TRUE(app.sees(text("sig_ronda_en", Utilidades::ponerFecha(2, 23, 0))));
     EXPECT_EQ(stored(BDLocal::BD_LOCAL_NUM_PARTIDADS_MI_TURNO), 2);
@@ -54,7 +55,8 @@ TEST_F(TournamentList, TheRoundIsNamedByTheSizeAndTheBracket) {
     for (const auto& [size, played, name] : cases) {
         const Value entry = tournament(1, "Cup", {{"nJugadores", size}, {"partidas", rounds(played)}});
         showTournaments(app, {{"torneosLeToca", ValueList{entry, ValueMap{}}}});
-        EXPECT_EQ(static_cast<Label&>(app.find(containing("R: "))).text(), "R: " + Utilidades::obtenerCadenaIdioma(name));
+        EXPECT_EQ(static_cast<Label&>(app.find(containing("R: "))).text(),
+                  "R: " + Utilidades::obtenerCadenaIdioma(name));
     }
 }
 
