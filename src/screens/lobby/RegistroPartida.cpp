@@ -6,6 +6,7 @@ engine::Ref<DatosPartida> registroParaVer(const DatosListaJugadas& jugada) {
     auto partida = engine::make<DatosPartida>();
     partida->idPartida = jugada.getIdPartida();
     partida->modoJuego = jugada.getModoJuego();
+    partida->tipoPartida = jugada.getInt("tipoPartida");
     partida->estado = jugada.getEstado();
     partida->tuturno = jugada.getTuturno();
     partida->ronda = jugada.getRonda();
@@ -38,7 +39,6 @@ engine::Ref<DatosPartida> registroParaVer(const DatosListaJugadas& jugada) {
 
 engine::Ref<DatosPartida> registroParaJugar(const DatosListaJugadas& jugada) {
     auto partida = registroParaVer(jugada);
-    partida->tipoPartida = jugada.getInt("tipoPartida");
     partida->comodin1 = jugada.getComodin1();
     partida->comodin2 = jugada.getComodin2();
     partida->comodin3 = jugada.getComodin3();

@@ -1,5 +1,6 @@
 #include "PlayTest.h"
 #include "screens/game/PantallaDueloPreg.h"
+#include "screens/lobby/PantallaTerminadas.h"
 
 namespace kwizendor {
 namespace {
@@ -58,6 +59,14 @@ TEST_F(TurnBasedDuel, IsPlayedToItsEndAndRematchedTurnByTurn) {
     EXPECT_EQ(table(), "5 2 3 4 14 | 3 4 3 1 11");
     EXPECT_EQ(count(picture("bt_ico_verde.png")), 2U);
     EXPECT_EQ(count(picture("bt_ico_naranaja.png")), 1U);
+}
+
+TEST_F(TurnBasedDuel, OpenedAmongTheFinishedGamesItIsStillRematchedTurnByTurn) {
+    rival.ask("terminar_partida_duelo_preg", {{"idPartida", match.id()}});
+    app.open(PantallaTerminadas::createScene(false));
+    app.tap(literal("Pablo"));
+    app.tap(text("aceptar"));
+    EXPECT_EQ(posts("crear_partida_duelo_preg_sin_recarga"), 1U);
 }
 
 TEST_F(TurnBasedDuel, ARoundNeedsTenCachedQuestionsAndTakesFive) {
