@@ -20,10 +20,12 @@ public:
     static void sonarPulsarBoton() {}
     static void sonarItemListaTocado() {}
 
-    /// The playback of the background music, whose volume the screens set from the sound flag.
+    /// The playback of the background music.
     static inline int audioId = engine::Audio::NO_PLAYBACK;
     /// Starts or resumes the music, whatever the sound flag says.
     static void sonarMusicaFondo();
+    /// Full volume while the sound flag is on, and none while it is off.
+    static void ajustarVolumen();
     static bool hayMusicaFondo() { return audioId != engine::Audio::NO_PLAYBACK; }
     /// `audioId` keeps its value.
     static void pararMusicaFondo() { engine::audio().stop(audioId); }

@@ -74,10 +74,7 @@ void Alertas::mostrarAlertaEstadisPartida(const EstadisPartidaActual& respuesta,
         .fondo.setPicture(TablaEstadisticas::fondo(idiomaEstadis));
     contenido->add(engine::make<Comparacion>(*this, respuesta));
 
-    Sprite& btCompartir = ponerImagen(*contenido, "bt_facebook.png", {240, 190});
-    const engine::Vec2 medio = btCompartir.size().centre();
-    ponerTexto(btCompartir, "comparte", Letra::titulo(16), Punto::enPixeles(medio.x + 20, medio.y));
-    tocarBtPopup(btCompartir, [this] { compartir(); });
+    tocarBtPopup(ponerBtCompartir(*contenido, {240, 190}), [this] { compartir(); });
 }
 
 } // namespace kwizendor

@@ -1,15 +1,10 @@
 #include "ui/ListaUsuarios.h"
 
 namespace kwizendor {
-namespace {
 
-constexpr Punto CENTRO_FILA{240, 31};
-
-Letra letraDeFila(int tamanoNominal, float ancho) {
+Letra ListaUsuarios::letraDeFila(int tamanoNominal, float ancho) {
     return Letra::texto(tamanoNominal).negra().caja({ancho, 50}).aMediaAltura().enUnaLinea();
 }
-
-} // namespace
 
 ListaUsuarios::ListaUsuarios(float alto) : ListView(Caja{480, alto}) {
     setPosition(Punto{0, 90});
@@ -22,7 +17,7 @@ Sprite& ListaUsuarios::ponerUsuario(std::string nombre, Accion alElegir, int tam
 }
 
 void ListaUsuarios::ponerMensaje(std::string_view clave) {
-    ponerTexto(ponerFila({}), clave, letraDeFila(30, 440).centrada(), CENTRO_FILA);
+    ponerTexto(ponerFila(), clave, letraDeFila(30, 440).centrada(), CENTRO_FILA);
 }
 
 Sprite& ListaUsuarios::ponerFila(Accion alElegir) {

@@ -10,6 +10,11 @@ namespace kwizendor {
 
 class ListaUsuarios : public engine::ListView {
 public:
+    static constexpr Punto CENTRO_FILA{240, 31};
+
+    /// Black text on one line, in a box of that width that is as high as a row.
+    static Letra letraDeFila(int tamanoNominal, float ancho);
+
     /// `alto` is in grid units.
     explicit ListaUsuarios(float alto);
 
@@ -17,9 +22,8 @@ public:
     Sprite& ponerUsuario(std::string nombre, Accion alElegir, int tamanoNominal = 30);
     /// A row that cannot be picked, with the text of that key.
     void ponerMensaje(std::string_view clave);
-
-private:
-    Sprite& ponerFila(Accion alElegir);
+    /// An empty row, for the caller to fill.
+    Sprite& ponerFila(Accion alElegir = {});
 };
 
 } // namespace kwizendor

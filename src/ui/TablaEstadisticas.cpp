@@ -66,20 +66,27 @@ void TablaEstadisticas::mostrar(const EstadisPartidaActual& estadis) {
         total = fmt::format("{} {}", Utilidades::obtenerCadenaIdioma("total"), total);
     ponerLiteral(*this, total, letraDePorcentaje(), {314, 508});
 
-    ponerBalance(0, "estrellas", estadis.getEstrellasGanadas(), estadis.getEstrellasPerdidas());
-    ponerBalance(1, "retos", estadis.getRetosGanados(), estadis.getRetosPerdidos());
+    ponerBalance(0, "estrellas", std::to_string(estadis.getEstrellasGanadas()), std::to_string(estadis.getEstrellasPerdidas()));
+    ponerBalance(1, "retos", std::to_string(estadis.getRetosGanados()), std::to_string(estadis.getRetosPerdidos()));
 }
 
-void TablaEstadisticas::ponerBalance(int columna, std::string_view titulo, int ganados, int perdidos) {
+void TablaEstadisticas::ponerBalance(int columna, std::string_view titulo, const std::string& ganados, const std::string& perdidos) {
     const float x = PASO_BALANCES * static_cast<float>(columna);
     ponerTexto(*this, titulo, Letra::texto(24).negra().sinPasarDe(134), {x + 88, 405});
-    ponerCuenta(ganados, letraDeCuenta().negra(), {x + 65, 318});
-    ponerCuenta(perdidos, letraDeCuenta().negra(), {x + 135, 318});
-    ponerLiteral(*this, porcentaje(ganados, perdidos), letraDePorcentaje().negra().sinPasarDe(76), {x + 116, 355});
+    ponerLiteral(*this, ganados, letraDeCuenta().negra(), {x + 65, 318});
+    ponerLiteral(*this, perdidos, letraDeCuenta().negra(), {x + 135, 318});
+    ponerLiteral(*this, porcentaje(Utilidades::aEntero(ganados), Utilidades::aEntero(perdidos)), letraDePorcentaje().negra().sinPasarDe(76), {x + 116, 355});
 }
 
 void TablaEstadisticas::ponerCuenta(std::int64_t cuenta, const Letra& letra, Punto centro) {
     ponerLiteral(*this, std::to_string(cuenta), letra, centro);
+}
+
+Sprite& ponerBtCompartir(Node& padre, Punto centro) {
+    Sprite& boton = ponerImagen(padre, "bt_facebook.png", centro);
+    const engine::Vec2 medio = boton.size().centre();
+    ponerTexto(boton, "comparte", Letra::titulo(16), Punto::enPixeles(medio.x + 20, medio.y));
+    return boton;
 }
 
 } // namespace kwizendor

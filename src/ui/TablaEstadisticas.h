@@ -17,10 +17,13 @@ public:
     /// Takes the place of everything shown before.
     void mostrar(const EstadisPartidaActual& estadis);
     /// One of the three black blocks under the categories, counted from 0. `mostrar` fills the first two.
-    void ponerBalance(int columna, std::string_view titulo, int ganados, int perdidos);
+    void ponerBalance(int columna, std::string_view titulo, const std::string& ganados, const std::string& perdidos);
 
 private:
     void ponerCuenta(std::int64_t cuenta, const Letra& letra, Punto centro);
 };
+
+/// The button that shares a sheet of figures, for the caller to bind.
+Sprite& ponerBtCompartir(Node& padre, Punto centro);
 
 } // namespace kwizendor

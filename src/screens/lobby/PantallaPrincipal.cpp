@@ -53,7 +53,7 @@ bool PantallaPrincipal::init(bool paraInvitacion) {
     Alertas::init();
     tReal = paraInvitacion;
     engine::log("PantallaPrincipal::init {:d}", tReal);
-    engine::audio().setVolume(Sonidos::audioId, BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SONIDO) ? 1 : 0);
+    Sonidos::ajustarVolumen();
     bridge::send("registrarGCM", engine::ValueMap{{"idUsuario", std::to_string(Jugador::id())}});
     mostrarPantalla();
     gestionPartidasReales();

@@ -1,9 +1,46 @@
 #include "screens/settings/PantallaAjustes.h"
 
+#include "bridge/Bridge.h"
+#include "engine/Settings.h"
+#include "realtime/ObjPhoton.h"
+#include "screens/settings/PantallaAjustesJuego.h"
+#include "screens/settings/PantallaAjustesUsuario.h"
+#include "screens/settings/PantallaMenu.h"
+#include "screens/start/PantallaEntrada.h"
+#include "screens/start/PantallaTutoriales.h"
+
 namespace kwizendor {
+namespace {
+
+void salirDeLaCuenta() {
+    bridge::send("logoutFB", engine::ValueMap{{"idUsuario", Jugador::id()}});
+    // The connection carries the player's name, which the next player must not inherit.
+    ObjPhoton::cerrarSesion();
+    engine::settings().wipe();
+    BDLocal::setFalseForKey(BDLocal::BD_LOCAL_VALORES_INICIALES);
+    BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, -1);
+    cambiarEscena(PantallaEntrada::createScene(), Desde::Izquierda);
+}
+
+} // namespace
 
 Escena PantallaAjustes::createScene() {
     return crearEscena<PantallaAjustes>();
+}
+
+bool PantallaAjustes::init() {
+    Alertas::init();
+    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
+    teclaAtras(volver);
+    ponerMarco({"ajustes", volver});
+    const std::string salir = Utilidades::obtenerCadenaIdioma("salir_de_la_cuenta", Jugador::nombre());
+    ponerFilas({
+        {"bt_ajuste_usuario.png", "usuario", irA<PantallaAjustesUsuario>(Desde::Derecha)},
+        {"bt_ajuste_juego.png", "juego", irA<PantallaAjustesJuego>(Desde::Derecha)},
+        {"ico_tutoriales.png", "tutoriales", irA<PantallaTutoriales>(Desde::Derecha, true)},
+        {"bt_ajuste_logout.png", salir, salirDeLaCuenta},
+    });
+    return true;
 }
 
 } // namespace kwizendor

@@ -1,6 +1,6 @@
 #pragma once
 
-// SKELETON
+// The hub of the settings: the account, the preferences, the tutorial, and logging out.
 
 #include "ui/Alertas.h"
 
@@ -9,6 +9,7 @@ namespace kwizendor {
 class PantallaAjustes : public Alertas {
 public:
     static Escena createScene();
+    bool init();
 };
 
 } // namespace kwizendor

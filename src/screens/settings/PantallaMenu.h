@@ -1,6 +1,6 @@
 #pragma once
 
-// SKELETON
+// The hub behind the main screen's menu button, with the sound switch and the links to the game's pages.
 
 #include "ui/Alertas.h"
 
@@ -9,6 +9,10 @@ namespace kwizendor {
 class PantallaMenu : public Alertas {
 public:
     static Escena createScene();
+    bool init();
+
+private:
+    void ponerEnlaces();
 };
 
 } // namespace kwizendor

@@ -1,0 +1,68 @@
+#include "screens/settings/PantallaAmigosEnemigosListado.h"
+
+#include "net/HacerPeticion.h"
+#include "net/Usuario.h"
+#include "screens/settings/PantallaAjustesEstadisticas.h"
+#include "screens/settings/PantallaAmigosEnemigos.h"
+#include "screens/settings/PantallaAmigosEnemigosBuscar.h"
+#include "ui/ListaUsuarios.h"
+
+namespace kwizendor {
+namespace {
+
+constexpr int REENVIOS_LISTA = 21;
+
+void verEstadisticas(int idAmigo) {
+    engine::log("estadis del amigo {}", idAmigo);
+    cambiarEscena(PantallaAjustesEstadisticas::createScene("", idAmigo), Desde::Derecha);
+}
+
+} // namespace
+
+Escena PantallaAmigosEnemigosListado::createScene(int tipo) {
+    return crearEscena<PantallaAmigosEnemigosListado>(tipo);
+}
+
+bool PantallaAmigosEnemigosListado::init(int tipo) {
+    Alertas::init();
+    tipoLista = tipo;
+    const DatosTipoLista datos = datosDeLista(tipo);
+    const Accion volver = irA<PantallaAmigosEnemigos>(Desde::Izquierda);
+    teclaAtras(volver);
+    ponerMarco({datos.titulo, volver});
+    ponerFilas({{datos.iconoAniadir, datos.textoAniadir, irA<PantallaAmigosEnemigosBuscar>(Desde::Derecha, tipo)}});
+
+    pedir(nuevaPeticion<Usuario>(datos.accionListar).serialize(),
+          &PantallaAmigosEnemigosListado::recibirListaAmigosEnemigos, {.reenvios = REENVIOS_LISTA});
+    return true;
+}
+
+void PantallaAmigosEnemigosListado::recibirListaAmigosEnemigos(const Usuario& respuesta) {
+    auto& lista = add(engine::make<ListaUsuarios>(540.0F));
+    const auto usuarios = sonAmigos() ? respuesta.getListaAmigosEncontrados() : respuesta.getListaEnemigosEncontrados();
+    for (const Amigo& usuario : usuarios)
+        ponerUsuario(lista.ponerFila(), usuario);
+}
+
+void PantallaAmigosEnemigosListado::ponerUsuario(Node& fila, const Amigo& usuario) {
+    constexpr float Y = ListaUsuarios::CENTRO_FILA.y;
+    const int id = usuario.idUsuario;
+    ponerLiteral(fila, usuario.nombre, ListaUsuarios::letraDeFila(30, 330), {195, Y});
+    tocarBt(ponerImagen(fila, "bt_cancel.png", {440, Y}), [this, id] { borrar(id); });
+    if (sonAmigos())
+        tocarBt(ponerImagen(fila, "bt_estadisticas.png", {390, Y}), [id] { verEstadisticas(id); });
+}
+
+void PantallaAmigosEnemigosListado::borrar(int idUsuario) {
+    engine::log("borrar el amigo enemigo {}", idUsuario);
+    auto peticion = nuevaPeticion<Usuario>(datosDeLista(tipoLista).accionEliminar);
+    HacerPeticion::peticion(peticion.set("idJugador2", idUsuario).serialize());
+    // Requests are answered in posting order, so the next list already lacks the user.
+    after(0.5s, [this] { volverConDelay(); });
+}
+
+void PantallaAmigosEnemigosListado::volverConDelay() const {
+    cambiarEscena(createScene(tipoLista));
+}
+
+} // namespace kwizendor

@@ -1,0 +1,25 @@
+#include "screens/settings/PantallaRankingSelec.h"
+
+#include "screens/settings/PantallaMenu.h"
+#include "screens/settings/PantallaRanking.h"
+
+namespace kwizendor {
+
+Escena PantallaRankingSelec::createScene() {
+    return crearEscena<PantallaRankingSelec>();
+}
+
+bool PantallaRankingSelec::init() {
+    Alertas::init();
+    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
+    teclaAtras(volver);
+    ponerMarco({"ranking", volver});
+
+    std::vector<Fila> filas;
+    for (const DatosModoRanking& ranking : MODOS_RANKING)
+        filas.push_back({ranking.icono, ranking.titulo, irA<PantallaRanking>(Desde::Derecha, ranking.modo)});
+    ponerFilas(filas, {.barra = "sec_reja_90.png", .y = 685, .paso = 90});
+    return true;
+}
+
+} // namespace kwizendor
