@@ -6,7 +6,7 @@ from art.picture import Picture
 
 # A column's left edge and width in pixels, and the grid x of its two counts.
 COLUMNS = ((22, 216, 65, 138), (248, 216, 220, 283), (474, 224, 375, 438))
-TOTAL_COLUMN = (248, 450, 250, 387)
+TOTAL_COLUMN = (248, 450, 239, 376)  # Its marks stand further off, for its longer counts.
 COUNT_ROWS = (645, 555, 466)
 # The black figures: their glyph and its colour.
 RECORDS = (("star", OCHRE), ("bolt", VIOLET), ("emoji_events", GREEN))

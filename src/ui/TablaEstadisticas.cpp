@@ -31,8 +31,9 @@ std::string porcentaje(std::int64_t aciertos, std::int64_t fallos) {
     return fmt::format("{}%", total < 1 ? 0 : aciertos * 100 / total);
 }
 
-Letra letraDeCuenta() {
-    return Letra::texto(18);
+/// A long count shrinks, to stay clear of the tick or cross before it.
+Letra letraDeCuenta(float ancho = 38) {
+    return Letra::texto(18).sinPasarDe(ancho);
 }
 
 Letra letraDePorcentaje() {
@@ -59,23 +60,26 @@ void TablaEstadisticas::mostrar(const EstadisPartidaActual& estadis) {
         totalFallos += fallos;
     }
 
-    ponerCuenta(totalAciertos, letraDeCuenta(), {250, 466});
-    ponerCuenta(totalFallos, letraDeCuenta(), {387, 466});
+    ponerCuenta(totalAciertos, letraDeCuenta(60), {250, 466});
+    ponerCuenta(totalFallos, letraDeCuenta(60), {387, 466});
     std::string total = porcentaje(totalAciertos, totalFallos);
     if (totalAciertos + totalFallos >= 1)
         total = fmt::format("{} {}", Utilidades::obtenerCadenaIdioma("total"), total);
     ponerLiteral(*this, total, letraDePorcentaje(), {314, 508});
 
-    ponerBalance(0, "estrellas", std::to_string(estadis.getEstrellasGanadas()), std::to_string(estadis.getEstrellasPerdidas()));
+    ponerBalance(0, "estrellas", std::to_string(estadis.getEstrellasGanadas()),
+                 std::to_string(estadis.getEstrellasPerdidas()));
     ponerBalance(1, "retos", std::to_string(estadis.getRetosGanados()), std::to_string(estadis.getRetosPerdidos()));
 }
 
-void TablaEstadisticas::ponerBalance(int columna, std::string_view titulo, const std::string& ganados, const std::string& perdidos) {
+void TablaEstadisticas::ponerBalance(int columna, std::string_view titulo, const std::string& ganados,
+                                     const std::string& perdidos) {
     const float x = PASO_BALANCES * static_cast<float>(columna);
     ponerTexto(*this, titulo, Letra::texto(24).negra().sinPasarDe(134), {x + 88, 405});
     ponerLiteral(*this, ganados, letraDeCuenta().negra(), {x + 65, 318});
     ponerLiteral(*this, perdidos, letraDeCuenta().negra(), {x + 135, 318});
-    ponerLiteral(*this, porcentaje(Utilidades::aEntero(ganados), Utilidades::aEntero(perdidos)), letraDePorcentaje().negra().sinPasarDe(76), {x + 116, 355});
+    ponerLiteral(*this, porcentaje(Utilidades::aEntero(ganados), Utilidades::aEntero(perdidos)),
+                 letraDePorcentaje().negra().sinPasarDe(76), {x + 116, 355});
 }
 
 void TablaEstadisticas::ponerCuenta(std::int64_t cuenta, const Letra& letra, Punto centro) {

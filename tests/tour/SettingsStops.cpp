@@ -23,12 +23,25 @@ void scriptAnswers(TestNetwork& network) {
         wins.emplace_back(std::to_string(12345 >> i));
     }
 
-    ValueMap answer{{"listaAmigosEncontrados", users}, {"listaEnemigosEncontrados", users}, {"listaUsuariosEncontrados", users},
-                    {"listaNombres", names}, {"listaNumPartidasGanadas", wins}, {"listaIdGanador", winners}, {"listaNumGanadas", wins},
-                    {"posicionUsuario", 123456}, {"totalUsu", 1234567},
-                    {"estrellasGanadas", 1420}, {"estrellasPerdidas", 388}, {"retosGanados", 204}, {"retosPerdidos", 0},
-                    {"partidasGanadas", "312"}, {"partidasPerdidas", "1250"},
-                    {"n16_1", 3}, {"n16_3", 12}, {"n8_2", 47}, {"n4_1", 128}};
+    ValueMap answer{{"listaAmigosEncontrados", users},
+                    {"listaEnemigosEncontrados", users},
+                    {"listaUsuariosEncontrados", users},
+                    {"listaNombres", names},
+                    {"listaNumPartidasGanadas", wins},
+                    {"listaIdGanador", winners},
+                    {"listaNumGanadas", wins},
+                    {"posicionUsuario", 123456},
+                    {"totalUsu", 1234567},
+                    {"estrellasGanadas", 1420},
+                    {"estrellasPerdidas", 388},
+                    {"retosGanados", 204},
+                    {"retosPerdidos", 0},
+                    {"partidasGanadas", "312"},
+                    {"partidasPerdidas", "1250"},
+                    {"n16_1", 3},
+                    {"n16_3", 12},
+                    {"n8_2", 47},
+                    {"n4_1", 128}};
     for (int category = 1; category <= 7; ++category) {
         answer[fmt::format("aciertosCat{}", category)] = 4800 / category;
         answer[fmt::format("fallosCat{}", category)] = 200 * (category - 1);
@@ -44,7 +57,8 @@ void browse(TestApp& app, const std::vector<std::string>& keys) {
         app.tap(text(key));
 }
 
-Stop behindMenu(const std::string& name, const std::vector<std::string>& keys, const std::function<void(TestApp&)>& then = {}) {
+Stop behindMenu(const std::string& name, const std::vector<std::string>& keys,
+                const std::function<void(TestApp&)>& then = {}) {
     return {"settings_" + name, [=](TestApp& app) {
                 app.signInAs(LONG_NAME);
                 browse(app, keys);
@@ -79,7 +93,8 @@ const Route ROUTE{
     behindMenu("statistics", {"estadisticas"}),
     behindMenu("statistics_own", {"estadisticas", "partidas_idiomas"}),
     behindMenu("statistics_football", {"estadisticas", "partidas_futbol_espaniol"}),
-    behindMenu("statistics_friend", {"amigos_enemigos", "lista_amigos"}, [](TestApp& app) { app.tap(picture("bt_estadisticas.png")); }),
+    behindMenu("statistics_friend", {"amigos_enemigos", "lista_amigos"},
+               [](TestApp& app) { app.tap(picture("bt_estadisticas.png")); }),
     behindMenu("statistics_tournaments", {"estadisticas", "torneos"}),
 };
 

@@ -17,7 +17,8 @@ std::int64_t nivelDe(const EstadisPartidaActual& estadis) {
         aciertos += estadis.getAciertosCat(categoria);
 
     std::int64_t nivel = aciertos / ACIERTOS_POR_NIVEL;
-    for (const int ganados : {estadis.getEstrellasGanadas(), Utilidades::aEntero(estadis.getPartidasGanadas()), estadis.getRetosGanados()})
+    for (const int ganados :
+         {estadis.getEstrellasGanadas(), Utilidades::aEntero(estadis.getPartidasGanadas()), estadis.getRetosGanados()})
         nivel += ganados / GANADOS_POR_NIVEL;
     return nivel;
 }
@@ -33,7 +34,8 @@ bool PantallaAjustesEstadisticas::init(std::string_view idioma, int idUsuario) {
     esAmigo = idUsuario != Jugador::id();
     const bool esFutbol = idioma == Constantes::IDIOMA_ESPANOL_FUT;
     teclaAtras([this] { volver(); });
-    const NodosMarco marco = ponerMarco({esFutbol ? "partidas_futbol_espaniol" : "partidas_idiomas", [this] { volver(); }});
+    const NodosMarco marco =
+        ponerMarco({esFutbol ? "partidas_futbol_espaniol" : "partidas_idiomas", [this] { volver(); }});
     marco.fondo.setPicture(TablaEstadisticas::fondo(idioma));
     if (!esAmigo)
         ponerCompartir();

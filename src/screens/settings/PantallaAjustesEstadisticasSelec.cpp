@@ -22,7 +22,8 @@ bool PantallaAjustesEstadisticasSelec::init() {
     ponerFilas({
         {"ico_ajustes_estadis_idiomas.png", "partidas_idiomas", verTotales("")},
         {"ico_ajustes_estadis_fut.png", "partidas_futbol_espaniol", verTotales(Constantes::IDIOMA_ESPANOL_FUT)},
-        {"torneos_ico_estdis.png", "torneos", irA<PantallaAjustesEstadisticasTorneos>(Desde::Derecha, "", Jugador::id())},
+        {"torneos_ico_estdis.png", "torneos",
+         irA<PantallaAjustesEstadisticasTorneos>(Desde::Derecha, "", Jugador::id())},
     });
     return true;
 }

@@ -57,16 +57,16 @@ void PantallaAjustesUsuario::ponerInvitado() {
 
 void PantallaAjustesUsuario::ponerRegistrado() {
     ponerImagen(*this, "sec_reja_5_jug.png", {240, 420}).setScale({1, 2.8F});
-    campoNombre = ponerLinea("usuario", campoAncho(645, Utilidades::CAMPO_TEXTO));
-    campoMail = ponerLinea("correo", campoAncho(585, Utilidades::CAMPO_CORREO, "correo_ejemplo"));
+    campoNombre = ponerLinea("usuario", campoAncho(685, Utilidades::CAMPO_TEXTO));
+    campoMail = ponerLinea("correo", campoAncho(625, Utilidades::CAMPO_CORREO, "correo_ejemplo"));
     campoMail->setText(BDLocal::getStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO));
-    campoClave = ponerLinea("clave", campoAncho(525, Utilidades::CAMPO_CLAVE));
-    ponerEnviar(btAceptar(463), [this] { mandarUsuarioServidor(); });
+    campoClave = ponerLinea("clave", campoAncho(565, Utilidades::CAMPO_CLAVE));
+    ponerEnviar(btAceptar(495), [this] { mandarUsuarioServidor(); });
 
-    ponerTexto(*this, "cambiar_pass", Letra::titulo(26).negra().caja({430, 0}).enUnaLinea(), {240, 412});
+    ponerTexto(*this, "cambiar_pass", Letra::titulo(26).negra().caja({430, 0}).enUnaLinea(), {240, 420});
     campoClaveAnterior = ponerLinea("clave_anterior", campoEstrecho(365, Utilidades::CAMPO_CLAVE));
     ponerClaveNueva(305);
-    ponerEnviar(btAceptar(165), [this] { mandarCambioClaveServidor(); });
+    ponerEnviar(btAceptar(175), [this] { mandarCambioClaveServidor(); });
 }
 
 engine::TextField& PantallaAjustesUsuario::ponerLinea(std::string_view rotulo, Campo campo) {

@@ -6,7 +6,9 @@
 namespace kwizendor {
 
 void PantallaEstadisticasBase::volver() const {
-    cambiarEscena(esAmigo ? PantallaAmigosEnemigosListado::createScene(TIPO_AMIGOS) : PantallaAjustesEstadisticasSelec::createScene(), Desde::Izquierda);
+    cambiarEscena(esAmigo ? PantallaAmigosEnemigosListado::createScene(TIPO_AMIGOS)
+                          : PantallaAjustesEstadisticasSelec::createScene(),
+                  Desde::Izquierda);
 }
 
 Envio PantallaEstadisticasBase::sinReenvio() {

@@ -47,7 +47,8 @@ std::vector<Celdas> filasDeGanadas(const DatosRanking& respuesta) {
     std::vector<Celdas> filas;
     filas.reserve(static_cast<std::size_t>(respuesta.countListaNombres()));
     for (int i = 0; i < respuesta.countListaNombres(); ++i)
-        filas.push_back({std::to_string(i + 1), " " + respuesta.getListaNombres(i), cifra(respuesta.getListaNumPartidasGanadas(i))});
+        filas.push_back({std::to_string(i + 1), " " + respuesta.getListaNombres(i),
+                         cifra(respuesta.getListaNumPartidasGanadas(i))});
     return filas;
 }
 
@@ -78,13 +79,15 @@ void ponerTabla(Node& padre, float y, const Columnas& columnas, const std::vecto
     ponerImagen(padre, "ranking_barra.png", {240, y}).setScale(2);
     for (const Columna& columna : columnas)
         if (!columna.titulo.empty())
-            ponerLiteral(padre, " " + Utilidades::obtenerCadenaIdioma(columna.titulo), letraDe(columna, 22), {columna.x, y});
+            ponerLiteral(padre, " " + Utilidades::obtenerCadenaIdioma(columna.titulo), letraDe(columna, 22),
+                         {columna.x, y});
 
     auto& lista = padre.add(engine::make<ListaUsuarios>(y - 120));
     for (const Celdas& celdas : filas) {
         Sprite& fila = lista.ponerFila();
         for (std::size_t i = 0; i < columnas.size(); ++i)
-            ponerLiteral(fila, celdas[i], letraDe(columnas[i], 30).color(columnas[i].color), {columnas[i].x, ListaUsuarios::CENTRO_FILA.y});
+            ponerLiteral(fila, celdas[i], letraDe(columnas[i], 30).color(columnas[i].color),
+                         {columnas[i].x, ListaUsuarios::CENTRO_FILA.y});
     }
 }
 
@@ -135,8 +138,10 @@ void PantallaRanking::ponerPosicion(const DatosRanking& respuesta) {
 
     const int total = respuesta.getTotalUsu();
     const int posicion = respuesta.getPosicionUsuario() != 0 ? respuesta.getPosicionUsuario() : total;
-    ponerLiteral(*this, conRotulo("ranking_tu_posicion_es", posicion), Letra::texto(28).color(NARANJA).sinPasarDe(320), {289, 678});
-    ponerLiteral(*this, conRotulo("ranking_total_usuarios", total), Letra::texto(24).negra().sinPasarDe(320), {289, 630});
+    ponerLiteral(*this, conRotulo("ranking_tu_posicion_es", posicion), Letra::texto(28).color(NARANJA).sinPasarDe(320),
+                 {289, 678});
+    ponerLiteral(*this, conRotulo("ranking_total_usuarios", total), Letra::texto(24).negra().sinPasarDe(320),
+                 {289, 630});
 }
 
 } // namespace kwizendor
