@@ -119,8 +119,8 @@ void FilaPartida::ponerNombre(const DatosListaJugadas& jugada) {
         tamano = 24;
     }
     // The box stops short of the cancel icon.
-    const Letra letra = Letra::texto(tamano).negra().caja(Caja::enPixeles(420, 80)).enUnaLinea();
-    ponerLiteral(*this, std::move(texto), letra, {medidas_.xNombre - 10, 65});
+    const Letra letra = Letra::texto(tamano).negra().caja(Caja::enPixeles(414, 50)).aMediaAltura().enUnaLinea();
+    ponerLiteral(*this, std::move(texto), letra, {medidas_.xNombre - 8, 75});
 }
 
 void FilaPartida::ponerTiempo(const DatosListaJugadas& jugada) {
@@ -165,7 +165,7 @@ void FilaPartida::ponerDatosContrin(const DatosListaJugadas& jugada, int i) {
     const int id = elemento(jugada.contrarios, i);
     const bool leToca = medidas_.enJuego && id != 0 && id == jugada.getInt("tieneTurno");
     const Letra letra = Letra::texto(medidas_.tamanoNombre).color(leToca ? COLOR_TURNO : engine::BLACK);
-    ponerLiteral(*this, elemento(jugada.jugadores, i), letra.caja(Caja::enPixeles(300, 50)).enUnaLinea(), {355, y});
+    ponerLiteral(*this, elemento(jugada.jugadores, i), letra.caja(Caja::enPixeles(300, 50)).aMediaAltura().enUnaLinea(), {355, y});
 }
 
 } // namespace kwizendor
