@@ -165,7 +165,8 @@ void FilaPartida::ponerDatosContrin(const DatosListaJugadas& jugada, int i) {
     const int id = elemento(jugada.contrarios, i);
     const bool leToca = medidas_.enJuego && id != 0 && id == jugada.getInt("tieneTurno");
     const Letra letra = Letra::texto(medidas_.tamanoNombre).color(leToca ? COLOR_TURNO : engine::BLACK);
-    ponerLiteral(*this, elemento(jugada.jugadores, i), letra.caja(Caja::enPixeles(300, 50)).aMediaAltura().enUnaLinea(), {355, y});
+    ponerLiteral(*this, elemento(jugada.jugadores, i), letra.caja(Caja::enPixeles(300, 50)).aMediaAltura().enUnaLinea(),
+                 {355, y});
 }
 
 } // namespace kwizendor
