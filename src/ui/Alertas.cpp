@@ -1,6 +1,7 @@
 #include "ui/Alertas.h"
 
 #include "bridge/Bridge.h"
+#include "ui/Panel.h"
 #include "ui/Velo.h"
 
 namespace kwizendor {
@@ -15,7 +16,7 @@ Letra letraDeMensaje(int tamanoNominal) {
 }
 
 BotonesConfirmacion ponerConfirmacion(Node& contenido, std::string_view texto, std::string_view imagen) {
-    ponerTexto(contenido, "atencion", Letra::titulo(54), {240, 750});
+    ponerPanelConTitulo(contenido, 140, "atencion", 54);
     ponerTexto(contenido, texto, letraDeMensaje(30), {240, 520});
     if (!imagen.empty())
         ponerImagen(contenido, imagen, {240, 400});
@@ -30,6 +31,7 @@ void Alertas::mostrarAlerta(std::string_view texto, std::string_view imagen) {
     if (imagen.empty() && texto == "ERROR_CONEXION")
         imagen = "alerta_sin_conexion.png";
 
+    ponerPanel(*contenido, 140, imagen.empty() ? 510 : 730);
     ponerTexto(*contenido, texto, letraDeMensaje(32), imagen.empty() ? Punto{240, 320} : Punto{240, 540});
     tocarBtPopup(ponerBoton(*contenido, {"bt_verde.png", "aceptar", {240, 200}}), OCULTAR_CANCELAR);
     if (!imagen.empty())

@@ -1,4 +1,5 @@
 #include "ui/Alertas.h"
+#include "ui/Panel.h"
 #include "ui/Velo.h"
 
 namespace kwizendor {
@@ -16,6 +17,7 @@ void Alertas::mostrarAlertaLobby(std::string_view texto1, std::string_view texto
     hayPopupLobby = true;
 
     Node& capa = add(engine::make<Velo>(255), Z_LOBBY).setTag(TAG_LOBBY);
+    ponerPanel(capa, 140, 680);
     const Letra letra = Letra::texto(40).caja(Caja::enPixeles(420, 100)).centrada();
     ponerTexto(capa, "esperando_contrincante", letra.conSombra(), {240, 605});
     ponerTexto(capa, "nueva_partida", letra, {240, 525});
@@ -41,6 +43,7 @@ void Alertas::mostrarAlertaConexion(std::string_view clave) {
         return;
     contenidoPopup = nullptr;
 
+    ponerPanel(*contenido, 170, 690);
     ponerImagen(*contenido, "alerta_sin_conexion.png", {240, 480});
     ponerTexto(*contenido, "atencion", Letra::texto(46).conSombra(), {240, 630});
     ponerTexto(*contenido, clave, letraDeMensaje(30), {240, 170});
