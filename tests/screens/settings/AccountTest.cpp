@@ -1,0 +1,158 @@
+#include "screens/settings/Menus.h"
+#include "engine/TextField.h"
+#include "realtime/ObjPhoton.h"
+#include "screens/lobby/PantallaPrincipal.h"
+#include "screens/start/PantallaEntrada.h"
+#include "support/Match.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace kwizendor {
+namespace {
+
+constexpr const char* PASSWORD = Player::PASSWORD;
+
+/// Which of the screen's forms.
+enum Form : std::size_t { FIRST, PASSWORD_CHANGE };
+
+struct Account : Menus {
+    void openAccount() { browse({"ajustes", "usuario"}); }
+
+    void submit(Form form, const std::array<std::string, 3>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            app.fill(field()[form * values.size() + i], values[i]);
+        app.tap(text("aceptar")[form]);
+    }
+
+    /// Closes it too, after which the fields must be back.
+    void expectAlert(const std::string& key) {
+        EXPECT_TRUE(app.sees(text(key))) << key << " is not among " << app.describe();
+        app.pressBack();
+        EXPECT_TRUE(app.sees(field()));
+    }
+
+    void logOut() {
+        browse({"ajustes"});
+        app.tap(text("salir_de_la_cuenta", Jugador::nombre()));
+    }
+
+    void logIn(const std::string& name, const std::string& password) {
+        app.tap(text("texto_acceder"));
+        app.fill(field()[0], name);
+        app.fill(field()[1], password);
+        app.tap(text("jugar"));
+    }
+
+    /// Whether any file of the data folder holds the text, plain or enciphered.
+    bool isOnDisk(const std::string& secret) const {
+        for (const auto& entry : std::filesystem::directory_iterator(app.dataFolder())) {
+            std::ostringstream content;
+            content << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            for (const std::string& form : {secret, Utilidades::encriptar(secret)})
+                if (content.str().find(form) != std::string::npos)
+                    return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(Account, AGuestRegistersLogsOutAndFindsTheSameGamesAfterLoggingIn) {
+    Player guest = app.signInAsGuest();
+    const Match match(Match::DUEL, guest, me);
+    openAccount();
+    submit(FIRST, {" Nuria ", "", ""});
+    expectAlert("ERROR_LOCAL_CAMBIAR_AJUSTES_USU");
+    submit(FIRST, {" Nuria ", "one", "two"});
+    expectAlert("ERROR_LOCAL_CLAVES_DISTINTAS");
+    submit(FIRST, {"Marta", "one", "one"});
+    expectAlert("error_crear_usuario_existe_usuario");
+    EXPECT_EQ(Jugador::nombre(), guest.name());
+
+    submit(FIRST, {" Nuria ", "one", "one"});
+    EXPECT_EQ(Jugador::nombre(), "Nuria");
+    EXPECT_TRUE(app.sees(text("cambiar_pass")));
+
+    logOut();
+    logIn("Nuria", "one");
+    ASSERT_TRUE(app.showing<PantallaPrincipal>());
+    EXPECT_EQ(Jugador::id(), guest.id());
+    EXPECT_EQ(app.network().lastAnswer("datos_principal")["listaJugadasMias"].asList().at(0)["idPartida"].asInt(), match.id());
+}
+
+TEST_F(Account, LoggingOutLeavesNothingOfTheAccount) {
+    const std::string token = BDLocal::getStringForKey(BDLocal::BD_LOCAL_TOKEN);
+    BDLocal::setStringForKey(BDLocal::HAY_PETICION, token);
+    BDLocal::setTrueForKey(BDLocal::BD_LOCAL_TABLERO_CLARO);
+    BDLocal::setFalseForKey(BDLocal::BD_LOCAL_SONIDO);
+    ASSERT_TRUE(isOnDisk(token));
+
+    // An answer that is still on its way carries a new token.
+    app.network().setHeld(true);
+    app.open(PantallaPrincipal::createScene(false));
+    logOut();
+    app.network().setHeld(false);
+    app.settle();
+
+    EXPECT_TRUE(app.showing<PantallaEntrada>());
+    EXPECT_THAT(app.host().sent("logoutFB"), ElementsAre(Value(ValueMap{{"idUsuario", me.id()}})));
+    for (const char* key : {BDLocal::BD_LOCAL_TOKEN, BDLocal::HAY_PETICION, BDLocal::BD_LOCAL_NOMBRE_USUARIO})
+        EXPECT_EQ(BDLocal::getStringForKey(key), "") << key;
+    EXPECT_FALSE(isOnDisk(token));
+    EXPECT_FALSE(isOnDisk(BDLocal::BD_LOCAL_TOKEN));
+    EXPECT_EQ(ObjPhoton::getInstance(), nullptr);
+    EXPECT_FALSE(hayTemaClaro());
+    EXPECT_TRUE(BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SONIDO));
+
+    app.restart();
+    EXPECT_FALSE(Jugador::haEntrado());
+}
+
+TEST_F(Account, NameMailAndPasswordChange) {
+    openAccount();
+    submit(FIRST, {" Éü ", " marta@example.com ", PASSWORD});
+    expectAlert("MAIL_CAMBIADO");
+    EXPECT_EQ(Jugador::nombre(), "Éü");
+    submit(PASSWORD_CHANGE, {PASSWORD, "brand-new", "brand-new"});
+    expectAlert("CLAVE_CAMBIADA");
+    EXPECT_THAT(app.logLines(), testing::Each(testing::Not(testing::HasSubstr("brand-new"))));
+
+    logOut();
+    logIn("Éü", "brand-new");
+    EXPECT_EQ(Jugador::id(), me.id());
+    openAccount();
+    EXPECT_EQ(static_cast<const engine::TextField&>(app.find(field()[1])).text(), "marta@example.com");
+}
+
+TEST_F(Account, WhatIsRefusedChangesNothing) {
+    struct Case {
+        Form form;
+        std::array<std::string, 3> values;
+        std::string alert;
+        std::size_t requests = 0;
+    };
+    const Case cases[] = {
+        {FIRST, {"   ", "a@b.c", PASSWORD}, "error_campos"},
+        {FIRST, {"Nuria", "", PASSWORD}, "error_campos"},
+        {FIRST, {"Nuria", "a@b.c", " "}, "error_campos"},
+        {FIRST, {"Nu", "no mail", PASSWORD}, "error_usuario_corto_largo"},
+        {FIRST, {"Nur", "no mail", PASSWORD}, "ERROR_LOCAL_MAIL"},
+        {FIRST, {"Nur", "a@b.c", "wrong"}, "srv_clave_incorrecta", 1},
+        {PASSWORD_CHANGE, {"", "one", "one"}, "ERROR_LOCAL_CAMBIAR_AJUSTES_USU"},
+        {PASSWORD_CHANGE, {PASSWORD, "one", "two"}, "ERROR_LOCAL_CLAVES_DISTINTAS"},
+        {PASSWORD_CHANGE, {PASSWORD, PASSWORD, PASSWORD}, "ERROR_LOCAL_MISMA_CLAVE_ANTERIOR"},
+        {PASSWORD_CHANGE, {"wrong", "one", "one"}, "srv_clave_incorrecta", 1},
+    };
+    openAccount();
+    for (const Case& each : cases) {
+        app.network().clearRecord();
+        submit(each.form, each.values);
+        expectAlert(each.alert);
+        EXPECT_EQ(app.network().sent().size(), each.requests) << each.alert;
+    }
+    EXPECT_EQ(Jugador::nombre(), "Marta");
+    EXPECT_EQ(BDLocal::getStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO), "");
+}
+
+} // namespace
+} // namespace kwizendor

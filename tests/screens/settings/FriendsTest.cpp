@@ -1,0 +1,116 @@
+#include "screens/settings/Menus.h"
+#include "screens/settings/PantallaAmigosEnemigos.h"
+#include "screens/settings/PantallaAmigosEnemigosListado.h"
+
+namespace kwizendor {
+namespace {
+
+struct Friends : Menus {
+    void openFriends() { browse({"amigos_enemigos", "lista_amigos"}); }
+    void openSearch() { browse({"amigos_enemigos", "lista_amigos", "aniadir_amigo"}); }
+
+    void search(const std::string& name) {
+        app.fill(field(), name);
+        app.tap(picture("img/bt_buscar_on.png"));
+    }
+
+    void tapAndAwaitList(const Query& query) {
+        app.tap(query);
+        app.advance(0.5s);
+        app.settle();
+    }
+
+    /// Enough to fill the list and more: "Pal10", "Pal11"…
+    std::vector<Player> crowd() {
+        std::vector<Player> players;
+        for (int number = 10; number < 25; ++number)
+            players.push_back(app.newPlayer(fmt::format("Pal{}", number)));
+        return players;
+    }
+};
+
+TEST_F(Friends, FriendsAndEnemiesAreFoundAddedAndRemoved) {
+    struct List {
+        std::string title;
+        std::string add;
+        std::string prefix;
+        bool hasStatistics;
+    };
+    for (const List& list : {List{"lista_amigos", "aniadir_amigo", "Pal", true}, List{"lista_enemigos", "aniadir_enemigo", "Foe", false}}) {
+        SCOPED_TRACE(list.title);
+        const Texts names{list.prefix + "A", list.prefix + "B"};
+        browse({"amigos_enemigos", list.title});
+        EXPECT_THAT(rows(), IsEmpty());
+        for (const std::string& name : names) {
+            app.newPlayer(name);
+            app.tap(text(list.add));
+            search(" " + list.prefix + " ");
+            tapAndAwaitList(literal(name));
+        }
+        EXPECT_EQ(rows(), names);
+        EXPECT_EQ(app.sees(picture("bt_estadisticas.png")), list.hasStatistics);
+
+        tapAndAwaitList(picture("bt_cancel.png")[1]);
+        EXPECT_THAT(rows(), ElementsAre(names[0]));
+    }
+    openFriends();
+    EXPECT_THAT(rows(), ElementsAre("PalA"));
+}
+
+TEST_F(Friends, ADeleteIconScrolledOutOfViewTakesNoTap) {
+    for (const Player& pal : crowd())
+        me.ask("nuevo_amigo", {{"idNuevoAmigo", pal.id()}});
+    openFriends();
+    const engine::Vec2 belowTheList = app.find(picture("bt_cancel.png")[9]).bounds().centre();
+    ASSERT_LT(belowTheList.y, 90 * escalaY);
+    app.tap(belowTheList);
+    EXPECT_THAT(app.network().sent("eliminar_amigo"), IsEmpty());
+
+    tapAndAwaitList(picture("bt_cancel.png")[9]);
+    EXPECT_EQ(rows().size(), 14U);
+}
+
+TEST_F(Friends, LeavingJustAfterADeleteIsNotUndoneByTheReload) {
+    me.ask("nuevo_amigo", {{"idNuevoAmigo", app.newPlayer("Pablo").id()}});
+    openFriends();
+    app.tap(picture("bt_cancel.png"));
+    app.pressBack();
+    app.advance(1s);
+    EXPECT_TRUE(app.showing<PantallaAmigosEnemigos>());
+    EXPECT_THAT(me.ask("listar_amigos")["listaAmigosEncontrados"].asList(), IsEmpty());
+}
+
+TEST_F(Friends, NobodyIsPickedThroughAnAlertOrTheOverlay) {
+    crowd();
+    openSearch();
+    search("Pal");
+    const engine::Vec2 secondRow = app.find(literal("Pal11")).bounds().centre();
+    search(" ab ");
+    EXPECT_TRUE(app.sees(text("error_usuario_corto_largo")));
+    EXPECT_EQ(app.network().sent("buscar_posibles_amigos").size(), 1U);
+    app.tap(text("aceptar"));
+    EXPECT_THAT(app.network().sent("nuevo_amigo"), IsEmpty());
+
+    app.touch(literal("Pal10"));
+    app.touch(secondRow);
+    app.advance(1s);
+    EXPECT_TRUE(app.showing<PantallaAmigosEnemigosListado>());
+    EXPECT_THAT(rows(), ElementsAre("Pal10"));
+}
+
+TEST_F(Friends, AnUnreachableServerIsReportedAndTheScreensStayUsable) {
+    app.network().drop(TestNetwork::ANY);
+    openFriends();
+    EXPECT_TRUE(app.sees(text("ERROR_CONEXION")));
+    EXPECT_EQ(app.network().sent("listar_amigos").size(), 22U);
+
+    app.tap(text("aceptar"));
+    app.tap(text("aniadir_amigo"));
+    search("Pal");
+    app.tap(text("error_buscar_usuario"));
+    EXPECT_EQ(app.network().sent("buscar_posibles_amigos").size(), 1U);
+    EXPECT_THAT(app.network().sent("nuevo_amigo"), IsEmpty());
+}
+
+} // namespace
+} // namespace kwizendor

@@ -1,0 +1,71 @@
+#include "screens/settings/Menus.h"
+#include "screens/lobby/PantallaPrincipal.h"
+#include "screens/lobby/PantallaTerminadas.h"
+#include "screens/settings/PantallaAjustes.h"
+#include "screens/settings/PantallaAjustesEstadisticas.h"
+#include "screens/settings/PantallaAjustesEstadisticasSelec.h"
+#include "screens/settings/PantallaAjustesEstadisticasTorneos.h"
+#include "screens/settings/PantallaAjustesJuego.h"
+#include "screens/settings/PantallaAjustesUsuario.h"
+#include "screens/settings/PantallaAmigosEnemigos.h"
+#include "screens/settings/PantallaAmigosEnemigosBuscar.h"
+#include "screens/settings/PantallaAmigosEnemigosListado.h"
+#include "screens/settings/PantallaRanking.h"
+#include "screens/settings/PantallaRankingSelec.h"
+#include "screens/start/PantallaTutoriales.h"
+
+namespace kwizendor {
+namespace {
+
+using Check = bool (TestApp::*)() const;
+
+template <class Screen>
+constexpr Check IS = &TestApp::showing<Screen>;
+
+TEST_F(Menus, EveryRowLeadsToItsScreenAndBack) {
+    struct Way {
+        Texts keys;
+        Check screen;
+        Check byButton;
+        Check byKey = byButton;
+    };
+    const Way ways[] = {
+        {{}, IS<PantallaMenu>, IS<PantallaPrincipal>},
+        {{"ajustes"}, IS<PantallaAjustes>, IS<PantallaMenu>},
+        {{"ajustes", "usuario"}, IS<PantallaAjustesUsuario>, IS<PantallaAjustes>},
+        {{"ajustes", "juego"}, IS<PantallaAjustesJuego>, IS<PantallaAjustes>},
+        {{"amigos_enemigos"}, IS<PantallaAmigosEnemigos>, IS<PantallaMenu>},
+        {{"amigos_enemigos", "lista_amigos"}, IS<PantallaAmigosEnemigosListado>, IS<PantallaAmigosEnemigos>},
+        {{"amigos_enemigos", "lista_enemigos", "aniadir_enemigo"}, IS<PantallaAmigosEnemigosBuscar>, IS<PantallaAmigosEnemigosListado>, IS<PantallaAmigosEnemigos>},
+        {{"estadisticas"}, IS<PantallaAjustesEstadisticasSelec>, IS<PantallaMenu>},
+        {{"estadisticas", "partidas_idiomas"}, IS<PantallaAjustesEstadisticas>, IS<PantallaAjustesEstadisticasSelec>},
+        {{"estadisticas", "torneos"}, IS<PantallaAjustesEstadisticasTorneos>, IS<PantallaAjustesEstadisticasSelec>},
+        {{"ranking"}, IS<PantallaRankingSelec>, IS<PantallaMenu>},
+        {{"ranking", "semana_actual"}, IS<PantallaRanking>, IS<PantallaRankingSelec>},
+        {{"partidas_terminadas"}, IS<PantallaTerminadas>, IS<PantallaMenu>},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(testing::PrintToString(way.keys));
+        browse(way.keys);
+        EXPECT_TRUE((app.*way.screen)());
+        app.tap(picture("bt_atras.png"));
+        EXPECT_TRUE((app.*way.byButton)());
+        browse(way.keys);
+        app.pressBack();
+        EXPECT_TRUE((app.*way.byKey)());
+    }
+
+    browse({"ajustes", "tutoriales"});
+    EXPECT_TRUE(app.showing<PantallaTutoriales>());
+}
+
+TEST_F(Menus, TheLinksOpenInTheBrowserAndLeaveTheMenu) {
+    browse({});
+    for (const char* icon : {"ico_web.png", "ico_facebook.png", "ico_twitter.png"})
+        app.tap(picture(icon));
+    EXPECT_THAT(app.urlsOpened(), ElementsAre(Constantes::URL_WEB_ZORVELA, Constantes::URL_FACEBOOK, Constantes::URL_TWITTER));
+    EXPECT_TRUE(app.showing<PantallaMenu>());
+}
+
+} // namespace
+} // namespace kwizendor

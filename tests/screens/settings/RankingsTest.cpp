@@ -1,0 +1,88 @@
+#include "screens/settings/Menus.h"
+#include "screens/settings/PantallaRanking.h"
+#include "support/Match.h"
+
+namespace kwizendor {
+namespace {
+
+struct Rankings : Menus {
+    /// A whole game, in which the winner knows every answer and the loser none.
+    static void play(const Match::Mode& mode, Player& winner, Player& loser) {
+        const Match match(mode, winner, loser);
+        for (int cell = 0; match.seenBy(winner)["ganador"].asInt() == 0;) {
+            if (match.seenBy(winner)["tuturno"].asBool())
+                match.play(winner, 5, cell++);
+            else
+                match.play(loser, 0, 8);
+        }
+    }
+
+    static void winBySurrender(Player& winner, Player& loser) {
+        const Value game = loser.ask("partida_usuario", {{"idJugador2", winner.id()}, {"idioma", "en"}})["idPartida"];
+        winner.ask("aceptar_partida", {{"idPartida", game}});
+        loser.ask("terminar_partida", {{"idPartida", game}});
+    }
+
+    Texts position() const { return {textAt({289, 678}), textAt({289, 630})}; }
+};
+
+TEST_F(Rankings, AllSevenAgreeWithTheGamesPlayed) {
+    Player ben = app.newPlayer("Ben");
+    Player cleo = app.newPlayer("Cleo");
+    me.ask("nuevo_amigo", {{"idNuevoAmigo", ben.id()}});
+    play(Match::DUEL, me, ben);
+    play(Match::DUEL, me, ben);
+    play(Match::THREE_IN_A_ROW, ben, me);
+    app.skipCalendar(std::chrono::weeks(1));
+    play(Match::THREE_IN_A_ROW, ben, cleo);
+    for (int game = 0; game < 3; ++game)
+        winBySurrender(cleo, me);
+
+    struct Case {
+        std::string title;
+        Texts rows;
+        Texts position;
+    };
+    const Case cases[] = {
+        {"top_tablero", {"1| Cleo|3", "2| Marta|0"}, {"Your position:  2", "Players:  2"}},
+        {"top_tres_raya", {"1| Ben|2", "2| Marta|0", "3| Cleo|0"}, {"Your position:  2", "Players:  3"}},
+        {"top_duelo_preg", {"1| Marta|2", "2| Ben|0"}, {"Your position:  1", "Players:  2"}},
+        {"semana_actual", {"1| Cleo|3", "2| Ben|1", "3| Marta|0"}, {"Your position:  3", "Players:  3"}},
+        {"semana_anterior", {"1| Marta|2", "2| Ben|1"}, {"Your position:  1", "Players:  2"}},
+        {"ranking_top_10_partidas_amigos", {"1| Marta|2", "2| Ben|2"}},
+        {"ranking_top_10_partidas_amigos_gan_per", {" Ben|2|1"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.title);
+        browse({"ranking", each.title});
+        EXPECT_TRUE(app.sees(text(each.title)));
+        EXPECT_EQ(rows(), each.rows);
+        EXPECT_EQ(app.sees(picture("ranking_posicion.png")) ? position() : Texts{}, each.position);
+    }
+}
+
+TEST_F(Rankings, AMissingFigureReadsZeroAndAPlayerWithoutAPositionIsLast) {
+    app.network().answer("obtener_estadis_top_10", {{"totalUsu", "1234567"}, {"listaNombres", ValueList{"Ann", "ajustes"}}, {"listaNumPartidasGanadas", ValueList{4321}}});
+    browse({"ranking", "top_tablero"});
+    EXPECT_THAT(rows(), ElementsAre("1| Ann|4.321", "2| ajustes|0"));
+    EXPECT_THAT(position(), ElementsAre("Your position:  1.234.567", "Players:  1.234.567"));
+}
+
+TEST_F(Rankings, OnlyNeighbouringEntriesOfAFriendMerge) {
+    const std::string mine = std::to_string(me.id());
+    app.network().answer("obtener_estadis_ganadas_perdidas_amigos", {{"listaNombres", ValueList{"A", "A", "B", "A", "C"}}, {"listaIdGanador", ValueList{mine, "901", "902", mine}}, {"listaNumGanadas", ValueList{"3", "1", "2", "7"}}});
+    browse({"ranking", "ranking_top_10_partidas_amigos_gan_per"});
+    EXPECT_THAT(rows(), ElementsAre(" A|3|1", " B|0|2", " A|7|0", " C|0|0"));
+}
+
+TEST_F(Rankings, AFailureIsShownOnceAndTheScreenStays) {
+    app.network().drop("obtener_estadis_top_10");
+    browse({"ranking", "top_tablero"});
+    EXPECT_TRUE(app.sees(text("ERROR_CONEXION")));
+    app.tap(text("aceptar"));
+    EXPECT_TRUE(app.showing<PantallaRanking>());
+    EXPECT_EQ(app.network().sent("obtener_estadis_top_10").size(), 1U);
+}
+
+} // namespace
+} // namespace kwizendor

@@ -1,0 +1,129 @@
+#include "screens/settings/Menus.h"
+#include "screens/settings/PantallaAjustesEstadisticasSelec.h"
+#include "screens/settings/PantallaAmigosEnemigosListado.h"
+#include "support/Match.h"
+#include "support/Quiz.h"
+
+namespace kwizendor {
+namespace {
+
+struct Statistics : Menus {
+    Texts totals() const { return {textAt({250, 466}), textAt({387, 466})}; }
+    Texts games() const { return {textAt({365, 318}), textAt({435, 318})}; }
+    std::string level() const { return textAt({380, 245}); }
+
+    /// Row by row, from 16 players to 4.
+    std::string placings() const {
+        std::string figures;
+        for (const float y : {370.0F, 275.0F, 185.0F})
+            for (const float x : {190.0F, 290.0F, 390.0F})
+                figures += textAt({x, y});
+        return figures;
+    }
+
+    void openFriendsStatistics() {
+        browse({"amigos_enemigos", "lista_amigos"});
+        app.tap(picture("bt_estadisticas.png"));
+    }
+
+    Player ben = app.newPlayer("Ben");
+};
+
+TEST_F(Statistics, TheFiguresAgreeWithWhatWasPlayedAndFootballIsKeptApart) {
+    const Match duel(Match::DUEL, me, ben);
+    app.open(duel.scene());
+    app.tap(text("jugar"));
+    answerSet(app, 3, 2);
+    ben.ask(duel.action("terminar_partida"), {{"idPartida", duel.id()}});
+    const Match football(Match::DUEL, me, ben, "fut_es");
+    me.ask(football.action("terminar_partida"), {{"idPartida", football.id()}});
+
+    browse({"estadisticas", "partidas_idiomas"});
+    EXPECT_THAT(totals(), ElementsAre("3", "2"));
+    EXPECT_THAT(games(), ElementsAre("1", "0"));
+    EXPECT_TRUE(app.sees(literal("60%")));
+    EXPECT_TRUE(app.network().lastSent("obtener_estadis_totales")["idioma"].isNull());
+
+    browse({"estadisticas", "partidas_futbol_espaniol"});
+    EXPECT_TRUE(app.sees(picture("estadis_fut.png")));
+    EXPECT_THAT(totals(), ElementsAre("0", "0"));
+    EXPECT_THAT(games(), ElementsAre("0", "1"));
+
+    me.ask("nuevo_amigo", {{"idNuevoAmigo", ben.id()}});
+    openFriendsStatistics();
+    EXPECT_THAT(games(), ElementsAre("0", "1"));
+    EXPECT_TRUE(app.sees(text("contrario_nivel")));
+    EXPECT_FALSE(app.sees(text("comparte")));
+    app.pressBack();
+    EXPECT_TRUE(app.showing<PantallaAmigosEnemigosListado>());
+}
+
+TEST_F(Statistics, EachTermOfTheLevelIsTruncatedByItself) {
+    app.network().answer("obtener_estadis_totales", {{"aciertosCat1", 160}, {"aciertosCat7", 90}, {"estrellasGanadas", 99}, {"retosGanados", 49}, {"partidasGanadas", "120"}}, 1);
+    browse({"estadisticas", "partidas_idiomas"});
+    EXPECT_EQ(level(), "5");
+    EXPECT_THAT(games(), ElementsAre("120", ""));
+
+    app.network().answer("obtener_estadis_totales", {{"retosGanados", 150}, {"partidasGanadas", "many"}});
+    browse({"estadisticas", "partidas_idiomas"});
+    EXPECT_EQ(level(), "3");
+}
+
+TEST_F(Statistics, PlacingsStandBySizeAndPlace) {
+    std::vector<Player> rivals{ben, app.newPlayer("Cleo"), app.newPlayer("Dani")};
+    ValueList ids;
+    ids.reserve(rivals.size());
+    for (const Player& rival : rivals)
+        ids.emplace_back(std::to_string(rival.id()));
+    const Value cup = me.ask("nuevo_torneo", {{"nombre", "Cup"}, {"idioma", "en"}, {"nJugadores", "4"}, {"participantes", ids}})["idTorneo"];
+    for (int round = 0; round < 2; ++round)
+        for (Player& rival : rivals)
+            if (const Value game = rival.ask("info_torneo", {{"idTorneo", cup}})["torneo"]["idPartida"]; game.asInt() != 0)
+                rival.ask("terminar_partida_torneo", {{"idPartida", game}});
+    browse({"estadisticas", "torneos"});
+    EXPECT_EQ(placings(), "000000100");
+
+    app.network().answer("estadisticas_torneos", {{"n16_1", 1}, {"n16_2", 2}, {"n16_3", 3}, {"n8_1", 4}, {"n8_2", 5}, {"n8_3", 6}, {"n4_1", 7}, {"n4_2", 8}, {"n4_3", 9}});
+    browse({"estadisticas", "torneos"});
+    EXPECT_EQ(placings(), "123456789");
+}
+
+TEST_F(Statistics, ClosingTheAlertOfAFailureLeavesTheScreen) {
+    me.ask("nuevo_amigo", {{"idNuevoAmigo", ben.id()}});
+    app.network().refuse("obtener_estadis_totales", "srv_usuario_no_existe");
+    app.network().drop("estadisticas_torneos");
+    for (const char* row : {"partidas_idiomas", "torneos"}) {
+        app.network().clearRecord();
+        browse({"estadisticas", row});
+        EXPECT_TRUE(app.sees(text("error_obtener_estadis_totales")));
+        EXPECT_EQ(app.network().sent().size(), 1U);
+        app.tap(text("aceptar"));
+        EXPECT_TRUE(app.showing<PantallaAjustesEstadisticasSelec>());
+    }
+
+    openFriendsStatistics();
+    app.tap(text("aceptar"));
+    EXPECT_TRUE(app.showing<PantallaAmigosEnemigosListado>());
+}
+
+TEST_F(Statistics, SharingLogsInFirstUnlessAnAccountIsLinked) {
+    const std::pair<Texts, Query> buttons[] = {
+        {{"ranking", "top_tablero"}, picture("bt_fb_peq.png")},
+        {{"estadisticas", "torneos"}, text("comparte")},
+        {{"estadisticas", "partidas_idiomas"}, text("comparte")},
+    };
+    for (const auto& [way, button] : buttons) {
+        for (const bool linked : {false, true}) {
+            BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, linked ? "77" : "");
+            app.host().clearRecord();
+            browse(way);
+            app.tap(button);
+            EXPECT_EQ(app.host().sent("loginFB").size(), linked ? 0U : 1U) << way.back();
+            EXPECT_EQ(app.host().sent("compartirFBcaptura").size(), linked ? 1U : 0U) << way.back();
+        }
+    }
+    EXPECT_TRUE(app.sees(picture("cabecera.jpg")));
+}
+
+} // namespace
+} // namespace kwizendor
