@@ -1,7 +1,7 @@
-#include "screens/settings/Menus.h"
 #include "engine/TextField.h"
 #include "realtime/ObjPhoton.h"
 #include "screens/lobby/PantallaPrincipal.h"
+#include "screens/settings/Menus.h"
 #include "screens/start/PantallaEntrada.h"
 #include "support/Match.h"
 
@@ -77,7 +77,8 @@ TEST_F(Account, AGuestRegistersLogsOutAndFindsTheSameGamesAfterLoggingIn) {
     logIn("Nuria", "one");
     ASSERT_TRUE(app.showing<PantallaPrincipal>());
     EXPECT_EQ(Jugador::id(), guest.id());
-    EXPECT_EQ(app.network().lastAnswer("datos_principal")["listaJugadasMias"].asList().at(0)["idPartida"].asInt(), match.id());
+    EXPECT_EQ(app.network().lastAnswer("datos_principal")["listaJugadasMias"].asList().at(0)["idPartida"].asInt(),
+              match.id());
 }
 
 TEST_F(Account, LoggingOutLeavesNothingOfTheAccount) {

@@ -36,7 +36,8 @@ TEST_F(Friends, FriendsAndEnemiesAreFoundAddedAndRemoved) {
         std::string prefix;
         bool hasStatistics;
     };
-    for (const List& list : {List{"lista_amigos", "aniadir_amigo", "Pal", true}, List{"lista_enemigos", "aniadir_enemigo", "Foe", false}}) {
+    for (const List& list : {List{"lista_amigos", "aniadir_amigo", "Pal", true},
+                             List{"lista_enemigos", "aniadir_enemigo", "Foe", false}}) {
         SCOPED_TRACE(list.title);
         const Texts names{list.prefix + "A", list.prefix + "B"};
         browse({"amigos_enemigos", list.title});

@@ -1,6 +1,6 @@
-#include "screens/settings/Menus.h"
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/lobby/PantallaTerminadas.h"
+#include "screens/settings/Menus.h"
 #include "screens/settings/PantallaAjustes.h"
 #include "screens/settings/PantallaAjustesEstadisticas.h"
 #include "screens/settings/PantallaAjustesEstadisticasSelec.h"
@@ -36,7 +36,10 @@ TEST_F(Menus, EveryRowLeadsToItsScreenAndBack) {
         {{"ajustes", "juego"}, IS<PantallaAjustesJuego>, IS<PantallaAjustes>},
         {{"amigos_enemigos"}, IS<PantallaAmigosEnemigos>, IS<PantallaMenu>},
         {{"amigos_enemigos", "lista_amigos"}, IS<PantallaAmigosEnemigosListado>, IS<PantallaAmigosEnemigos>},
-        {{"amigos_enemigos", "lista_enemigos", "aniadir_enemigo"}, IS<PantallaAmigosEnemigosBuscar>, IS<PantallaAmigosEnemigosListado>, IS<PantallaAmigosEnemigos>},
+        {{"amigos_enemigos", "lista_enemigos", "aniadir_enemigo"},
+         IS<PantallaAmigosEnemigosBuscar>,
+         IS<PantallaAmigosEnemigosListado>,
+         IS<PantallaAmigosEnemigos>},
         {{"estadisticas"}, IS<PantallaAjustesEstadisticasSelec>, IS<PantallaMenu>},
         {{"estadisticas", "partidas_idiomas"}, IS<PantallaAjustesEstadisticas>, IS<PantallaAjustesEstadisticasSelec>},
         {{"estadisticas", "torneos"}, IS<PantallaAjustesEstadisticasTorneos>, IS<PantallaAjustesEstadisticasSelec>},
@@ -63,7 +66,8 @@ TEST_F(Menus, TheLinksOpenInTheBrowserAndLeaveTheMenu) {
     browse({});
     for (const char* icon : {"ico_web.png", "ico_facebook.png", "ico_twitter.png"})
         app.tap(picture(icon));
-    EXPECT_THAT(app.urlsOpened(), ElementsAre(Constantes::URL_WEB_ZORVELA, Constantes::URL_FACEBOOK, Constantes::URL_TWITTER));
+    EXPECT_THAT(app.urlsOpened(),
+                ElementsAre(Constantes::URL_WEB_ZORVELA, Constantes::URL_FACEBOOK, Constantes::URL_TWITTER));
     EXPECT_TRUE(app.showing<PantallaMenu>());
 }
 

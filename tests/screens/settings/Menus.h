@@ -29,7 +29,8 @@ struct Menus : testing::Test {
 
     /// Each row of the screen's list, with its texts joined by "|".
     Texts rows() const {
-        const Query inList{"a row", [](const Node& node) { return dynamic_cast<engine::ListView*>(node.parent()) != nullptr; }};
+        const Query inList{"a row",
+                           [](const Node& node) { return dynamic_cast<engine::ListView*>(node.parent()) != nullptr; }};
         Texts lines;
         for (const Node* row : app.findAll(inList)) {
             std::string line;

@@ -1,5 +1,5 @@
-#include "screens/settings/Menus.h"
 #include "engine/Capture.h"
+#include "screens/settings/Menus.h"
 
 namespace kwizendor {
 namespace {
@@ -93,7 +93,8 @@ TEST_F(Preferences, TheThemeChangesAtOnce) {
 
 TEST_F(Preferences, TheMenusSoundSwitchShowsAboveTheHeader) {
     browse({});
-    const engine::Vec2 onTheLoudspeaker = app.find(picture("bt_quitar_sonido_on.png")).bounds().centre() + engine::Vec2{-10, 0};
+    const engine::Vec2 onTheLoudspeaker =
+        app.find(picture("bt_quitar_sonido_on.png")).bounds().centre() + engine::Vec2{-10, 0};
     EXPECT_EQ(engine::Capture().colorAt(onTheLoudspeaker), engine::WHITE);
 
     app.tap(onTheLoudspeaker);

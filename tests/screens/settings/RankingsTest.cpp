@@ -62,7 +62,9 @@ TEST_F(Rankings, AllSevenAgreeWithTheGamesPlayed) {
 }
 
 TEST_F(Rankings, AMissingFigureReadsZeroAndAPlayerWithoutAPositionIsLast) {
-    app.network().answer("obtener_estadis_top_10", {{"totalUsu", "1234567"}, {"listaNombres", ValueList{"Ann", "ajustes"}}, {"listaNumPartidasGanadas", ValueList{4321}}});
+    app.network().answer("obtener_estadis_top_10", {{"totalUsu", "1234567"},
+                                                    {"listaNombres", ValueList{"Ann", "ajustes"}},
+                                                    {"listaNumPartidasGanadas", ValueList{4321}}});
     browse({"ranking", "top_tablero"});
     EXPECT_THAT(rows(), ElementsAre("1| Ann|4.321", "2| ajustes|0"));
     EXPECT_THAT(position(), ElementsAre("Your position:  1.234.567", "Players:  1.234.567"));
@@ -70,7 +72,10 @@ TEST_F(Rankings, AMissingFigureReadsZeroAndAPlayerWithoutAPositionIsLast) {
 
 TEST_F(Rankings, OnlyNeighbouringEntriesOfAFriendMerge) {
     const std::string mine = std::to_string(me.id());
-    app.network().answer("obtener_estadis_ganadas_perdidas_amigos", {{"listaNombres", ValueList{"A", "A", "B", "A", "C"}}, {"listaIdGanador", ValueList{mine, "901", "902", mine}}, {"listaNumGanadas", ValueList{"3", "1", "2", "7"}}});
+    app.network().answer("obtener_estadis_ganadas_perdidas_amigos",
+                         {{"listaNombres", ValueList{"A", "A", "B", "A", "C"}},
+                          {"listaIdGanador", ValueList{mine, "901", "902", mine}},
+                          {"listaNumGanadas", ValueList{"3", "1", "2", "7"}}});
     browse({"ranking", "ranking_top_10_partidas_amigos_gan_per"});
     EXPECT_THAT(rows(), ElementsAre(" A|3|1", " B|0|2", " A|7|0", " C|0|0"));
 }

@@ -59,7 +59,13 @@ TEST_F(Statistics, TheFiguresAgreeWithWhatWasPlayedAndFootballIsKeptApart) {
 }
 
 TEST_F(Statistics, EachTermOfTheLevelIsTruncatedByItself) {
-    app.network().answer("obtener_estadis_totales", {{"aciertosCat1", 160}, {"aciertosCat7", 90}, {"estrellasGanadas", 99}, {"retosGanados", 49}, {"partidasGanadas", "120"}}, 1);
+    app.network().answer("obtener_estadis_totales",
+                         {{"aciertosCat1", 160},
+                          {"aciertosCat7", 90},
+                          {"estrellasGanadas", 99},
+                          {"retosGanados", 49},
+                          {"partidasGanadas", "120"}},
+                         1);
     browse({"estadisticas", "partidas_idiomas"});
     EXPECT_EQ(level(), "5");
     EXPECT_THAT(games(), ElementsAre("120", ""));
@@ -75,15 +81,25 @@ TEST_F(Statistics, PlacingsStandBySizeAndPlace) {
     ids.reserve(rivals.size());
     for (const Player& rival : rivals)
         ids.emplace_back(std::to_string(rival.id()));
-    const Value cup = me.ask("nuevo_torneo", {{"nombre", "Cup"}, {"idioma", "en"}, {"nJugadores", "4"}, {"participantes", ids}})["idTorneo"];
+    const Value cup = me.ask(
+        "nuevo_torneo", {{"nombre", "Cup"}, {"idioma", "en"}, {"nJugadores", "4"}, {"participantes", ids}})["idTorneo"];
     for (int round = 0; round < 2; ++round)
         for (Player& rival : rivals)
-            if (const Value game = rival.ask("info_torneo", {{"idTorneo", cup}})["torneo"]["idPartida"]; game.asInt() != 0)
+            if (const Value game = rival.ask("info_torneo", {{"idTorneo", cup}})["torneo"]["idPartida"];
+                game.asInt() != 0)
                 rival.ask("terminar_partida_torneo", {{"idPartida", game}});
     browse({"estadisticas", "torneos"});
     EXPECT_EQ(placings(), "000000100");
 
-    app.network().answer("estadisticas_torneos", {{"n16_1", 1}, {"n16_2", 2}, {"n16_3", 3}, {"n8_1", 4}, {"n8_2", 5}, {"n8_3", 6}, {"n4_1", 7}, {"n4_2", 8}, {"n4_3", 9}});
+    app.network().answer("estadisticas_torneos", {{"n16_1", 1},
+                                                  {"n16_2", 2},
+                                                  {"n16_3", 3},
+                                                  {"n8_1", 4},
+                                                  {"n8_2", 5},
+                                                  {"n8_3", 6},
+                                                  {"n4_1", 7},
+                                                  {"n4_2", 8},
+                                                  {"n4_3", 9}});
     browse({"estadisticas", "torneos"});
     EXPECT_EQ(placings(), "123456789");
 }
