@@ -21,8 +21,6 @@ struct Reserva {
     int minimo = FicheroPreguntas::MIN_NUM_PREGUNTAS;
     /// Once it has to be fetched, groups are asked for until it holds this many.
     int objetivo = minimo;
-    /// Runs just before a failure is shown.
-    Accion alFallar;
 };
 
 class AlertaPregunta : public Alertas {
@@ -108,7 +106,6 @@ private:
     using Final = void (AlertaPregunta::*)();
 
     void pedirGrupo(int categoria, const Reserva& reserva, const Accion& seguir);
-    void fallarReserva(const Reserva& reserva, std::string_view texto);
     int enCache(int categoria) const { return FicheroPreguntas::obtenerNumPreg(categoria, datosPartida->idioma); }
 
     static bool esCategoria(int categoria) { return categoria >= 1 && categoria <= Constantes::NUM_CATEGORIAS; }

@@ -7,7 +7,7 @@ namespace kwizendor {
 
 void AlertaPregunta::asegurarPreguntas(const Reserva& reserva, const Accion& seguir) {
     if (!std::ranges::all_of(reserva.categorias, esCategoria)) {
-        fallarReserva(reserva, ERROR_PREGUNTAS);
+        mostrarAlerta(ERROR_PREGUNTAS);
         return;
     }
 
@@ -32,21 +32,13 @@ void AlertaPregunta::pedirGrupo(int categoria, const Reserva& reserva, const Acc
         else if (reenviosGrupo_ <= REENVIOS_CARGA)
             pedirGrupo(categoria, reserva, seguir);
         else
-            fallarReserva(reserva, ERROR_PREGUNTAS);
+            mostrarAlerta(ERROR_PREGUNTAS);
     };
 
     auto peticion = nuevaPeticion<GrupoPreguntas>(Constantes::ACCION_DAME_GRUPO_PREGUNTAS);
     peticion.set("categoria", categoria).set("idioma", datosPartida->idioma);
     pedir<GrupoPreguntas>(peticion.serialize(), recibirGrupoPreguntas,
-                          {.reenvios = REENVIOS_CARGA,
-                           .contador = &reenviosGrupo_,
-                           .alRendirse = [this, reserva](auto& error) { fallarReserva(reserva, error.what()); }});
-}
-
-void AlertaPregunta::fallarReserva(const Reserva& reserva, std::string_view texto) {
-    if (reserva.alFallar)
-        reserva.alFallar();
-    mostrarAlerta(texto);
+                          {.reenvios = REENVIOS_CARGA, .contador = &reenviosGrupo_});
 }
 
 std::vector<Pregunta> AlertaPregunta::sacarPreguntas(const std::vector<int>& categorias, int porCategoria) const {

@@ -1,0 +1,119 @@
+#include "BoardTest.h"
+#include "screens/lobby/PantallaTorneo.h"
+
+namespace kwizendor {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+
+using BoardScreen = BoardTest;
+
+TEST_F(BoardScreen, WhatIsOutOfRangeFallsBackOrIsLeftOut) {
+    overrideAnswer("info_partida", {{"casilla", "50"}, {"casilla_otro", "-3"}, {"estrellitas", "none"}});
+    BDLocal::setIntForKey(game.rollKey(), 60);
+    app.open(game.scene());
+    for (const Query& shown : {picture("ficha1_1.png"), picture("ficha2_1.png"), die()})
+        EXPECT_TRUE(app.sees(shown)) << shown.description;
+
+    game.openRolled(app, 99, 1);
+    app.tap(option()[0]);
+    EXPECT_EQ(answer(app, true).categoria, 7);
+
+    game.stepOnto(app, 43);
+    answer(app, true);
+    EXPECT_THAT(wedges(), ElementsAre(7));
+}
+
+TEST_F(BoardScreen, AGameThatCannotBeLoadedLeadsToTheMainScreen) {
+    app.network().drop("info_partida");
+    app.open(game.scene());
+    EXPECT_TRUE(app.showing<PantallaPrincipal>());
+    EXPECT_EQ(posts("info_partida"), 22U);
+}
+
+TEST_F(BoardScreen, AFinishedGameTellsItsOutcomeWithOrWithoutARematch) {
+    game.surrender(rival);
+    Jugador::sumarComodines(3);
+    overrideAnswer("info_partida", {{"mostrarPopComodines", 1}});
+    app.open(game.scene());
+    EXPECT_TRUE(app.sees(outcomeAndRematch("rival_rendido", "Pablo")));
+    app.tap(text("cancelar"));
+    EXPECT_TRUE(app.sees(picture("bt_juego_volver.png")));
+    EXPECT_FALSE(app.sees(picture("bt_juego_refresh.png")));
+
+    BDLocal::setIntForKey(BDLocal::BD_LOCAL_NUM_PARTIDADS_MI_TURNO, 3);
+    app.open(game.scene());
+    EXPECT_TRUE(app.sees(text("rival_rendido")));
+    EXPECT_FALSE(app.sees(text("cancelar")));
+}
+
+TEST_F(BoardScreen, ATournamentGameOffersNoRematchAndLeadsBackToItsTournament) {
+    game.surrender(rival);
+    for (const auto& [winner, outcome] : {std::pair{me.id(), "ganado"}, {rival.id(), "perdido_torneo"}}) {
+        overrideAnswer("info_partida", {{"idTorneo", "7"}, {"ganador", std::to_string(winner)}});
+        app.open(game.scene());
+        EXPECT_TRUE(app.sees(text(outcome))) << app.describe();
+        closeAlert();
+    }
+    app.network().setHeld(true);
+    app.pressBack();
+    EXPECT_TRUE(app.showing<PantallaTorneo>());
+}
+
+TEST_F(BoardScreen, TheGiftsWildcardsCanBeUsedInTheSameTurn) {
+    const int dealt = game.seenBy(me)["comodin2"].asInt();
+    Jugador::sumarComodines(1);
+    game.openRolled(app, 8, 1);
+    app.tap(picture("power_02.png"));
+    closeAlert();
+    EXPECT_EQ(game.seenBy(me)["comodin2"].asInt(), dealt + 1);
+
+    app.tap(option()[0]);
+    awaitQuestion(app);
+    app.tap(picture("power_02.png"));
+    EXPECT_EQ(count(picture("cajon_respuesta.png")), 2U);
+    EXPECT_EQ(game.seenBy(me)["comodin2"].asInt(), dealt);
+}
+
+TEST_F(BoardScreen, TheStatisticsSwitchBetweenThePlayers) {
+    game.winStars(me, {1, 1});
+    game.miss(me);
+    game.miss(rival);
+    app.open(game.scene());
+    app.tap(picture("bt_juego_estadist.png"));
+    EXPECT_TRUE(app.sees(literal("66%")));
+    EXPECT_TRUE(app.sees(literal("Total 66%")));
+    EXPECT_TRUE(stored(BDLocal::HAY_PETICION_REENVIO).isNull());
+
+    app.tap(text("oponente"));
+    EXPECT_TRUE(app.sees(literal("Total 0%")));
+    EXPECT_FALSE(app.sees(literal("66%")));
+    EXPECT_EQ(app.find(text("oponente")).parent(), &app.find(picture("bt_verde.png")));
+
+    app.tap(text("comparte"));
+    EXPECT_EQ(app.host().sent("loginFB").size(), 1U);
+}
+
+TEST_F(BoardScreen, StatisticsOfTheRivalAloneLeaveThePlayersAtZero) {
+    const engine::ValueMap theirs{
+        {"idUsuario", std::to_string(rival.id())}, {"aciertosCat6", "7"}, {"fallosCat2", "3"}};
+    app.network().answer("obtener_estadis_partida", {{"listaEstadisPartidaActual", engine::ValueList{theirs}}});
+    app.open(game.scene());
+    app.tap(picture("bt_juego_estadist.png"));
+    EXPECT_EQ(count(literal("0%")), 10U);
+    app.tap(text("oponente"));
+    EXPECT_TRUE(app.sees(literal("Total 70%")));
+}
+
+TEST_F(BoardScreen, StatisticsThatCannotBeFetchedAreGivenUp) {
+    app.network().drop("obtener_estadis_partida");
+    app.open(game.scene());
+    app.tap(picture("bt_juego_estadist.png"));
+    EXPECT_TRUE(app.sees(text("error_obtener_estadis_totales")));
+    EXPECT_EQ(posts("obtener_estadis_partida"), 21U);
+    EXPECT_TRUE(stored(BDLocal::HAY_PETICION_REENVIO).isNull());
+}
+
+} // namespace
+} // namespace kwizendor
