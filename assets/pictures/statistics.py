@@ -1,6 +1,6 @@
 """The sheets on which statistics are written: answers by category, places in tournaments, and the rankings."""
 
-from art.kit import background, card, disc, glyph, grid, label, rect, slab
+from art.kit import SCREEN_HEIGHT, SCREEN_WIDTH, background, card, disc, glyph, grid, label, rect, slab
 from art.palette import DARK, GOLD, GREEN, INDIGO, MEDALS, MIST, NIGHT, OCHRE, PETALS, RED, SILVER, VIOLET, WHITE
 from art.picture import Picture
 
@@ -10,6 +10,8 @@ TOTAL_COLUMN = (248, 450, 239, 376)  # Its marks stand further off, for its long
 COUNT_ROWS = (645, 555, 466)
 # The black figures: their glyph and its colour.
 RECORDS = (("star", OCHRE), ("bolt", VIOLET), ("emoji_events", GREEN))
+# The colour of the two panels with which a single game's statistics cover what they do not need.
+PANEL = "#F1EDE0"
 
 
 def marks(column, grid_y, right=WHITE, wrong=WHITE):
@@ -27,7 +29,7 @@ def cell(column, grid_y, colour, name):
 
 def record(column, name, colour):
     left, width = column[:2]
-    face = card(width, 212).at(left + width / 2, 704)
+    face = slab(width, 212, WHITE).at(left + width / 2, 704)
     return face + glyph(name, left + 46, 712, 54, colour) + marks(column, 318, GREEN, RED)
 
 
@@ -35,6 +37,7 @@ def score_sheet(football):
     places = [(column, y) for y in COUNT_ROWS for column in COLUMNS]
     glyphs = [category.football_glyph if football else category.glyph for category in PETALS]
     return background(DARK).add(
+        rect(0, 572, SCREEN_WIDTH, SCREEN_HEIGHT, PANEL, radius=20),
         *(cell(*place, category.colour, name) for place, category, name in zip(places, PETALS, glyphs)),
         cell(TOTAL_COLUMN, COUNT_ROWS[-1], VIOLET, "functions"),
         *(record(column, *look) for column, look in zip(COLUMNS, RECORDS)),

@@ -16,6 +16,7 @@ public:
         // The sheet has places for games won and for a level, which a single game lacks.
         ponerPanel({15, 170}, {450, 110});
         ponerPanel({310, 290}, {160, 150});
+        ponerImagen(*this, "ico_flor.png", {390, 360}).setScale(1.4F);
 
         const int mia = respuesta.getListaEstadisPartidaActual(0).idUsuarioElemento == Jugador::id() ? 0 : 1;
         pestanas_ = {{

@@ -47,6 +47,7 @@ const char* TablaEstadisticas::fondo(std::string_view idioma) {
 }
 
 void TablaEstadisticas::mostrar(const EstadisPartidaActual& estadis) {
+    const bool primeraVez = children().empty();
     detachChildren();
     std::int64_t totalAciertos = 0;
     std::int64_t totalFallos = 0;
@@ -55,7 +56,7 @@ void TablaEstadisticas::mostrar(const EstadisPartidaActual& estadis) {
         const int fallos = estadis.getFallosCat(celda.categoria);
         ponerCuenta(aciertos, letraDeCuenta(), celda.aciertos);
         ponerCuenta(fallos, letraDeCuenta(), celda.fallos);
-        ponerLiteral(*this, porcentaje(aciertos, fallos), letraDePorcentaje(), celda.porcentaje);
+        ponerLiteral(*this, porcentaje(aciertos, fallos), letraDePorcentaje().sinPasarDe(66), celda.porcentaje);
         totalAciertos += aciertos;
         totalFallos += fallos;
     }
@@ -63,7 +64,7 @@ void TablaEstadisticas::mostrar(const EstadisPartidaActual& estadis) {
     ponerCuenta(totalAciertos, letraDeCuenta(60), {250, 466});
     ponerCuenta(totalFallos, letraDeCuenta(60), {387, 466});
     std::string total = porcentaje(totalAciertos, totalFallos);
-    if (totalAciertos + totalFallos >= 1)
+    if (totalAciertos + totalFallos >= 1 || !primeraVez)
         total = fmt::format("{} {}", Utilidades::obtenerCadenaIdioma("total"), total);
     ponerLiteral(*this, total, letraDePorcentaje(), {314, 508});
 
@@ -75,11 +76,11 @@ void TablaEstadisticas::mostrar(const EstadisPartidaActual& estadis) {
 void TablaEstadisticas::ponerBalance(int columna, std::string_view titulo, const std::string& ganados,
                                      const std::string& perdidos) {
     const float x = PASO_BALANCES * static_cast<float>(columna);
-    ponerTexto(*this, titulo, Letra::texto(24).negra().sinPasarDe(134), {x + 88, 405});
+    ponerTexto(*this, titulo, Letra::texto(24).negra().sinPasarDe(126), {x + 88, 405});
     ponerLiteral(*this, ganados, letraDeCuenta().negra(), {x + 65, 318});
     ponerLiteral(*this, perdidos, letraDeCuenta().negra(), {x + 135, 318});
     ponerLiteral(*this, porcentaje(Utilidades::aEntero(ganados), Utilidades::aEntero(perdidos)),
-                 letraDePorcentaje().negra().sinPasarDe(76), {x + 116, 355});
+                 letraDePorcentaje().negra().sinPasarDe(70), {x + 116, 355});
 }
 
 void TablaEstadisticas::ponerCuenta(std::int64_t cuenta, const Letra& letra, Punto centro) {

@@ -71,10 +71,11 @@ class Pictures(unittest.TestCase):
         self.assertTrue(a["x"] + 21 <= width and a["y"] + 11 <= height)
         self.assertEqual(png_size(files["2x/img/s.png"]), (2 * width, 2 * height))
 
-    def test_the_painted_squares_are_those_that_the_game_plays(self):
-        source = (Path(__file__).parents[2] / "src/screens/game/Tablero.cpp").read_text()
-        table = re.search(r"Casillas CASILLAS\{(.*?)\}", source, re.DOTALL)[1]
-        self.assertEqual([square.value for square in board.SQUARES], list(map(int, re.findall(r"\d+", table))))
+    def test_the_painted_squares_are_those_that_the_game_and_the_house_players_walk(self):
+        for path, name in (("src/screens/game/Tablero.cpp", "CASILLAS"), ("server/rules/HousePlay.cpp", "SQUARES")):
+            with self.subTest(path):
+                table = re.search(rf" {name}\{{(.*?)\}}", (Path(__file__).parents[2] / path).read_text(), re.DOTALL)[1]
+                self.assertEqual([square.value for square in board.SQUARES], list(map(int, re.findall(r"\d+", table))))
 
     def test_every_token_is_on_the_screen_nearest_its_own_square_and_clear_of_the_other_player(self):
         self.assertEqual(len(board.SQUARES), 49)

@@ -67,6 +67,12 @@ void winEveryStar(Table& table) {
 
 const Route ROUTE{
     stopAt("board_die", 1, {}),
+    {"board_short_name",
+     [](TestApp& app) {
+         Player me = app.signInAs(LONG_NAME);
+         Player rival = app.newPlayer("Magdalena");
+         BoardGame(me, {&rival}).openRolled(app, 8, 2);
+     }},
     stopAt("board_waiting", 5, [](Table& table) { table.game.miss(table.me); }),
     {"board_star_and_challenge", [](TestApp& app) { Table(app, 1).game.openRolled(app, 14, 1); }},
     {"board_football_arrows",

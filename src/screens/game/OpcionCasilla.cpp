@@ -25,7 +25,7 @@ std::string claveDeCasilla(int valor, std::string_view idioma) {
 OpcionCasilla::OpcionCasilla(Punto centro)
     : Sprite(imagenDe(Tablero::CASILLA_DADO)),
       // Narrow enough to keep clear of the arrow.
-      rotulo_(ponerLiteral(*this, "", Letra::texto(36).conSombra().sinPasarDe(280), {240, 38})),
+      rotulo_(ponerLiteral(*this, "", Letra::texto(36).conSombra().sinPasarDe(264), {240, 38})),
       flecha_(ponerImagen(*this, "flecha_1.png", {400, 35})),
       estrellas_{ponerImagen(*this, imagenDe(Tablero::CASILLA_ESTRELLA_1), {40, 40}),
                  ponerImagen(*this, imagenDe(Tablero::CASILLA_ESTRELLA_1), {440, 40})} {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int CASILLAS_POR_TRAMO = 7;
 
-// assets/pictures/board.py paints these same values, and a test compares the two.
+// assets/pictures/board.py paints these values and the server's house players walk them; a test compares the three.
 constexpr Tablero::Casillas CASILLAS{
     11, 7, 20, 4, 3, 20, 2, //
     16, 1, 20, 5, 7, 21, 4, //

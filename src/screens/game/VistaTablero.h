@@ -22,16 +22,17 @@ public:
     /// Sparkles that fly from the star square of that category to the player's flower.
     void mostrarParticulasGanarEstrella(int categoria);
 
-    // The middle of the board shows one thing at a time.
+    // The state of the turn. Each of these takes the place of the last.
 
     /// Gives the tumbling die, for the screen to bind.
     Sprite& rodarDado();
     /// The face of the die, and a blinking token on each square that it reaches.
     void ponerTirada(int tirada, std::array<int, 2> destinos);
-    void ponerTurnoDelRival();
+    void ponerTurnoDelRival() { anunciarTurno("le_toca_jugar"); }
     void despejar() { jugada_->detachChildren(); }
 
 private:
+    void anunciarTurno(std::string_view clave);
     void ponerRival(const DatosPartida& partida);
     void ponerRivales(const DatosPartida& partida);
 

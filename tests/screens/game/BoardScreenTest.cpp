@@ -104,6 +104,8 @@ TEST_F(BoardScreen, StatisticsOfTheRivalAloneLeaveThePlayersAtZero) {
     EXPECT_EQ(count(literal("0%")), 10U);
     app.tap(text("oponente"));
     EXPECT_TRUE(app.sees(literal("Total 70%")));
+    app.tap(text("tu"));
+    EXPECT_TRUE(app.sees(literal("Total 0%")));
 }
 
 TEST_F(BoardScreen, StatisticsThatCannotBeFetchedAreGivenUp) {
