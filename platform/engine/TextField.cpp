@@ -52,6 +52,11 @@ void TextField::setText(std::string text) {
     moveCaret(text_.size());
 }
 
+void TextField::setStyle(TextStyle style) {
+    options_.style = std::move(style);
+    refresh();
+}
+
 bool TextField::press(Vec2 point) {
     if (!isShown() || !contains(point))
         return false;

@@ -28,6 +28,7 @@ public:
     const std::string& text() const { return text_; }
     /// Does not call `onChanged`.
     void setText(std::string text);
+    void setStyle(TextStyle style);
     const Options& options() const { return options_; }
 
     /// After each keystroke that changed the text.

@@ -53,7 +53,7 @@ private:
 
     void fallar(Alertas& pantalla, const ErrorPeticion& error) {
         int& hechos = envio_.contador ? *envio_.contador : reenviosHechos_;
-        if (hechos < envio_.reenvios && std::ranges::count(envio_.definitivos, error.what()) == 0) {
+        if (hechos < envio_.reenvios && !esDefinitivo(error.what())) {
             ++hechos;
             if (envio_.alReenviar)
                 envio_.alReenviar(error);
@@ -68,6 +68,11 @@ private:
             envio_.alRendirse(error);
         else
             pantalla.mostrarAlerta(error.what());
+    }
+
+    bool esDefinitivo(std::string_view fallo) const {
+        return envio_.soloSinConexion ? fallo != ErrorPeticion::ERROR_CONEXION
+                                      : std::ranges::count(envio_.definitivos, fallo) > 0;
     }
 
     void quitarCargando(Alertas& pantalla) const {

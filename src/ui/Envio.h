@@ -30,6 +30,8 @@ struct Envio {
     std::string guardarEn;
     /// Failure texts that another attempt cannot change.
     std::vector<std::string> definitivos;
+    /// Every failure text but "ERROR_CONEXION" is such a one.
+    bool soloSinConexion = false;
     /// A member of the screen that counts resends in place of the request's own counter.
     int* contador = nullptr;
     /// Runs before each resend, for a log line.

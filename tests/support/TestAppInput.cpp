@@ -20,7 +20,9 @@ engine::ListView* listOf(const engine::Node& node) {
 bool isInView(const engine::Node& node) {
     const engine::Node* list = listOf(node);
     const engine::Rect screen{{}, engine::stage().size()};
-    return node.isShown() && node.opacity() > 0 && screen.contains((list ? *list : node).bounds().centre());
+    // A transparent edit box is still there to be tapped.
+    const bool isThere = node.opacity() > 0 || dynamic_cast<const engine::TextField*>(&node) != nullptr;
+    return node.isShown() && isThere && screen.contains((list ? *list : node).bounds().centre());
 }
 
 } // namespace

@@ -1,22 +1,15 @@
 #include "screens/game/VistaPregunta.h"
 
 #include "core/Utilidades.h"
+#include "ui/Respuestas.h"
 
 #include <fmt/core.h>
 
 namespace kwizendor {
 namespace {
 
-constexpr std::array ALTURAS{430.F, 330.F, 230.F, 130.F};
 constexpr std::array ALTURAS_BAJAS{350.F, 270.F, 190.F, 110.F};
 constexpr std::array COLUMNAS_COMODINES{100.F, 240.F, 380.F};
-constexpr std::array TEXTOS_RESPUESTA{&Pregunta::res1, &Pregunta::res2, &Pregunta::res3, &Pregunta::res4};
-
-/// Longer answers, counted in bytes, get smaller letters.
-Letra letraDeRespuesta(std::string_view respuesta) {
-    const int tamano = respuesta.size() < 26 ? 30 : respuesta.size() < 36 ? 26 : 22;
-    return Letra::texto(tamano).negra().caja({380, 66}).centrada().aMediaAltura();
-}
 
 } // namespace
 
@@ -27,12 +20,12 @@ VistaPregunta::VistaPregunta(bool cajasBajas) : Velo(220) {
     barraTiempo = add(engine::make<ColorLayer>(engine::BLACK.withAlpha(110), Caja{400, 80}));
     etiquetaAutor = ponerLiteral(*this, "", Letra::texto(36).sinPasarDe(310), {240, 763});
     etiquetaPregunta =
-        ponerLiteral(*this, "", Letra::texto(30).negra().caja({400, 200}).centrada().aMediaAltura(), {240, 605});
+        ponerLiteral(*this, "", letraDePregunta(30), {240, 605});
 
-    const auto& alturas = cajasBajas ? ALTURAS_BAJAS : ALTURAS;
+    const auto& alturas = cajasBajas ? ALTURAS_BAJAS : ALTURAS_RESPUESTA;
     for (std::size_t i = 0; i < respuestas_.size(); ++i) {
         Sprite& caja = ponerImagen(*this, "cajon_respuesta.png", {240, alturas[i]});
-        respuestas_[i] = {caja, ponerLiteral(caja, "", letraDeRespuesta(""), {220, 46})};
+        respuestas_[i] = {caja, ponerLiteral(caja, "", letraDeRespuesta(""), CENTRO_RESPUESTA)};
     }
     for (std::size_t i = 0; i < comodines_.size(); ++i) {
         Sprite& icono = ponerImagen(*this, fmt::format("power_{:02}.png", i + 1), {COLUMNAS_COMODINES[i], 35});
@@ -46,7 +39,7 @@ void VistaPregunta::ponerPregunta(const Pregunta& pregunta, bool futbol) {
     if (futbol)
         Utilidades::crearFicheroPlist("pregunta_fut.plist");
     cabeceraPregunta->setPicture(fmt::format("bt_pregunta_{}{}.png", pregunta.categoria, futbol ? "_fut" : ""));
-    etiquetaAutor->setText(fmt::format("{}:  {}", Utilidades::obtenerCadenaIdioma("autor"), pregunta.autor));
+    etiquetaAutor->setText(textoDeAutor(pregunta));
     etiquetaPregunta->setText(pregunta.pregunta);
 
     for (std::size_t i = 0; i < respuestas_.size(); ++i) {

@@ -1,0 +1,26 @@
+#include "screens/factory/PantallaFabrica.h"
+
+#include "screens/factory/PantallaFabricaMisPreg.h"
+#include "screens/factory/PantallaFabricaSugerirValidar.h"
+#include "screens/settings/PantallaMenu.h"
+
+namespace kwizendor {
+
+Escena PantallaFabrica::createScene() {
+    return crearEscena<PantallaFabrica>();
+}
+
+bool PantallaFabrica::init() {
+    Alertas::init();
+    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
+    teclaAtras(volver);
+    ponerMarco({"fabrica_preguntas", volver});
+    ponerFilas({
+        {"ico_crear_pregunta.png", "sugerir_preguntas", irA<PantallaFabricaSugerirValidar>(Desde::Derecha, false)},
+        {"ico_corregir_pregunta.png", "validar_preguntas", irA<PantallaFabricaSugerirValidar>(Desde::Derecha, true)},
+        {"ico_mis_preguntas.png", "mis_preguntas", irA<PantallaFabricaMisPreg>(Desde::Derecha)},
+    });
+    return true;
+}
+
+} // namespace kwizendor

@@ -1,0 +1,150 @@
+#include "screens/factory/PantallaFabricaMisPregLista.h"
+
+#include "core/PublicidadAdmob.h"
+#include "core/Sonidos.h"
+#include "net/GrupoPreguntas.h"
+#include "net/PreguntaError.h"
+#include "net/Usuario.h"
+#include "screens/factory/Fabrica.h"
+#include "screens/factory/PantallaFabricaMisPreg.h"
+
+#include <algorithm>
+
+namespace kwizendor {
+namespace {
+
+struct Listado {
+    const char* titulo;
+    const char* accion;
+};
+
+/// In the order of `TipoMisPreguntas`.
+constexpr std::array LISTADOS{
+    Listado{"mis_preguntas_aprobadas", Constantes::ACCION_OBTENER_PREG_APROBADAS},
+    Listado{"mis_preguntas_calif", Constantes::ACCION_OBTENER_PREG_CALIF},
+    Listado{"mis_preguntas_rechazadas", Constantes::ACCION_OBTENER_PREG_RECHAZADAS},
+};
+
+constexpr Punto CENTRO_FILA{240, 31};
+
+Letra letraDeFila() {
+    return Letra::texto(26).negra().caja({430, 50}).aMediaAltura();
+}
+
+/// The defect reported more often than any other; the first kind when there is none such.
+int dameErrorMasComun(const Pregunta& p) {
+    const std::array<int, NUM_TIPOS_ERROR> cuentas{p.error1, p.error2, p.error3, p.error4, p.error5, p.error6};
+    const auto* mayor = std::ranges::max_element(cuentas);
+    return std::ranges::count(cuentas, *mayor) == 1 ? static_cast<int>(mayor - cuentas.data()) + 1 : 1;
+}
+
+void recibirPreguntaRechazada(const PreguntaError& /*respuesta*/) {
+    PublicidadAdmob::ponerVisibleBanner();
+    cambiarEscena(PantallaFabricaMisPregLista::createScene(MIS_PREGUNTAS_RECHAZADAS), Desde::Derecha);
+}
+
+} // namespace
+
+Escena PantallaFabricaMisPregLista::createScene(TipoMisPreguntas tipo) {
+    return crearEscena<PantallaFabricaMisPregLista>(tipo);
+}
+
+bool PantallaFabricaMisPregLista::init(TipoMisPreguntas tipo) {
+    Alertas::init();
+    tipoMisPreguntas = tipo;
+    const Listado& listado = LISTADOS.at(tipo - 1);
+
+    const Accion volver = irA<PantallaFabricaMisPreg>(Desde::Izquierda);
+    teclaAtras([this, volver] { estoyMostrandoPreg ? cerrarPregunta() : volver(); });
+    tocarBt(*ponerMarco({listado.titulo, volver}).btAtras, volver,
+            {.anima = false, .si = [this] { return !estoyMostrandoPreg; }});
+
+    pedir(nuevaPeticion<Usuario>(listado.accion).serialize(), &PantallaFabricaMisPregLista::recibirMisPreguntas,
+          envioDeFabrica(numReenviosMisPreg, [this](const ErrorPeticion&) { mostrarSinPreguntas(); }));
+    return true;
+}
+
+void PantallaFabricaMisPregLista::onCancel() {
+    if (capaModificarPreg)
+        capaModificarPreg->mostrarCampos();
+}
+
+void PantallaFabricaMisPregLista::recibirMisPreguntas(const GrupoPreguntas& grupo) {
+    lista_ = add(engine::make<engine::ListView>(Caja{480, 640}));
+    lista_->setPosition(Punto{0, 90});
+
+    const std::vector<Pregunta> preguntas = grupo.getPreguntas();
+    if (tipoMisPreguntas == MIS_PREGUNTAS_RECHAZADAS) {
+        for (int error = 1; error <= NUM_TIPOS_ERROR; ++error)
+            rellenarListaRechazadas(error, preguntas);
+    } else {
+        for (const Pregunta& pregunta : preguntas)
+            ponerFila(pregunta);
+    }
+}
+
+void PantallaFabricaMisPregLista::mostrarSinPreguntas() {
+    numReenviosMisPreg = 0;
+    ponerTexto(ponerImagen(*this, "sec_listados.png", {240, 700}), "no_hay_preg", letraDeFila().centrada(),
+               CENTRO_FILA);
+}
+
+void PantallaFabricaMisPregLista::rellenarListaRechazadas(int error, std::vector<Pregunta> preguntas) {
+    std::erase_if(preguntas, [error](const Pregunta& pregunta) { return dameErrorMasComun(pregunta) != error; });
+    if (preguntas.empty())
+        return;
+
+    const auto cabecera = engine::make<Sprite>("sec_recha.png");
+    ponerTexto(*cabecera, claveDeError(error), Letra::titulo(30 + ajusteFuente).sinPasarDe(400), {240, 29});
+    lista_->append(cabecera);
+    for (const Pregunta& pregunta : preguntas)
+        ponerFila(pregunta);
+}
+
+void PantallaFabricaMisPregLista::ponerFila(const Pregunta& pregunta) {
+    const auto fila = engine::make<Sprite>("sec_listados.png");
+    ponerLiteral(*fila, pregunta.pregunta, letraDeFila(), CENTRO_FILA);
+    lista_->append(fila, [this, pregunta] { selectedMiPregunta(pregunta); });
+}
+
+void PantallaFabricaMisPregLista::selectedMiPregunta(const Pregunta& pregunta) {
+    if (!admiteToques() || std::exchange(estoyMostrandoPreg, true))
+        return;
+    Sonidos::sonarPulsarBoton();
+    if (tipoMisPreguntas == MIS_PREGUNTAS_RECHAZADAS)
+        modificarPreg(pregunta);
+    else
+        mostrarPreguntaSeleccionada(pregunta);
+}
+
+void PantallaFabricaMisPregLista::mostrarPreguntaSeleccionada(const Pregunta& pregunta) {
+    Node& capa = add(engine::make<Velo>(220), Velo::Z);
+    HojaPregunta& hoja = capa.add(engine::make<HojaPregunta>(26));
+    hoja.ponerPregunta(pregunta);
+    hoja.marcarBuena(pregunta.correcta);
+    capa.add(engine::make<BarraCategoria>(pregunta.categoria, Letra::titulo(32 + ajusteFuente), Punto{250, 765}));
+    alTocar(ponerBtCerrar(capa), [this] { cerrarPregunta(); }, {.anima = false});
+    capaPreguntaSeleccionada = capa;
+}
+
+void PantallaFabricaMisPregLista::modificarPreg(const Pregunta& pregunta) {
+    PublicidadAdmob::quitarPublicidadBanner();
+    const auto actualizar = [this](std::string peticion) {
+        pedir<PreguntaError>(std::move(peticion), recibirPreguntaRechazada, envioDeFabrica(numReenviosMisPreg));
+    };
+    const EditorPregunta::Acciones acciones{.cerrar = [this] { cerrarPregunta(); }, .enviar = actualizar};
+    capaModificarPreg = add(engine::make<EditorPregunta>(*this, pregunta, acciones), Velo::Z);
+}
+
+void PantallaFabricaMisPregLista::cerrarPregunta() {
+    if (capaModificarPreg)
+        std::exchange(capaModificarPreg, nullptr)->detach();
+    else if (capaPreguntaSeleccionada)
+        std::exchange(capaPreguntaSeleccionada, nullptr)->detach();
+    else
+        return;
+    PublicidadAdmob::ponerVisibleBanner();
+    after(0.5s, [this] { quitarEstoyMostrandoPreg(); });
+}
+
+} // namespace kwizendor

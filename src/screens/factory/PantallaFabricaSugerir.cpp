@@ -1,0 +1,62 @@
+#include "screens/factory/PantallaFabricaSugerir.h"
+
+#include "core/PublicidadAdmob.h"
+#include "net/PreguntaError.h"
+#include "screens/factory/BarraCategoria.h"
+#include "screens/factory/Fabrica.h"
+#include "screens/factory/PantallaFabricaSugerirValidar.h"
+
+namespace kwizendor {
+namespace {
+
+void volverAElegir() {
+    PublicidadAdmob::ponerVisibleBanner();
+    cambiarEscena(PantallaFabricaSugerirValidar::createScene(false), Desde::Izquierda);
+    PublicidadAdmob::ponerPublicidadBanner();
+}
+
+} // namespace
+
+Escena PantallaFabricaSugerir::createScene(const std::string& idioma, int categoria) {
+    return crearEscena<PantallaFabricaSugerir>(idioma, categoria);
+}
+
+bool PantallaFabricaSugerir::init(const std::string& idiomaElegido, int categoriaElegida) {
+    Alertas::init();
+    idioma = idiomaElegido;
+    categoria = categoriaElegida;
+    PublicidadAdmob::quitarPublicidadBanner();
+    teclaAtras(irA<PantallaFabricaSugerirValidar>(Desde::Izquierda, true));
+
+    formulario_ = add(
+        engine::make<FormularioPregunta>(*this, FormularioPregunta::Opciones{.enviar = [this] { sugerirPregunta(); }}));
+    formulario_->add(engine::make<BarraCategoria>(categoria, Letra::texto(30).sinPasarDe(184), Punto{177, 763}));
+    tocarBt(ponerBtAtras(*this), volverAElegir, {.anima = false});
+    vaciarFormulario();
+    return true;
+}
+
+void PantallaFabricaSugerir::vaciarFormulario() {
+    formulario_->rellenar({.correcta = 1});
+}
+
+void PantallaFabricaSugerir::sugerirPregunta() {
+    auto peticion = nuevaPeticion<PreguntaError>(Constantes::ACCION_SUGERIR_PREGUNTA);
+    peticion.set("autor", Jugador::nombre()).set("idioma", idioma).set("categoria", categoria);
+    formulario_->escribirEn(peticion);
+
+    const auto avisar = [this](const ErrorPeticion& error) {
+        // Here a refusal uses up a resend too.
+        ++numReenvios_;
+        mostrarAlerta(error.what());
+    };
+    pedir(peticion.serialize(), &PantallaFabricaSugerir::recibirSugerirPregunta, envioDeFabrica(numReenvios_, avisar));
+}
+
+void PantallaFabricaSugerir::recibirSugerirPregunta(const PreguntaError& /*respuesta*/) {
+    PublicidadAdmob::ponerVisibleBanner();
+    vaciarFormulario();
+    mostrarAlerta("pregunta_sugerida_correcto", "alerta_ronda_final.png");
+}
+
+} // namespace kwizendor

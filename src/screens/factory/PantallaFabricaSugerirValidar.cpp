@@ -1,0 +1,70 @@
+#include "screens/factory/PantallaFabricaSugerirValidar.h"
+
+#include "core/PublicidadAdmob.h"
+#include "screens/factory/PantallaFabrica.h"
+#include "screens/factory/PantallaFabricaSugerir.h"
+#include "screens/factory/PantallaFabricaValidar.h"
+
+namespace kwizendor {
+namespace {
+
+struct Casilla {
+    int categoria;
+    Punto icono;
+};
+
+/// Of a category's name above its icon.
+constexpr float SUBIDA_NOMBRE = 62;
+
+constexpr Casilla CASILLAS[] = {
+    {1, {100, 480}}, {6, {240, 480}}, {2, {380, 480}}, {4, {100, 320}},
+    {5, {240, 320}}, {3, {380, 320}}, {7, {240, 160}},
+};
+
+} // namespace
+
+Escena PantallaFabricaSugerirValidar::createScene(bool validar) {
+    return crearEscena<PantallaFabricaSugerirValidar>(validar);
+}
+
+bool PantallaFabricaSugerirValidar::init(bool validar) {
+    Alertas::init();
+    validar_ = validar;
+    PublicidadAdmob::quitarPublicidadBanner();
+    Utilidades::crearFicheroPlist("img_tres_raya.plist");
+
+    const Accion volver = irA<PantallaFabrica>(Desde::Izquierda);
+    teclaAtras(volver);
+    ponerMarco({validar ? "validar_preguntas" : "sugerir_preguntas", volver});
+    ponerImagen(*this, "sec_reja_5_jug.png", {240, 412}).setScale({1, 2.8F});
+
+    ponerTexto(*this, "idioma", Letra::texto(30).negra(), {240, 692});
+    selector_ = add(engine::make<SelectorIdioma>(
+        *this, SelectorIdioma::Forma{.primera = {85, 640}, .paso = 105, .conFutbol = false, .toque = {}}));
+    ponerImagen(*this, "partida_linea.png", {240, 590});
+
+    for (const Casilla& casilla : CASILLAS) {
+        ponerTexto(*this, fmt::format("categoria{}", casilla.categoria), Letra::texto(24).negra().sinPasarDe(124),
+                   casilla.icono.mas(0, SUBIDA_NOMBRE));
+        tocarBt(ponerImagen(*this, fmt::format("bt_ico_tres_raya_{}.png", casilla.categoria), casilla.icono),
+                [this, categoria = casilla.categoria] { elegirCategoria(categoria); });
+    }
+
+    if (validar)
+        explicarUnaVez();
+    return true;
+}
+
+void PantallaFabricaSugerirValidar::elegirCategoria(int categoria) const {
+    const auto crear = validar_ ? PantallaFabricaValidar::createScene : PantallaFabricaSugerir::createScene;
+    cambiarEscena(crear(selector_->idioma(), categoria), Desde::Derecha);
+}
+
+void PantallaFabricaSugerirValidar::explicarUnaVez() {
+    if (BDLocal::getBoolForKey(BDLocal::BD_LOCAL_MOSTRAR_ALERTA_METER_PREG))
+        return;
+    BDLocal::setBoolForKey(BDLocal::BD_LOCAL_MOSTRAR_ALERTA_METER_PREG, true);
+    mostrarAlerta("alerta_meter_preguntas");
+}
+
+} // namespace kwizendor

@@ -1,0 +1,23 @@
+#pragma once
+
+// Chooses the language and the category in which to suggest questions, or to rate them.
+
+#include "ui/Alertas.h"
+#include "ui/SelectorIdioma.h"
+
+namespace kwizendor {
+
+class PantallaFabricaSugerirValidar : public Alertas {
+public:
+    static Escena createScene(bool validar);
+    bool init(bool validar);
+
+private:
+    void elegirCategoria(int categoria) const;
+    void explicarUnaVez();
+
+    bool validar_ = false;
+    Ref<SelectorIdioma> selector_;
+};
+
+} // namespace kwizendor

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the tests of the question factory share: a signed-in author, other players, and the question form.
+
+#include "engine/TextField.h"
+#include "support/Suggestions.h"
+
+#include <gtest/gtest.h>
+
+namespace kwizendor {
+
+/// The question, and then its four answers.
+using FormTexts = std::vector<std::string>;
+
+struct FactoryTest : testing::Test {
+    static constexpr const char* RED_PLANET = "Which planet is red?";
+
+    void fillForm(const FormTexts& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            app.fill(support::field()[i], texts[i]);
+    }
+
+    FormTexts formTexts() const {
+        FormTexts texts;
+        for (engine::Node* box : app.findAll(support::field()))
+            texts.push_back(static_cast<engine::TextField*>(box)->text());
+        return texts;
+    }
+
+    /// Closes the alert, which must show the text of that key.
+    void accept(std::string_view key) {
+        EXPECT_TRUE(app.sees(support::text(key))) << key << " among " << app.describe();
+        app.tap(support::text("aceptar"));
+    }
+
+    /// The picture of the box that holds this answer.
+    std::string boxOf(const std::string& answer) const {
+        return static_cast<Sprite*>(app.find(support::literal(answer)).parent())->pictureName();
+    }
+
+    std::size_t timesSent(std::string_view action) { return app.network().sent(action).size(); }
+
+    support::TestApp app;
+    support::Player me = app.signInAs("Marta");
+};
+
+} // namespace kwizendor

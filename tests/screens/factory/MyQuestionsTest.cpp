@@ -1,0 +1,152 @@
+#include "FactoryTest.h"
+#include "engine/Pictures.h"
+#include "screens/factory/PantallaFabricaMisPreg.h"
+#include "screens/factory/PantallaFabricaMisPregLista.h"
+
+namespace kwizendor {
+namespace {
+
+using namespace support;
+
+constexpr const char* REJECTED = "obtener_preguntas_rechazadas";
+constexpr const char* UPDATE = "actualizar_pregunta_rechazada";
+
+struct MyQuestions : FactoryTest {
+    void openList(std::string_view row) {
+        app.open(PantallaFabricaMisPreg::createScene());
+        app.tap(text(row));
+    }
+
+    /// The texts of the list's headings and rows, from the top.
+    std::vector<std::string> rows() const {
+        std::vector<std::string> texts;
+        for (const engine::Node* node : app.findAll(containing("")))
+            if (dynamic_cast<const Sprite*>(node->parent()))
+                texts.push_back(static_cast<const Label*>(node)->text());
+        return texts;
+    }
+
+    void openEditor() {
+        jury.report(suggest(me, RED_PLANET), {3, 3, 3});
+        openList("mis_preguntas_rechazadas");
+        app.tap(literal(RED_PLANET));
+    }
+
+    Jury jury{app};
+};
+
+TEST_F(MyQuestions, EachListShowsItsOwnAndTheRejectedAreGroupedByTheirCommonestDefect) {
+    openList("mis_preguntas_aprobadas");
+    EXPECT_TRUE(app.sees(text("no_hay_preg")));
+
+    jury.approve(suggest(me, "The approved one"));
+    suggest(me, "The pending one");
+    jury.report(suggest(me, "Mostly offensive"), {6, 2, 6});
+    jury.report(suggest(me, "A three-way tie"), {2, 3, 4});
+    jury.report(suggest(me, "Wholly offensive"), {6, 6, 6});
+
+    const std::pair<const char*, std::vector<std::string>> lists[] = {
+        {"mis_preguntas_aprobadas", {"The approved one"}},
+        {"mis_preguntas_calif", {"The pending one"}},
+        {"mis_preguntas_rechazadas",
+         {"Badly worded", "A three-way tie", "Offensive", "Wholly offensive", "Mostly offensive"}},
+    };
+    for (const auto& [list, expected] : lists) {
+        openList(list);
+        EXPECT_EQ(rows(), expected);
+    }
+    app.tap(literal("Offensive"));
+    EXPECT_FALSE(app.sees(field()));
+}
+
+TEST_F(MyQuestions, AnUnreachableListIsTriedTwentyOneTimesWithoutAnAlert) {
+    app.network().drop(REJECTED);
+    openList("mis_preguntas_rechazadas");
+    EXPECT_TRUE(app.sees(text("no_hay_preg")));
+    EXPECT_EQ(timesSent(REJECTED), 21U);
+}
+
+TEST_F(MyQuestions, ForHalfASecondAfterAQuestionClosesTheScreenIsIdle) {
+    suggest(me, "The pending one");
+    jury.report(suggest(me, RED_PLANET), {1, 1, 1});
+    for (const char* list : {"mis_preguntas_calif", "mis_preguntas_rechazadas"}) {
+        openList(list);
+        app.tap(picture("sec_listados.png"));
+        EXPECT_EQ(boxOf("Mars"), "cajon_respuesta_buena.png");
+
+        app.touch(picture("bt_cancel.png"));
+        app.touch(picture("bt_atras.png"));
+        app.touch(picture("sec_listados.png"));
+        app.pressBack();
+        EXPECT_TRUE(app.showing<PantallaFabricaMisPregLista>());
+        EXPECT_FALSE(app.sees(literal("Mars")));
+
+        app.advance(0.5s);
+        app.tap(picture("sec_listados.png"));
+        app.pressBack();
+        EXPECT_TRUE(app.sees(text(list)));
+        app.advance(0.5s);
+        app.pressBack();
+        EXPECT_TRUE(app.showing<PantallaFabricaMisPreg>());
+    }
+}
+
+TEST_F(MyQuestions, AnUnknownCategoryHasNoPicture) {
+    const engine::ValueMap odd{{"idPregunta", 1}, {"categoria", 9}, {"pregunta", RED_PLANET}, {"correcta", 7}};
+    app.network().answer(TestNetwork::ANY, {{"preguntas", engine::ValueList{odd}}});
+    for (const char* list : {"mis_preguntas_aprobadas", "mis_preguntas_rechazadas"}) {
+        openList(list);
+        app.tap(literal(RED_PLANET));
+        EXPECT_EQ(app.findAll(picture("cajon_respuesta.png")).size(), 4U);
+        EXPECT_FALSE(app.sees(containing("categoria")));
+        EXPECT_TRUE(engine::pictures().missing().empty());
+    }
+}
+
+TEST_F(MyQuestions, ARejectedQuestionIsCorrectedAndRatedAfresh) {
+    openEditor();
+    EXPECT_EQ(formTexts(), (FormTexts{RED_PLANET, "Mars", "Venus", "Saturn", "Neptune"}));
+    EXPECT_TRUE(app.sees(literal("140")));
+
+    fillForm({" Who was the god of war? "});
+    // Over the list's first question, and beside the edit box.
+    app.tap(Punto{12, 645});
+    app.tap(picture("bt_ico_tres_raya_3.png"));
+    EXPECT_TRUE(app.sees(text("categoria3")));
+    EXPECT_EQ(app.find(picture("bt_ico_tres_raya_5.png")).opacity(), 150);
+    app.tap(text("enviar"));
+    EXPECT_TRUE(app.sees(text("no_hay_preg")));
+
+    openList("mis_preguntas_calif");
+    app.tap(literal("Who was the god of war?"));
+    EXPECT_TRUE(app.sees(picture("bt_pregunta_3.png")));
+    EXPECT_EQ(boxOf("Mars"), "cajon_respuesta_buena.png");
+}
+
+TEST_F(MyQuestions, TheEditorKeepsItsTextsThroughEveryFailureAndLeavesEqualAnswersToTheServer) {
+    openEditor();
+    const std::pair<FormTexts, const char*> cases[] = {
+        {{" ninechars ", "Mars", "Venus", "Saturn", "Pluto"}, "pregunta_min_10_caracteres"},
+        {{RED_PLANET, "Mars", "", "Saturn", "Pluto"}, "error_campos"},
+        {{RED_PLANET, "Mars", "Pluto", "Saturn", "Pluto"}, "srv_pregunta_no_valida"},
+    };
+    for (const auto& [texts, message] : cases) {
+        fillForm(texts);
+        app.tap(text("enviar"));
+        accept(message);
+        EXPECT_EQ(formTexts(), texts);
+    }
+    EXPECT_EQ(timesSent(UPDATE), 1U);
+}
+
+TEST_F(MyQuestions, TheListAndTheEditorShareTheirResends) {
+    app.network().drop(REJECTED, 15);
+    app.network().drop(UPDATE);
+    openEditor();
+    app.tap(text("enviar"));
+    accept("ERROR_CONEXION");
+    EXPECT_EQ(timesSent(UPDATE), 6U);
+}
+
+} // namespace
+} // namespace kwizendor
