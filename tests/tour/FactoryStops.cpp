@@ -56,8 +56,8 @@ void answerToRate(TestApp& app) {
 void openList(TestApp& app, TipoMisPreguntas kind) {
     Player me = app.signInAs(LONG_NAME);
     Jury jury(app);
-    const std::array questions{suggest(me, "Which planet is known as the red planet?"), suggest(me, "Where is Olympus Mons?"),
-                               suggest(me, LONG_QUESTION, LONG_ANSWERS)};
+    const std::array questions{suggest(me, "Which planet is known as the red planet?"),
+                               suggest(me, "Where is Olympus Mons?"), suggest(me, LONG_QUESTION, LONG_ANSWERS)};
     if (kind == MIS_PREGUNTAS_RECHAZADAS) {
         jury.report(questions[0], {2, 2, 2});
         jury.report(questions[1], {3, 3, 3});

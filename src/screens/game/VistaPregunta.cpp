@@ -19,8 +19,7 @@ VistaPregunta::VistaPregunta(bool cajasBajas) : Velo(220) {
     etiquetaTiempo = ponerLiteral(*cabeceraPregunta, "", Letra::titulo(30), {435, 44});
     barraTiempo = add(engine::make<ColorLayer>(engine::BLACK.withAlpha(110), Caja{400, 80}));
     etiquetaAutor = ponerLiteral(*this, "", Letra::texto(36).sinPasarDe(310), {240, 763});
-    etiquetaPregunta =
-        ponerLiteral(*this, "", letraDePregunta(30), {240, 605});
+    etiquetaPregunta = ponerLiteral(*this, "", letraDePregunta(30), {240, 605});
 
     const auto& alturas = cajasBajas ? ALTURAS_BAJAS : ALTURAS_RESPUESTA;
     for (std::size_t i = 0; i < respuestas_.size(); ++i) {

@@ -108,7 +108,10 @@ TEST_F(Rating, ARatingInTheMiddleOfTheSlidesLeavesTheNextQuestionInPlace) {
 
 TEST_F(Rating, AFetchThatBringsNothingEndsInTheSameAlert) {
     const std::pair<Accion, std::size_t> cases[] = {
-        {[this] { app.network().answer(FETCH, {{"preguntas", engine::ValueList{}}}); }, 1},
+        {[this] {
+             app.network().answer(FETCH, {{"preguntas", engine::ValueList{}}});
+         },
+         1},
         {[this] { app.network().refuse(FETCH, "old_token"); }, 1},
         {[this] { app.network().drop(FETCH); }, 21},
     };
