@@ -13,6 +13,9 @@ namespace {
 
 /// Makes the client keep its request and post it again, where a refusal would make it drop the request.
 constexpr std::string_view TRY_AGAIN = "ERROR_CONEXION";
+/// A token runs ahead of its account after a power cut or a restored backup. Without a bound, one forged stamp could
+/// use up all that are left and lock the account for good.
+constexpr Stamp MAX_STAMP_LEAD = 1'000'000;
 
 std::string refusal(std::string_view message) {
     Answer answer(false);
@@ -74,6 +77,7 @@ private:
         std::optional<User> owner = world_.users.findByToken(digestOf(token.secret));
         require(owner && (action.access == Access::AboutAnyPlayer || request.id("idUsuario") == owner->id),
                 Reason::BadToken);
+        require(token.stamp - owner->stamp <= MAX_STAMP_LEAD, Reason::BadToken);
         return std::move(*owner);
     }
 

@@ -12,6 +12,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr int HTTP_OK = 200;
+constexpr int HTTP_NOT_FOUND = 404;
 /// An oversized body is read to its end up to this size, so that its sender gets to hear the refusal.
 constexpr std::size_t MOST_BYTES_READ = std::size_t{8} << 20;
 
@@ -38,6 +40,14 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
     return !request.is_multipart_form_data() && read(keep) ? body : "";
 }
 
+/// The library would read the body of any other request into memory, whatever its size, before it found no route.
+httplib::Server::HandlerResponse turnAwayStrays(const httplib::Request& request, httplib::Response& response) {
+    if (request.method == "POST" && request.path == HttpFront::PATH)
+        return httplib::Server::HandlerResponse::Unhandled;
+    response.status = HTTP_NOT_FOUND;
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 } // namespace
 
 class HttpFront::Impl {
@@ -47,10 +57,11 @@ public:
         // An idle connection would hold on to a thread and delay stopping.
         http_->set_keep_alive_max_count(1);
         http_->set_tcp_nodelay(true);
+        http_->set_pre_routing_handler(turnAwayStrays);
         http_->Post(PATH, [&game](const httplib::Request& request, httplib::Response& response,
                                   const httplib::ContentReader& read) {
             response.set_content(game.handle(readBody(request, read)), "application/json");
-            response.status = 200;
+            response.status = HTTP_OK;
         });
 
         port = listen(options);

@@ -19,7 +19,8 @@ CREATE TABLE users (
     stamp    INTEGER NOT NULL DEFAULT 0 -- the highest handed out
 );
 CREATE TABLE tokens (digest TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users) WITHOUT ROWID;
-CREATE TABLE receipts (user INTEGER PRIMARY KEY REFERENCES users, digest TEXT NOT NULL, answer TEXT NOT NULL);
+CREATE TABLE receipts (user INTEGER NOT NULL REFERENCES users, digest TEXT NOT NULL, answer TEXT NOT NULL);
+CREATE INDEX receipts_by_user ON receipts (user);
 
 CREATE TABLE games (
     id       INTEGER PRIMARY KEY AUTOINCREMENT,

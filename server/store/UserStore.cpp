@@ -10,6 +10,8 @@ namespace server {
 namespace {
 
 constexpr int SEARCH_RESULTS = 50;
+/// A repeat goes to the end of the client's queue, so other requests may come between it and the first.
+constexpr int RECEIPTS_KEPT = 16;
 
 std::optional<User> toUser(const std::optional<Row>& row) {
     if (!row)
@@ -99,6 +101,9 @@ std::optional<std::string> UserStore::receipt(UserId id, std::string_view reques
 
 void UserStore::keepReceipt(UserId id, std::string_view requestDigest, std::string_view answer) {
     database_.execute("REPLACE INTO receipts VALUES (?, ?, ?)", {id, requestDigest, answer});
+    database_.execute("DELETE FROM receipts WHERE rowid IN "
+                      "(SELECT rowid FROM receipts WHERE user = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+                      {id, RECEIPTS_KEPT});
 }
 
 } // namespace server

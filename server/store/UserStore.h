@@ -1,6 +1,6 @@
 #pragma once
 
-// Accounts, their tokens, and the receipt of each player's latest request that must not count twice.
+// Accounts, their tokens, and the receipts of each player's latest requests that must not count twice.
 
 #include "server/rules/Basics.h"
 
@@ -53,7 +53,7 @@ public:
     /// A stamp above all that the player has had, and above the one shown.
     Stamp nextStamp(UserId id, Stamp shown);
 
-    /// The answer that the request with this digest got, if it is the player's latest.
+    /// The answer that the request with this digest got, if it is among the player's latest.
     std::optional<std::string> receipt(UserId id, std::string_view requestDigest) const;
     void keepReceipt(UserId id, std::string_view requestDigest, std::string_view answer);
 

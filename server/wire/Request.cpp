@@ -4,8 +4,8 @@
 #include "server/wire/Text.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
 
-#include <algorithm>
 #include <limits>
 
 namespace server {
@@ -15,11 +15,24 @@ void expect(bool condition) {
     require(condition, Reason::BadRequest);
 }
 
+/// A document that converts its numbers itself, because RapidJSON 1.1 reads outside a table for extreme exponents.
+struct RequestDocument : rapidjson::Document {
+    /// No member of a request is anything but a whole number, so the others need no value.
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool /*copy*/) {
+        const std::optional<std::int64_t> number = parseNumber({text, length});
+        return number ? Int64(*number) : Null();
+    }
+};
+
 std::shared_ptr<const rapidjson::Document> parse(std::string_view body) {
-    auto document = std::make_shared<rapidjson::Document>();
     // Parsing without recursion keeps deep nesting from overflowing the stack.
-    document->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(body.data(), body.size());
-    expect(!document->HasParseError() && document->IsObject());
+    constexpr unsigned FLAGS = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    auto document = std::make_shared<RequestDocument>();
+    auto read = [&](rapidjson::Document&) {
+        rapidjson::MemoryStream in(body.data(), body.size());
+        return !rapidjson::Reader().Parse<FLAGS>(in, *document).IsError();
+    };
+    expect(document->Populate(read).IsObject());
     return document;
 }
 
@@ -80,7 +93,7 @@ std::vector<int> Request::ids(std::string_view name) const {
 
 std::string Request::text(std::string_view name) const {
     const std::string_view text = toText(member(name));
-    expect(std::ranges::none_of(text, [](unsigned char byte) { return byte < ' '; }));
+    expect(isPlainText(text));
     return std::string(text);
 }
 

@@ -13,7 +13,7 @@ namespace server {
 
 class Request {
 public:
-    /// Refuses a body that is not a JSON object in UTF-8.
+    /// Refuses a body that is not a JSON object.
     explicit Request(std::string_view body);
 
     bool has(std::string_view name) const;
@@ -25,7 +25,7 @@ public:
     int id(std::string_view name) const;
     std::vector<int> ids(std::string_view name) const;
 
-    /// Free of control characters.
+    /// Valid UTF-8, free of control characters.
     std::string text(std::string_view name) const;
     /// Likewise, with its length counted in characters.
     std::string text(std::string_view name, std::size_t shortest, std::size_t longest) const;

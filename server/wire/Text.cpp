@@ -18,6 +18,14 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
+bool isPlainText(std::string_view text) {
+    rapidjson::MemoryStream in(text.data(), text.size());
+    for (unsigned character = 0; in.Tell() < text.size();)
+        if (!rapidjson::UTF8<>::Decode(in, &character) || character < ' ')
+            return false;
+    return true;
+}
+
 std::string lowerCase(std::string_view text) {
     static const std::locale UNICODE("C.UTF-8");
     rapidjson::MemoryStream in(text.data(), text.size());

@@ -11,6 +11,8 @@ namespace server {
 
 std::string_view trimmed(std::string_view text);
 
+/// Whether the text is valid UTF-8 without control characters.
+bool isPlainText(std::string_view text);
 /// Covers accented and non-Latin letters too. The text must be valid UTF-8.
 std::string lowerCase(std::string_view text);
 

@@ -10,9 +10,6 @@ namespace {
 
 using Bytes = std::array<unsigned char, crypto_generichash_BYTES>;
 
-/// Leaves room to count on, whatever a client claims.
-constexpr Stamp HIGHEST_STAMP = Stamp{1} << 60;
-
 std::string toHex(const Bytes& bytes) {
     std::string hex(2 * bytes.size(), '0');
     sodium_bin2hex(hex.data(), hex.size() + 1, bytes.data(), bytes.size());
@@ -25,7 +22,7 @@ Token Token::parse(std::string_view text) {
     const std::size_t dot = text.find('.');
     require(dot != std::string_view::npos, Reason::BadToken);
     const Stamp stamp = parseNumber(text.substr(dot + 1)).value_or(0);
-    require(stamp > 0 && stamp <= HIGHEST_STAMP, Reason::BadToken);
+    require(stamp > 0, Reason::BadToken);
     return {std::string(text.substr(0, dot)), stamp};
 }
 

@@ -2,21 +2,40 @@
 
 #include "engine/Log.h"
 
+#include <array>
+
 namespace kwizendor {
 namespace {
 
-using rooms::State;
-
-const std::map<State, std::string_view> PeerStatesStr = {
-    {State::Created, "PeerCreated"},
-    {State::Connecting, "Connecting"},
-    {State::InLobby, "JoinedLobby"},
-    {State::Entering, "Joining"},
-    {State::InRoom, "Joined"},
-    {State::Leaving, "Leaving"},
-    {State::Disconnecting, "Disconnecting"},
-    {State::Disconnected, "Disconnected"},
+/// By state number. Our client passes through only those of `rooms::State`.
+constexpr std::array PeerStatesStr{
+    "Uninitialized",
+    "PeerCreated",
+    "ConnectingToNameserver",
+    "ConnectedToNameserver",
+    "DisconnectingFromNameserver",
+    "Connecting",
+    "Connected",
+    "WaitingForCustomAuthenticationNextStepCall",
+    "Authenticated",
+    "JoinedLobby",
+    "DisconnectingFromMasterserver",
+    "ConnectingToGameserver",
+    "ConnectedToGameserver",
+    "AuthenticatedOnGameServer",
+    "Joining",
+    "Joined",
+    "Leaving",
+    "Left",
+    "DisconnectingFromGameserver",
+    "ConnectingToMasterserver",
+    "ConnectedComingFromGameserver",
+    "AuthenticatedComingFromGameserver",
+    "Disconnecting",
+    "Disconnected",
 };
+/// Errors and warnings.
+constexpr int NIVEL_DE_AVISOS = 2;
 
 } // namespace
 
@@ -39,7 +58,8 @@ bool LoadBalancingListener::leave() {
 }
 
 void LoadBalancingListener::updateState() {
-    engine::log("updateState {} {}", static_cast<int>(client->state()), PeerStatesStr.at(client->state()));
+    const auto estado = static_cast<std::size_t>(client->state());
+    engine::log("updateState {} {}", estado, PeerStatesStr.at(estado));
 }
 
 void LoadBalancingListener::onLobby(const std::vector<std::string>& salas) {
@@ -87,6 +107,16 @@ void LoadBalancingListener::serverErrorReturn(Result error) {
 void LoadBalancingListener::joinLobbyReturn() {
     engine::log("joined lobby");
     updateState();
+}
+
+void LoadBalancingListener::leaveLobbyReturn() {
+    engine::log("left lobby");
+    updateState();
+}
+
+void LoadBalancingListener::debugReturn(int nivel, std::string_view mensaje) {
+    if (nivel <= NIVEL_DE_AVISOS)
+        engine::log("{}", mensaje);
 }
 
 void LoadBalancingListener::onRoomListUpdate(const std::vector<std::string>& salas) {

@@ -73,6 +73,14 @@ public:
     void mandarPing();
     void mandarRespuestaPregunta(int ronda, int respuesta, bool correcta);
 
+    // Reports that our relay has no occasion to make: it has no queue and no log, and one way in and out of the lobby.
+    static void debugReturn(int nivel, std::string_view mensaje);
+    void gotQueuedReturn() { updateState(); }
+    void leaveLobbyReturn();
+    void joinOrCreateRoomReturn(rooms::Result resultado);
+    /// A hook for a button; it does nothing.
+    static void click(int /*boton*/) {}
+
 private:
     using Result = rooms::Result;
 

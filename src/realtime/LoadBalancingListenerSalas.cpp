@@ -137,6 +137,14 @@ void LoadBalancingListener::createRoomReturn(Result resultado) {
         afterRoomJoined(client->playerNumber());
 }
 
+void LoadBalancingListener::joinOrCreateRoomReturn(Result resultado) {
+    updateState();
+    if (resultado != Result::Ok)
+        return;
+    engine::log("room has been entered");
+    afterRoomJoined(client->playerNumber());
+}
+
 void LoadBalancingListener::joinRandomRoomReturn(Result resultado) {
     updateState();
     if (resultado == Result::Ok) {

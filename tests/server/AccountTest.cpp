@@ -104,6 +104,25 @@ TEST_F(AccountTest, TheTokenSaysWhoIsCalling) {
     EXPECT_EQ(ana.attempt("obtener_estadis_totales", {{"token", ""}}).verdict(), "old_token");
 }
 
+TEST_F(AccountTest, AStampMayRunAheadButAForgedOneCannotLockTheAccount) {
+    const std::string secret = ana.token.substr(0, ana.token.find('.') + 1);
+    ana.token = secret + std::to_string(std::int64_t{1} << 60);
+    EXPECT_EQ(ana.attempt("datos_principal").verdict(), "old_token");
+
+    ana.token = secret + "5000";
+    ana.send("datos_principal");
+    EXPECT_EQ(ana.token, secret + "5001");
+}
+
+TEST_F(AccountTest, ARepeatCountsOnceAlsoWhenOtherRequestsComeBetween) {
+    const std::string invitation = ana.request("partida_usuario", {{"idJugador2", ben.id}, {"idioma", "en"}});
+    const std::string first = ana.post(invitation)["idPartida"].text();
+    ana.send("crear_partida_3r", {{"idJugador2", ben.id}, {"idioma", "en"}});
+
+    EXPECT_EQ(ana.post(invitation)["idPartida"].text(), first);
+    EXPECT_EQ(ben.lists()["listaJugadasPendientes"].size(), 2);
+}
+
 TEST_F(AccountTest, EveryAnswerRaisesTheStampEvenARefusal) {
     const auto stamp = [&] { return std::stoll(ana.token.substr(ana.token.find('.') + 1)); };
     const std::string old = ana.request("datos_principal");

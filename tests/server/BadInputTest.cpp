@@ -15,6 +15,8 @@ TEST_F(BadInputTest, WhatIsNotARequestIsRefused) {
     for (const std::string& body :
          Texts{"", "{", "[]", "null", "{}", R"({"accion":7})", R"({"accion":"fly"})", valid + "}",
                std::string(60'000, '['), ana.request("buscar_posibles_amigos", {{"nombre", "\xff"}}),
+               R"({"a":0.00000000000000000001e-2147483639})",
+               R"({"accion":"crear_usuario_sin_correo","nombre":"\udc00Eva","pass":"x"})",
                valid + std::string(GameServer::MAX_REQUEST_BYTES, ' ')})
         EXPECT_EQ(Json(game.handle(body)).verdict(), "srv_peticion_incorrecta") << body.substr(0, 80);
 }

@@ -4,6 +4,8 @@
 #include "support/Certificate.h"
 #include "support/TempFolder.h"
 
+#include <httplib.h>
+
 #include <future>
 
 namespace server {
@@ -84,6 +86,15 @@ TEST_F(HttpTest, ALongBodyIsServedAndAnOversizedOneRefused) {
     const std::string request = ana.request("datos_principal");
     EXPECT_EQ(ana.post(request + std::string(60'000, ' ')).verdict(), "ok");
     EXPECT_EQ(ana.post(request + std::string(1'000'000, ' ')).verdict(), "srv_peticion_incorrecta");
+}
+
+TEST_F(HttpTest, TheBodyOfARequestForAnotherPathIsNotWaitedFor) {
+    const HttpFront front(game);
+    httplib::Client client("127.0.0.1", front.port());
+    client.set_read_timeout(std::chrono::minutes(2));
+    const httplib::Result result = client.Post("/other", {{"Content-Length", "1000000000000"}}, "", "text/plain");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 404);
 }
 
 TEST_F(HttpTest, WithACertificateOnlyHttpsIsSpoken) {
