@@ -111,10 +111,6 @@ void Alertas::ocultarAlerta(TipoOcultarAlerta cierre) {
     switch (cierre) {
     case OCULTAR_CANCELAR:
         return onCancel();
-    case OCULTAR_SELEC_AMIGO:
-        return onSelecAmigo();
-    case OCULTAR_SELEC_AMIGO_FB:
-        return onSelecAmigoFB();
     case OCULTAR_CONFIRMAR:
         return onConfirmar();
     case OCULTAR_SALIR:
@@ -123,6 +119,10 @@ void Alertas::ocultarAlerta(TipoOcultarAlerta cierre) {
         return onSelecContrinMulti();
     case OCULTAR_CHAT:
         return mostrarChat(idAmigoChat, 0);
+    case OCULTAR_SELEC_AMIGO:
+    case OCULTAR_SELEC_AMIGO_FB:
+        // The friend pickers are layers of their own, and call their screen themselves.
+        return;
     }
 }
 

@@ -8,12 +8,7 @@
 namespace kwizendor {
 namespace {
 
-constexpr std::array<float, 3> X_COMODINES{100, 240, 380};
 constexpr Boton ACEPTAR{"bt_verde.png", "aceptar", {240, 150}};
-
-std::string imagenDeComodin(std::size_t indice, bool marcado) {
-    return fmt::format("power_0{}{}.png", indice + 1, marcado ? "_marcado" : "");
-}
 
 void marcar(Sprite& icono, std::size_t indice, bool elegido) {
     icono.setPicture(imagenDeComodin(indice, elegido));
@@ -21,6 +16,10 @@ void marcar(Sprite& icono, std::size_t indice, bool elegido) {
 }
 
 } // namespace
+
+std::string imagenDeComodin(std::size_t indice, bool marcado) {
+    return fmt::format("power_0{}{}.png", indice + 1, marcado ? "_marcado" : "");
+}
 
 void ponerComodines(Node& padre, float y) {
     for (std::size_t i = 0; i < X_COMODINES.size(); ++i)

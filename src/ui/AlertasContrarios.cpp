@@ -1,4 +1,5 @@
 #include "ui/Alertas.h"
+#include "ui/BotonCerrar.h"
 #include "ui/Gajos.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ void Alertas::mostrarPopupEstrellasContrarios(const std::vector<Estrellas>& estr
 
     ponerImagen(*contenido, conTema("cabecera_sin_logo.jpg"), {240, 764});
     if (forma.mostrarAtras)
-        tocarBtPopup(ponerImagen(*contenido, conTema("bt_atras.png"), {40, 764}), OCULTAR_CANCELAR);
+        ponerBtCerrar(*this, *contenido);
     if (forma.eligeRobo)
         ponerTexto(*contenido, "elige_robo", Letra::texto(30).sinPasarDe(450), {240, 765});
     else

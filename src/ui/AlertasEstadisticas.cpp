@@ -1,6 +1,7 @@
 #include "engine/ColorLayer.h"
 #include "net/EstadisPartidaActual.h"
 #include "ui/Alertas.h"
+#include "ui/BotonCerrar.h"
 #include "ui/TablaEstadisticas.h"
 
 namespace kwizendor {
@@ -14,8 +15,8 @@ public:
     Comparacion(Alertas& pantalla, const EstadisPartidaActual& respuesta)
         : tabla_(add(engine::make<TablaEstadisticas>())) {
         // The sheet has places for games won and for a level, which a single game lacks.
-        ponerPanel({15, 170}, {450, 110});
-        ponerPanel({310, 290}, {160, 150});
+        tapar({15, 170}, {450, 110});
+        tapar({310, 290}, {160, 150});
         ponerImagen(*this, "ico_flor.png", {390, 360}).setScale(1.4F);
 
         const int mia = respuesta.getListaEstadisPartidaActual(0).idUsuarioElemento == Jugador::id() ? 0 : 1;
@@ -35,7 +36,7 @@ private:
         EstadisPartidaActual estadis;
     };
 
-    void ponerPanel(Punto esquina, Caja caja) {
+    void tapar(Punto esquina, Caja caja) {
         add(engine::make<engine::ColorLayer>(COLOR_PANEL, caja)).setPosition(esquina);
     }
 
@@ -71,8 +72,8 @@ void Alertas::mostrarAlertaEstadisPartida(const EstadisPartidaActual& respuesta,
     Node* contenido = abrirPopup(200);
     if (!contenido)
         return;
-    ponerMarco(*contenido, {"estadisticas", [this] { cerrarPopup(OCULTAR_CANCELAR); }})
-        .fondo.setPicture(TablaEstadisticas::fondo(idiomaEstadis));
+    ponerMarco(*contenido, {"estadisticas"}).fondo.setPicture(TablaEstadisticas::fondo(idiomaEstadis));
+    ponerBtCerrar(*this, *contenido);
     contenido->add(engine::make<Comparacion>(*this, respuesta));
 
     tocarBtPopup(ponerBtCompartir(*contenido, {240, 190}), [this] { compartir(); });

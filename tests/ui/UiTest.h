@@ -20,6 +20,7 @@ struct ProbeScreen : Alertas {
 
     void onCancel() override { events.emplace_back("cancel"); }
     void onConfirmar() override { events.emplace_back("confirm"); }
+    void onSelecAmigo() override { events.emplace_back("friend"); }
     void onSalir() override { events.emplace_back("leave"); }
     void onSelecContrinMulti() override { events.emplace_back("opponent"); }
     void onCancelPartidaTR() override { events.emplace_back("stop waiting"); }

@@ -61,7 +61,7 @@ void AlertaPregunta::mostrarSiguientePregunta() {
     if (!quedanPreguntas)
         return;
 
-    capaPregunta->ponerPregunta(preguntaActual(), datosPartida->idioma == Constantes::IDIOMA_ESPANOL_FUT);
+    capaPregunta->ponerPregunta(preguntaActual(), datosPartida->idioma);
     for (int numero = 1; numero <= VistaPregunta::NUM_COMODINES; ++numero)
         capaPregunta->ponerComodin(numero, usosDeComodin(*datosPartida, numero));
 

@@ -66,7 +66,7 @@ protected:
     /// Adds "aciertoCat1" to "falloCat7": the hits and misses that no request has carried yet.
     void anadirRecuento(BaseBean& peticion) const;
     void borrarRecuento();
-    /// Copies the winner, the score and the star at stake into the record.
+    /// Copies the winner, the score, the star at stake and the other player into the record.
     void anotarResultadoReto(const DatosListaJugadas& respuesta);
     /// The uses left in this game of wildcard 1, 2 or 3.
     static int& usosDeComodin(DatosPartida& partida, int numero);

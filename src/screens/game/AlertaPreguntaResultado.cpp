@@ -10,11 +10,6 @@ namespace {
 
 constexpr int ACIERTOS_PARA_GANAR_FINAL = 4;
 
-int& estrellaDe(Estrellas& estrellas, int categoria) {
-    estrellas.resize(Constantes::NUM_CATEGORIAS);
-    return estrellas.at(categoria - 1);
-}
-
 DatosListaJugadas jugadaDe(const DatosPartida& partida, const char* accion) {
     auto peticion = nuevaPeticion<DatosListaJugadas>(accion);
     peticion.set("idPartida", partida.idPartida);
@@ -114,15 +109,14 @@ std::string AlertaPregunta::resultadoDeCasilla() {
     const Pregunta& pregunta = preguntas.front();
     const bool respondida = numPreguntas == 0;
     const bool acertada = aciertos == 1;
-    int& estrella = estrellaDe(datosPartida->estrellitas, pregunta.categoria);
     // A right answer wins the star that is missing, and a wrong one loses the star that is held.
-    const bool cambiaEstrella = esEstrella && acertada != (estrella != 0);
+    const bool cambiaEstrella = esEstrella && acertada != tieneEstrella(datosPartida->estrellitas, pregunta.categoria);
 
     esRobo = acertada && esEstrella && !cambiaEstrella && robarEstrella(pregunta.categoria);
     if (acertada && !cambiaEstrella && !esRobo)
         return {};
     if (respondida && cambiaEstrella)
-        estrella = acertada ? 1 : 0;
+        cambiarEstrella(datosPartida->estrellitas, pregunta.categoria, acertada);
 
     auto peticion = jugadaDe(*datosPartida, Constantes::ACCION_TOMA_RESPUESTA);
     peticion.set("acertada", acertada ? 1 : 0).set("estrellita", cambiaEstrella ? 1 : 0).set("robo", esRobo ? 1 : 0);
@@ -137,12 +131,11 @@ std::string AlertaPregunta::resultadoDeCasilla() {
 }
 
 bool AlertaPregunta::robarEstrella(int categoria) {
-    if (!datosPartida->esMultiple())
-        return std::exchange(estrellaDe(datosPartida->estrellitasOtro, categoria), 0) == 1;
-    if (idContrinSelec == 0)
+    const bool entreVarios = datosPartida->esMultiple();
+    if (entreVarios ? idContrinSelec == 0 : !tieneEstrella(datosPartida->estrellitasOtro, categoria))
         return false;
 
-    if (Estrellas* estrellas = datosPartida->estrellasDe(idContrinSelec))
+    if (Estrellas* estrellas = entreVarios ? datosPartida->estrellasDe(idContrinSelec) : &datosPartida->estrellitasOtro)
         cambiarEstrella(*estrellas, categoria, false);
     return true;
 }
@@ -152,6 +145,9 @@ void AlertaPregunta::anotarResultadoReto(const DatosListaJugadas& respuesta) {
     datosPartida->aciertos1 = respuesta.getAciertos1();
     datosPartida->aciertos2 = respuesta.getAciertos2();
     datosPartida->estrellita = respuesta.getEstrellita();
+    // A record loaded by its identifier does not say who the challenger was.
+    if (const int retador = respuesta.getIdJugadorRetador(); retador != 0)
+        datosPartida->idJugadorRetador = retador;
 }
 
 void AlertaPregunta::recibirMandarPreguntas(const DatosListaJugadas& respuesta) {

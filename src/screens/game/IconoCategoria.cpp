@@ -7,20 +7,17 @@
 #include <fmt/core.h>
 
 namespace kwizendor {
-namespace {
 
-std::string_view sufijoDe(std::string_view idioma) {
+std::string_view sufijoFutbol(std::string_view idioma) {
     return idioma == Constantes::IDIOMA_ESPANOL_FUT ? "_fut" : "";
 }
 
-} // namespace
-
 void cargarIconosCategoria(std::string_view idioma) {
-    Utilidades::crearFicheroPlist(fmt::format("img_tres_raya{}.plist", sufijoDe(idioma)));
+    Utilidades::crearFicheroPlist(fmt::format("img_tres_raya{}.plist", sufijoFutbol(idioma)));
 }
 
 Sprite* ponerIconoCategoria(Node& padre, int categoria, std::string_view idioma, Punto centro) {
-    const std::string icono = fmt::format("bt_ico_tres_raya_{}{}.png", categoria, sufijoDe(idioma));
+    const std::string icono = fmt::format("bt_ico_tres_raya_{}{}.png", categoria, sufijoFutbol(idioma));
     return engine::pictures().hasFrame(icono) ? &ponerImagen(padre, icono, centro) : nullptr;
 }
 

@@ -6,6 +6,8 @@
 
 namespace kwizendor {
 
+/// What the football questions add to the name of a category's picture or text; empty for any other language.
+std::string_view sufijoFutbol(std::string_view idioma);
 /// Loads the icons of that question language.
 void cargarIconosCategoria(std::string_view idioma);
 /// Null, and nothing drawn, for an unknown category.

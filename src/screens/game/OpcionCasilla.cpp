@@ -1,16 +1,13 @@
 #include "screens/game/OpcionCasilla.h"
 
 #include "core/Utilidades.h"
+#include "screens/game/IconoCategoria.h"
 #include "screens/game/Tablero.h"
 
 #include <fmt/core.h>
 
 namespace kwizendor {
 namespace {
-
-std::string_view sufijoDe(std::string_view idioma) {
-    return idioma == Constantes::IDIOMA_ESPANOL_FUT ? "_fut" : "";
-}
 
 std::string imagenDe(int valor, std::string_view sufijo = "") {
     return fmt::format("bt_pregunta_{}{}.png", valor, sufijo);
@@ -19,7 +16,7 @@ std::string imagenDe(int valor, std::string_view sufijo = "") {
 } // namespace
 
 std::string claveDeCasilla(int valor, std::string_view idioma) {
-    return fmt::format("categoria{}{}", valor, sufijoDe(idioma));
+    return fmt::format("categoria{}{}", valor, sufijoFutbol(idioma));
 }
 
 OpcionCasilla::OpcionCasilla(Punto centro)
@@ -33,7 +30,7 @@ OpcionCasilla::OpcionCasilla(Punto centro)
 }
 
 void OpcionCasilla::ofrecer(int valor, std::string_view idioma) {
-    setPicture(valor <= Tablero::CASILLA_7 ? imagenDe(valor, sufijoDe(idioma)) : imagenDe(Tablero::categoriaDe(valor)));
+    setPicture(valor <= Tablero::CASILLA_7 ? imagenDe(valor, sufijoFutbol(idioma)) : imagenDe(Tablero::categoriaDe(valor)));
     rotulo_.setText(Utilidades::obtenerCadenaIdioma(claveDeCasilla(valor, idioma)));
     for (const Ref<Sprite>& estrella : estrellas_) {
         estrella->setVisible(Tablero::esCasillaEstrella(valor));

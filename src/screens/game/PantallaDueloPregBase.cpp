@@ -86,7 +86,7 @@ void PantallaDueloPregBase::aniadirAmigo() {
 void PantallaDueloPregBase::cargarPublicidadCompleta() {
     const int veces = BDLocal::obtenerPubliCompleta();
     engine::log("num publi {}", veces);
-    if (veces > PublicidadAdmob::NUM_VECES_PUBLI) {
+    if (!PublicidadAdmob::esAddFree() && veces > PublicidadAdmob::NUM_VECES_PUBLI) {
         engine::log("cargamos publicidad");
         precargarPublicidad();
     }

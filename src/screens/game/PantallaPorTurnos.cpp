@@ -42,8 +42,9 @@ void PantallaPorTurnos::cargarPartida(int idPartida) {
                             {.reenvios = REENVIOS_CARGA, .alRendirse = [this](auto& error) { onErrorCarga(error); }});
 }
 
-Sprite& PantallaPorTurnos::ponerBtRecargar() {
-    return ponerHerramienta("bt_juego_refresh.png", 420, [this] { cargarPartida(datosPartida->idPartida); });
+void PantallaPorTurnos::ponerBtRecargar(Toque toque) {
+    const auto recargar = [this] { cargarPartida(datosPartida->idPartida); };
+    ponerHerramienta("bt_juego_refresh.png", 420, recargar, std::move(toque));
 }
 
 void PantallaPorTurnos::ponerMarcoDeDuelo(std::string_view fondo) {
@@ -94,7 +95,9 @@ void PantallaPorTurnos::terminarDuelo(Pendiente revancha) {
 
 void PantallaPorTurnos::onCancel() {
     PublicidadAdmob::ponerVisibleBanner();
-    if (accionPendiente == Pendiente::SUMAR_COMODINES)
+    if (!datosPartida)
+        irAPrincipal();
+    else if (accionPendiente == Pendiente::SUMAR_COMODINES)
         sumarComodines();
 }
 

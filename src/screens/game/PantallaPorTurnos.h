@@ -21,7 +21,7 @@ protected:
     virtual void onErrorCarga(const ErrorPeticion& error) { mostrarAlerta(error.what()); }
 
     bool esMiTurno() const { return datosPartida->tuturno == 1; }
-    Sprite& ponerBtRecargar();
+    void ponerBtRecargar(Toque toque = {});
     /// The background, the tools, the names and the turn's star of a duel or of three-in-a-row.
     void ponerMarcoDeDuelo(std::string_view fondo);
     /// Says whose turn it is, while the game is being played.
@@ -41,7 +41,7 @@ protected:
     /// Moves the wildcards picked in the gift from the pool into the game.
     void sumarComodines();
 
-    /// Shows the banner again, and takes the gift if that is what closed.
+    /// Shows the banner again, and takes the gift if that is what closed. A game that never loaded is left.
     void onCancel() override;
 
     bool abiertaPorId = false;

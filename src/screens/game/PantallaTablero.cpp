@@ -39,7 +39,7 @@ void PantallaTablero::ponerHerramientas() {
     ponerBtAmigo({.anima = true});
     ponerBtChat();
     if (datosPartida->estado < Constantes::ESTADO_PARTIDA_TERMINADA)
-        ponerBtRecargar();
+        ponerBtRecargar({.si = [this] { return !enviandoReto_; }});
     if (Sprite* btContrarios = vista_->btContrarios())
         tocarBt(*btContrarios, [this] {
             PublicidadAdmob::quitarPublicidadBanner();
@@ -82,7 +82,8 @@ void PantallaTablero::mostrarContrarios(ListaContrarios forma) {
 }
 
 void PantallaTablero::salir() {
-    if (datosPartida && datosPartida->idTorneo != 0)
+    // Only the main screen reports a set that is walked away from.
+    if (datosPartida && datosPartida->idTorneo != 0 && !hayPopupPregunta)
         cambiarEscena(PantallaTorneo::createScene(std::to_string(datosPartida->idTorneo)));
     else
         irAPrincipal();
@@ -102,16 +103,21 @@ void PantallaTablero::onCancel() {
         sumarComodines();
     else
         PublicidadAdmob::ponerVisibleBanner();
+
+    // The back key closed the choice of an opponent: the turn is still the player's, as a reload would show.
+    if (accion == Pendiente::RETO_MULTI || accion == Pendiente::ROBO_ESTRELLA_MULTI)
+        moverDado();
 }
 
 void PantallaTablero::onSelecContrinMulti() {
     const auto& ids = datosPartida->idsContrarios;
     idContrinSelec = contrinSelec <= std::ssize(ids) ? ids.at(contrinSelec - 1) : 0;
-    if (accionPendiente == Pendiente::RETO_MULTI)
+    const Pendiente accion = std::exchange(accionPendiente, Pendiente::NINGUNA);
+    if (accion == Pendiente::RETO_MULTI)
         crearReto();
-    else if (accionPendiente == Pendiente::ROBO_ESTRELLA_MULTI)
+    else if (accion == Pendiente::ROBO_ESTRELLA_MULTI)
         hacerPregunta();
-    else if (accionPendiente == Pendiente::VER_ESTADIS)
+    else if (accion == Pendiente::VER_ESTADIS)
         pedirEstadisPartida(*datosPartida, idContrinSelec);
 }
 

@@ -80,6 +80,8 @@ private:
     bool teniaEstrella_ = false;
     /// Keeps a double tap from reaching whatever the first tap brought up.
     bool btYaTocado = false;
+    /// No overlay covers that request, and a reload meanwhile would redraw the screen over the challenge's questions.
+    bool enviandoReto_ = false;
 
     Ref<VistaTablero> vista_;
     /// The squares ahead and behind.

@@ -58,11 +58,13 @@ void PantallaTablero::crearReto() {
 
 void PantallaTablero::enviarReto(std::string peticion) {
     const auto rendirse = [this](const ErrorPeticion& error) {
+        enviandoReto_ = false;
         // Kept, a challenge that the server refuses would block the game for good.
         if (error.rechazada())
             BDLocal::setStringForKey(claveReto(), "");
         mostrarAlerta(error.what());
     };
+    enviandoReto_ = true;
     pedir(std::move(peticion), &PantallaTablero::recibirCrearReto,
           {.reenvios = REENVIOS_CARGA,
            .cargando = Cargando::No,
@@ -72,6 +74,7 @@ void PantallaTablero::enviarReto(std::string peticion) {
 }
 
 void PantallaTablero::recibirCrearReto(const DatosListaJugadas& respuesta) {
+    enviandoReto_ = false;
     datosPartida->idReto = respuesta.getIdReto();
     hacerReto();
 }
@@ -101,7 +104,6 @@ void PantallaTablero::informarFinReto() {
 
 void PantallaTablero::recibirInfoFinReto(const DatosListaJugadas& respuesta) {
     anotarResultadoReto(respuesta);
-    datosPartida->idJugadorRetador = respuesta.getIdJugadorRetador();
     ponerMensajeFinReto();
 }
 

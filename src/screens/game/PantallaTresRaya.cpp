@@ -72,12 +72,14 @@ void PantallaTresRaya::elegirCasilla(int casilla) {
     if (esMia(pieza) || pieza.aciertos == PLENO)
         return;
 
+    const int categoria = Utilidades::aEntero(pieza.categoria);
     datosPartida->casilla = casilla;
     if (casilla == CASILLA_CENTRO) {
         PublicidadAdmob::quitarPublicidadBanner();
+        engine::log("categoriaPreg {}", categoria);
         asegurarPreguntas({.minimo = 1}, [this] { mostrarPreguntasDelCentro(); });
     } else {
-        jugarRonda(Utilidades::aEntero(pieza.categoria));
+        jugarRonda(categoria);
     }
 }
 

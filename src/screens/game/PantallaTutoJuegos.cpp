@@ -17,19 +17,14 @@ struct Tutorial {
     Escena (*juego)(Ref<DatosPartida>);
 };
 
-template <class Pantalla>
-Escena escenaDe(Ref<DatosPartida> partida) {
-    return Pantalla::createScene(std::move(partida));
-}
-
 Tutorial tutorialDe(int modo) {
     switch (modo) {
     case Constantes::PARAM_MODO_PARTIDA_TRES_RAYA:
-        return {BDLocal::MOSTRAR_TUTO_TRES_RAYA, "tuto_tres", escenaDe<PantallaTresRaya>};
+        return {BDLocal::MOSTRAR_TUTO_TRES_RAYA, "tuto_tres", PantallaTresRaya::createScene};
     case Constantes::PARAM_MODO_PARTIDA_DUELO_PREG:
-        return {BDLocal::MOSTRAR_TUTO_DUELO_PREG, "tuto_duelo_preg", escenaDe<PantallaDueloPreg>};
+        return {BDLocal::MOSTRAR_TUTO_DUELO_PREG, "tuto_duelo_preg", PantallaDueloPreg::createScene};
     default:
-        return {BDLocal::MOSTRAR_TUTO_TABLERO, "tuto_tablero", escenaDe<PantallaTablero>};
+        return {BDLocal::MOSTRAR_TUTO_TABLERO, "tuto_tablero", PantallaTablero::createScene};
     }
 }
 

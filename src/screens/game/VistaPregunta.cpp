@@ -1,6 +1,8 @@
 #include "screens/game/VistaPregunta.h"
 
 #include "core/Utilidades.h"
+#include "screens/game/IconoCategoria.h"
+#include "ui/Comodines.h"
 #include "ui/Respuestas.h"
 
 #include <fmt/core.h>
@@ -9,7 +11,6 @@ namespace kwizendor {
 namespace {
 
 constexpr std::array ALTURAS_BAJAS{350.F, 270.F, 190.F, 110.F};
-constexpr std::array COLUMNAS_COMODINES{100.F, 240.F, 380.F};
 
 } // namespace
 
@@ -27,17 +28,18 @@ VistaPregunta::VistaPregunta(bool cajasBajas) : Velo(220) {
         respuestas_[i] = {caja, ponerLiteral(caja, "", letraDeRespuesta(""), CENTRO_RESPUESTA)};
     }
     for (std::size_t i = 0; i < comodines_.size(); ++i) {
-        Sprite& icono = ponerImagen(*this, fmt::format("power_{:02}.png", i + 1), {COLUMNAS_COMODINES[i], 35});
+        Sprite& icono = ponerImagen(*this, imagenDeComodin(i, false), {X_COMODINES[i], 35});
         const Punto esquina = Punto::enPixeles(icono.size().width, icono.size().height - 24);
         ponerImagen(icono, "usos_comodin.png", esquina);
         comodines_[i] = {icono, ponerLiteral(icono, "", Letra::titulo(18).negra().sinPasarDe(24), esquina)};
     }
 }
 
-void VistaPregunta::ponerPregunta(const Pregunta& pregunta, bool futbol) {
-    if (futbol)
+void VistaPregunta::ponerPregunta(const Pregunta& pregunta, std::string_view idioma) {
+    const std::string_view sufijo = sufijoFutbol(idioma);
+    if (!sufijo.empty())
         Utilidades::crearFicheroPlist("pregunta_fut.plist");
-    cabeceraPregunta->setPicture(fmt::format("bt_pregunta_{}{}.png", pregunta.categoria, futbol ? "_fut" : ""));
+    cabeceraPregunta->setPicture(fmt::format("bt_pregunta_{}{}.png", pregunta.categoria, sufijo));
     etiquetaAutor->setText(textoDeAutor(pregunta));
     etiquetaPregunta->setText(pregunta.pregunta);
 

@@ -22,7 +22,7 @@ public:
     explicit VistaPregunta(bool cajasBajas);
 
     /// Puts every box back, unmarked.
-    void ponerPregunta(const Pregunta& pregunta, bool futbol);
+    void ponerPregunta(const Pregunta& pregunta, std::string_view idioma);
     void ponerTiempo(int decimasRestantes);
     void marcarBuena(int numero) { cajaRespuesta(numero).setPicture("cajon_respuesta_buena.png"); }
     void marcarMala(int numero) { cajaRespuesta(numero).setPicture("cajon_respuesta_mala.png"); }

@@ -158,6 +158,17 @@ TEST_F(BoardChallenge, APopupOpenedDuringTheResendsGivesWayToTheQuestions) {
     EXPECT_TRUE(app.sees(text("espera_reto")));
 }
 
+TEST_F(BoardChallenge, AReloadDuringTheResendsDoesNotWipeOutTheQuestions) {
+    game.openRolled(app, CHALLENGE_SQUARE - 1, 1);
+    app.network().drop("nuevo_reto", 20);
+    app.network().drop("info_partida", 20);
+    app.touch(option()[0]);
+    app.advance(0.25s);
+    reload();
+    answerSet(app, 7);
+    EXPECT_TRUE(app.sees(text("espera_reto")));
+}
+
 TEST_F(BoardChallenge, AShortSetShowsAFailure) {
     app.network().edit("dame_preguntas_reto", [](engine::ValueMap& reply) {
         engine::ValueList questions = reply["preguntas"].asList();

@@ -57,6 +57,20 @@ TEST_F(BoardOpponents, TheThiefPicksTheVictim) {
     EXPECT_THAT(game.starsOf(rival), ElementsAre(6));
 }
 
+TEST_F(BoardOpponents, BackingOutOfAPickBringsTheDieBackButAPickThatWasMadeDoesNot) {
+    for (const int square : {CHALLENGE_SQUARE, 8}) {
+        game.stepOnto(app, square);
+        app.pressBack();
+        EXPECT_TRUE(app.sees(die())) << square;
+    }
+
+    game.stepOnto(app, 8);
+    app.tap(literal("Nuria"));
+    answer(app, false);
+    EXPECT_EQ(petals(2), 2U);
+    EXPECT_FALSE(app.sees(die()));
+}
+
 TEST_F(BoardOpponents, AnEarlierPickRobsNobodyWhenNoOpponentHasTheStar) {
     game.winStars(me, {1});
     game.openRolled(app, 49, 1);
@@ -94,6 +108,17 @@ TEST_F(BoardOpponents, TheChallengerPicksTheRivalWhoAloneLosesAStar) {
     app.open(game.scene());
     closeAlert();
     EXPECT_EQ(petals(2), 2U);
+}
+
+TEST_F(BoardOpponents, AChallengerWhoIsBeatenLosesTheStarAtOnce) {
+    game.miss(me);
+    game.challenge(rival, me, 0);
+    app.open(game.scene());
+    closeAlert();
+    answerSet(app, 7);
+    closeAlert();
+    EXPECT_THAT(game.starsOf(rival), IsEmpty());
+    EXPECT_EQ(petals(2), 1U);
 }
 
 TEST_F(BoardOpponents, TheWinnerIsAlwaysOfferedARematchWithEveryone) {

@@ -61,6 +61,14 @@ TEST_F(BoardScreen, ATournamentGameOffersNoRematchAndLeadsBackToItsTournament) {
     EXPECT_TRUE(app.showing<PantallaTorneo>());
 }
 
+TEST_F(BoardScreen, WalkingAwayFromATournamentsQuestionIsReportedBeforeTheGameCanBeOpenedAgain) {
+    overrideAnswer("info_partida", {{"idTorneo", "7"}});
+    game.stepOnto(app, 9);
+    awaitQuestion(app);
+    app.pressBack();
+    EXPECT_EQ(game.seenBy(rival)["tuturno"].asInt(), 1);
+}
+
 TEST_F(BoardScreen, TheGiftsWildcardsCanBeUsedInTheSameTurn) {
     const int dealt = game.seenBy(me)["comodin2"].asInt();
     Jugador::sumarComodines(1);

@@ -111,14 +111,19 @@ TEST_P(TurnBasedScreens, TheGiftLeavesTheOfferOfARematchAlone) {
     EXPECT_EQ(BDLocal::getIntForKey(fmt::format("POPUP_COMODINES_{}", match.id())), -1);
 }
 
-TEST_P(TurnBasedScreens, AGameThatCannotBeLoadedSaysSoAndCanBeLeft) {
+TEST_P(TurnBasedScreens, AFailedLoadSaysSoAndLeavesOnlyWhenThereIsNothingToShow) {
+    app.open(match.scene());
     app.network().drop(info);
+    app.tap(picture("bt_juego_refresh.png"));
+    app.tap(text("aceptar"));
+    EXPECT_TRUE(app.sees(literal("Pablo")));
+    EXPECT_TRUE(app.showing<PantallaPorTurnos>());
+
+    app.network().clearRecord();
     app.open(match.scene());
     EXPECT_EQ(posts(info), 22U);
     EXPECT_TRUE(app.sees(text("ERROR_CONEXION")));
-    app.pressBack();
-    EXPECT_TRUE(app.showing<PantallaPorTurnos>());
-    app.pressBack();
+    app.tap(text("aceptar"));
     EXPECT_TRUE(app.showing<PantallaPrincipal>());
 }
 
