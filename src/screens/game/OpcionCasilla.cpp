@@ -30,7 +30,8 @@ OpcionCasilla::OpcionCasilla(Punto centro)
 }
 
 void OpcionCasilla::ofrecer(int valor, std::string_view idioma) {
-    setPicture(valor <= Tablero::CASILLA_7 ? imagenDe(valor, sufijoFutbol(idioma)) : imagenDe(Tablero::categoriaDe(valor)));
+    setPicture(valor <= Tablero::CASILLA_7 ? imagenDe(valor, sufijoFutbol(idioma))
+                                           : imagenDe(Tablero::categoriaDe(valor)));
     rotulo_.setText(Utilidades::obtenerCadenaIdioma(claveDeCasilla(valor, idioma)));
     for (const Ref<Sprite>& estrella : estrellas_) {
         estrella->setVisible(Tablero::esCasillaEstrella(valor));
