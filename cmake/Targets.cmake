@@ -36,3 +36,10 @@ function(kwizendor_benchmark name source)
     target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name}_bench PRIVATE ${ARGN} benchmark::benchmark)
 endfunction()
+
+# Gives one source file the macro KWIZENDOR_HOUSE_PLAYERS: that setting as a list of {ID, "NAME"} initialisers.
+function(kwizendor_house_players source)
+    list(TRANSFORM KWIZENDOR_HOUSE_PLAYERS REPLACE "^([0-9]+):(.+)$" "{\\1, \"\\2\"}" OUTPUT_VARIABLE players)
+    list(JOIN players ", " players)
+    set_source_files_properties(${source} PROPERTIES COMPILE_DEFINITIONS "KWIZENDOR_HOUSE_PLAYERS=${players}")
+endfunction()

@@ -8,6 +8,8 @@
 #include "realtime/Suscripcion.h"
 #include "rooms/Client.h"
 
+#include <utility>
+
 namespace kwizendor {
 
 class LoadBalancingListener final : public rooms::Listener {
@@ -61,9 +63,13 @@ public:
     /// Properties of the current room, or of the one being left; empty and 0 when missing.
     std::string idiomaSala() const;
     int tipoSala() const;
+    /// The current room is open, or addressed to the player of that name.
+    bool salaAdmiteA(const std::string& nombre) const;
 
     // Events for the opponent.
     void mandarUnido(int idUsuario, const std::string& nombre, const std::string& idFb);
+    /// True once for each `mandarUnido` in the current room: only then is a start awaited.
+    bool tomarUnido() { return std::exchange(unido_, false); }
     /// The text must already be free of this device's token and identifier.
     void mandarEmpezar(const std::string& partidaJson, int idPartida);
     void mandarEmpezarRonda();
@@ -120,6 +126,7 @@ private:
     void atenderEvento(const rooms::Event& evento);
 
     std::unique_ptr<rooms::Client> client;
+    bool unido_ = false;
 };
 
 } // namespace kwizendor

@@ -37,6 +37,7 @@ std::string describirContenido(const rooms::Event& evento) {
 
 void LoadBalancingListener::mandarUnido(int idUsuario, const std::string& nombre, const std::string& idFb) {
     engine::log("mandarUnido");
+    unido_ = true;
     client->raise({.code = EVENTO_UNIDO, .payload = {{ID_USUARIO, idUsuario}, {NOMBRE, nombre}, {ID_FB, idFb}}});
 }
 

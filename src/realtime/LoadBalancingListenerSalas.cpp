@@ -94,6 +94,7 @@ void LoadBalancingListener::suspendRoom() {
 
 void LoadBalancingListener::abandonRoom() {
     engine::log("Abandoning");
+    unido_ = false;
     client->leave();
 }
 
@@ -111,6 +112,11 @@ std::string LoadBalancingListener::idiomaSala() const {
 
 int LoadBalancingListener::tipoSala() const {
     return rooms::valueOf<int>(client->room().properties, PROPIEDAD_TIPO);
+}
+
+bool LoadBalancingListener::salaAdmiteA(const std::string& nombre) const {
+    return tipoSala() != SALA_DIRIGIDA ||
+           rooms::valueOf<std::string>(client->room().properties, PROPIEDAD_NOMBRE) == enMinusculas(nombre);
 }
 
 void LoadBalancingListener::onEntry(rooms::Entry entrada, Result resultado) {
@@ -186,6 +192,7 @@ void LoadBalancingListener::leaveRoomReturn(Result resultado) {
 
 void LoadBalancingListener::afterRoomJoined(int localPlayerNr) {
     engine::log("afterRoomJoined: localPlayerNr= {}", localPlayerNr);
+    unido_ = false;
     if (client->room().players.size() == JUGADORES_POR_SALA)
         client->setAccess(/*visible=*/false, /*open=*/false);
 }

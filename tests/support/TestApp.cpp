@@ -11,6 +11,7 @@
 #include "realtime/ObjPhoton.h"
 #include "screens/lobby/PantallaPrincipal.h"
 #include "server/GameServer.h"
+#include "server/relay/Relay.h"
 #include "support/TempFolder.h"
 
 #include <cmath>
@@ -23,6 +24,8 @@ namespace {
 
 /// A Wednesday at noon, so that no test crosses a day or a week by chance.
 constexpr engine::Clock::TimePoint START = std::chrono::sys_days{std::chrono::year{2026} / 6 / 10} + 12h;
+
+constexpr const char* LOOPBACK = "127.0.0.1";
 
 struct RecordingAudio : engine::Audio {
     int play(const std::string& file) override {
@@ -68,6 +71,7 @@ struct TestApp::World {
     engine::Random random;
     RecordingAudio audio;
     server::GameServer server;
+    std::optional<server::Relay> relay;
     TestNetwork network{line()};
     TestHost host{buscarNotificacionPendiente};
 };
@@ -101,6 +105,7 @@ TestApp::TestApp(const AppOptions& options)
 
 TestApp::~TestApp() {
     process_.reset();
+    ObjPhoton::configurar(LOOPBACK, 0);
     engine::setLogSink({});
 }
 
@@ -152,6 +157,8 @@ void TestApp::step() {
     world_->now += std::chrono::round<std::chrono::milliseconds>(FRAME);
     if (!engine::stage().isPaused())
         network().deliver();
+    if (const ObjPhoton* connection = ObjPhoton::getInstance())
+        connection->listener->getClient().awaitReplies();
     engine::stage().advance(FRAME);
 }
 
@@ -187,6 +194,16 @@ TestNetwork& TestApp::network() {
 
 TestHost& TestApp::host() {
     return world_->host;
+}
+
+std::uint16_t TestApp::startRelay() {
+    if (!world_->relay)
+        ObjPhoton::configurar(LOOPBACK, world_->relay.emplace().port());
+    return world_->relay->port();
+}
+
+void TestApp::stopRelay() {
+    world_->relay.reset();
 }
 
 const std::vector<std::string>& TestApp::logLines() const {

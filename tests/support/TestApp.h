@@ -100,6 +100,10 @@ public:
 
     TestNetwork& network();
     TestHost& host();
+    /// Starts a real room relay on loopback, unless one is running, and gives its port. It serves a game that has not
+    /// reached the main screen yet; each frame then waits for its replies, so nothing depends on timing.
+    std::uint16_t startRelay();
+    void stopRelay();
     const std::vector<std::string>& logLines() const;
     const std::vector<std::string>& soundsPlayed() const;
     const std::vector<std::string>& urlsOpened() const;

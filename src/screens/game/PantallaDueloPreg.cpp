@@ -1,11 +1,17 @@
 #include "screens/game/PantallaDueloPreg.h"
 
 #include "core/PublicidadAdmob.h"
+#include "realtime/ObjPhoton.h"
 #include "screens/game/TablaDuelo.h"
 
 #include <algorithm>
 
 namespace kwizendor {
+namespace {
+
+constexpr int TIPO_POR_TURNOS = 1;
+
+} // namespace
 
 Escena PantallaDueloPreg::createScene(Ref<DatosPartida> partida) {
     return crearEscenaDeJuego<PantallaDueloPreg>(std::move(partida));
@@ -57,7 +63,20 @@ void PantallaDueloPreg::onConfirmar() {
     if (accionPendiente != Pendiente::NUEVO_DUELO)
         return;
     engine::log("datosPartida->tipoPartida {}", datosPartida->tipoPartida);
-    pedirRevancha(Constantes::ACCION_PARTIDA_USUARIO_DUELO_PREG_SIN_RECARGA);
+    if (datosPartida->tipoPartida == TIPO_POR_TURNOS)
+        pedirRevancha(Constantes::ACCION_PARTIDA_USUARIO_DUELO_PREG_SIN_RECARGA);
+    else
+        pedirRevanchaEnDirecto();
+}
+
+void PantallaDueloPreg::pedirRevanchaEnDirecto() {
+    if (!tiempoReal().getClient().inLobby()) {
+        tiempoReal().connect(Jugador::nombre());
+        mostrarAlerta("error_conexion_appwrap", "alerta_sin_conexion.png");
+        return;
+    }
+    Utilidades::trackGoogleAnalytics("PARTIDA REAL");
+    arranque_.invitar({datosPartida->idJugador2, datosPartida->nombreContrincante}, datosPartida->idioma);
 }
 
 } // namespace kwizendor

@@ -2,6 +2,7 @@
 
 // The turn-based question duel: four rounds of five questions, which each player answers when it is their turn.
 
+#include "screens/game/ArranqueDuelo.h"
 #include "screens/game/PantallaPorTurnos.h"
 
 namespace kwizendor {
@@ -21,6 +22,12 @@ private:
     bool admiteTeclaAtras() const override { return dejamosPulsarPartida || abiertaPorId; }
     void onOcultarPregunta() override;
     void onConfirmar() override;
+
+    /// The rematch of a duel that was played live is a live one.
+    void pedirRevanchaEnDirecto();
+    void onCancelPartidaTR() override { arranque_.cancelar(); }
+
+    ArranqueDuelo arranque_{*this};
 };
 
 } // namespace kwizendor

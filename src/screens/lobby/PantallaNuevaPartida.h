@@ -3,6 +3,7 @@
 // Sets up a new game: its mode, its language and its opponents, or the category of a practice round. The play button,
 // in PantallaNuevaPartidaJugar.cpp, creates the game, opens the practice or starts the search for a live duel.
 
+#include "screens/lobby/BusquedaDuelo.h"
 #include "screens/lobby/PantallaCreacion.h"
 #include "ui/SelectorIdioma.h"
 
@@ -39,8 +40,7 @@ private:
     void crearPartidaMultiple();
     void crearPartidaPorTurnos(const std::optional<Amigo>& contrincante);
     void jugarEnDirecto(const std::optional<Amigo>& invitado);
-    /// Hands a live duel over to the matchmaking: against the invited friend, or else against anyone.
-    void buscarPartidaReal(const std::optional<Amigo>& invitado);
+    void onCancelPartidaTR() override { busqueda_.cancelar(); }
 
     int modoJuego = Constantes::PARAM_MODO_PARTIDA_DUELO;
     /// 0 for all categories.
@@ -48,6 +48,7 @@ private:
     /// The last single opponent picked, who outlasts a change of mode.
     std::optional<Amigo> contrincante_;
     std::vector<Amigo> contrincantesMulti;
+    BusquedaDuelo busqueda_{*this};
 
     Ref<SelectorIdioma> selectorIdioma_;
     Ref<Label> tituloOponentes_;

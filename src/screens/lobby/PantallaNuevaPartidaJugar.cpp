@@ -1,6 +1,4 @@
 #include "net/DatosListaJugadas.h"
-#include "net/HacerPeticion.h"
-#include "net/Usuario.h"
 #include "screens/game/PantallaPractica.h"
 #include "screens/lobby/ModosJuego.h"
 #include "screens/lobby/PantallaNuevaPartida.h"
@@ -77,18 +75,11 @@ void PantallaNuevaPartida::crearPartidaPorTurnos(const std::optional<Amigo>& con
 }
 
 void PantallaNuevaPartida::jugarEnDirecto(const std::optional<Amigo>& invitado) {
-    buscarPartidaReal(invitado);
-    if (invitado) {
-        auto aviso = nuevaPeticion<Usuario>(Constantes::ACCION_NOTIFICACION_TR);
-        aviso.set("nombre", Jugador::nombre()).set("idJugador2", invitado->idUsuario);
-        HacerPeticion::peticion(aviso.serialize());
-    }
+    if (invitado)
+        busqueda_.invitar(*invitado, selectorIdioma_->idioma());
+    else
+        busqueda_.buscar(selectorIdioma_->idioma());
     Utilidades::trackGoogleAnalytics("PARTIDA REAL");
-}
-
-void PantallaNuevaPartida::buscarPartidaReal(const std::optional<Amigo>& invitado) {
-    // SKELETON: the matchmaking takes over here, with `modoJuego` and `selectorIdioma_->idioma()`.
-    mostrarAlertaLobby(invitado ? invitado->nombre : "", invitado ? invitado->idFB : "");
 }
 
 } // namespace kwizendor

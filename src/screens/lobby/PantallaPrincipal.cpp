@@ -60,6 +60,17 @@ bool PantallaPrincipal::init(bool paraInvitacion) {
     return true;
 }
 
+void PantallaPrincipal::gestionPartidasReales() {
+    invitacion_.atender(
+        [this](const std::string& texto) { confirmar(AccionPendiente::PARTIDA_TR, texto, "alerta_nueva_partida.png"); });
+}
+
+void PantallaPrincipal::conectarPhoton() {
+    engine::log("conectarPhoton tReal {:d}", tReal);
+    if (std::exchange(tReal, false))
+        invitacion_.buscar();
+}
+
 void PantallaPrincipal::mostrarPantalla() {
     engine::pictures().dropUnused();
     ponerCabecera();

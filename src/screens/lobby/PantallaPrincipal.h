@@ -5,6 +5,7 @@
 
 #include "net/Partidas.h"
 #include "screens/lobby/FilaTorneo.h"
+#include "screens/lobby/InvitacionDuelo.h"
 #include "screens/lobby/VistaPartidas.h"
 #include "ui/Alertas.h"
 
@@ -139,6 +140,7 @@ private:
     /// A native advertisement is ready.
     bool cargadaInApp = false;
     bool tReal = false;
+    InvitacionDuelo invitacion_{*this};
 };
 
 } // namespace kwizendor

@@ -2,7 +2,6 @@
 
 #include "bridge/Bridge.h"
 #include "net/HacerPeticion.h"
-#include "realtime/ObjPhoton.h"
 #include "screens/lobby/ModosJuego.h"
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/lobby/PantallaTorneo.h"
@@ -121,8 +120,7 @@ void PantallaPrincipal::onConfirmar() {
     case NINGUNA:
         return;
     case PARTIDA_TR:
-        mostrarCargando();
-        return tiempoReal().mandarUnido(Jugador::id(), Jugador::nombre(), Jugador::idFB());
+        return invitacion_.aceptar();
     case ACEPTAR_PARTIDA:
         return mandarAccion(peticionDeFila(ACCIONES_ACEPTAR.para(modoJuegoSelec)));
     case RECHAZAR_PARTIDA:
@@ -147,7 +145,7 @@ void PantallaPrincipal::onConfirmar() {
 
 void PantallaPrincipal::onCancel() {
     if (std::exchange(accionPendiente, AccionPendiente::NINGUNA) == AccionPendiente::PARTIDA_TR)
-        tiempoReal().abandonRoom();
+        invitacion_.cancelar();
 }
 
 Partidas PantallaPrincipal::peticionDeFila(const char* accion) const {

@@ -1,0 +1,104 @@
+// The board between rounds, its buttons, and the ways out of the duel.
+
+#include "core/PublicidadAdmob.h"
+#include "screens/game/PantallaDueloPregDirecto.h"
+
+namespace kwizendor {
+
+void PantallaDueloPregDirecto::dibujarPartida() {
+    ponerFondo("fondo_duelo_preg.jpg");
+    ponerBtVolver();
+    ponerBtCompartir();
+    ponerBtAmigo();
+    btChat_ = ponerBtChat().setVisible(false);
+    ponerNombres();
+    ponerTabla();
+
+    const auto ponerBtVerde = [this](std::string_view clave) -> Node& {
+        Node& boton = ponerBoton(*this, {"bt_verde.png", clave, {240, 100}}).setScale(1.2F);
+        tocarBt(boton, [this] { pulsarJugar(); }, {.anima = false});
+        return boton;
+    };
+    btJugar = ponerBtVerde("jugar");
+    btRevancha_ = ponerBtVerde("revancha").setVisible(false);
+
+    cuadroInfo = ponerImagen(*this, "cuadrado_info.png", {240, 200});
+    etiquetaCuentaAtras = ponerLiteral(*this, "", Letra::titulo(36).conSombra(), {240, 180});
+    etiquetaEspera = ponerLiteral(*this, "Esperando al oponente...", Letra::titulo(25), {240, 230});
+    etiquetaEspera->setOpacity(200);
+    mostrarCuentaAtras(false);
+}
+
+void PantallaDueloPregDirecto::ponerTabla() {
+    if (tabla_)
+        tabla_->detach();
+    tabla_ = add(engine::make<TablaDuelo>(*datosPartida, datosPartida->ronda, datosPartida->ronda));
+}
+
+void PantallaDueloPregDirecto::mostrarCuentaAtras(bool visible) {
+    cuadroInfo->setVisible(visible);
+    etiquetaCuentaAtras->setVisible(visible);
+    etiquetaEspera->setVisible(visible);
+}
+
+// Only what has changed is replaced, so an open popup or overlay stays as it is.
+void PantallaDueloPregDirecto::actualizarTablero() {
+    std::exchange(capaMarcadores, nullptr)->detach();
+    ponerTabla();
+    fase = finPartida ? Fase::TERMINADA : Fase::PREPARADA;
+    btJugar->setVisible(!finPartida);
+    if (finPartida)
+        ponerResultado();
+    onTableroAlDia();
+}
+
+void PantallaDueloPregDirecto::ponerResultado() {
+    PublicidadAdmob::quitarPublicidadBanner();
+    etiquetaEspera->setText(Utilidades::obtenerCadenaIdioma(anunciarResultado()));
+    etiquetaEspera->setVisible(true);
+    btRevancha_->setVisible(true);
+    btChat_->setVisible(!BDLocal::getBoolForKey(BDLocal::BD_LOCAL_OCULTAR_CHAT));
+}
+
+void PantallaDueloPregDirecto::pulsarJugar() {
+    engine::log("pulsado bt_jugar {:d}", finPartida);
+    if (!finPartida) {
+        onJugar();
+        return;
+    }
+    mostrarAlertaLobby(datosPartida->nombreContrincante, std::to_string(datosPartida->idJugador2));
+    onRevancha();
+}
+
+void PantallaDueloPregDirecto::salir() {
+    if (finPartida) {
+        irAPrincipal();
+        return;
+    }
+    engine::log("ABANDONAR");
+    accionPendiente = Pendiente::ABANDONAR;
+    mostrarAlertaConfirmacion("salir_partida", "alerta_borrar_partida.png");
+}
+
+void PantallaDueloPregDirecto::avisarYSalir(Pendiente accion, std::string_view texto, std::string_view imagen) {
+    pausarCuentaAtras();
+    descartarPopup();
+    accionPendiente = accion;
+    mostrarAlerta(texto, imagen);
+}
+
+void PantallaDueloPregDirecto::onConfirmar() {
+    PublicidadAdmob::quitarPublicidadBanner();
+    if (accionPendiente == Pendiente::ABANDONAR)
+        abandonar();
+}
+
+void PantallaDueloPregDirecto::onCancel() {
+    PublicidadAdmob::quitarPublicidadBanner();
+    using enum Pendiente;
+    if (const Pendiente accion = std::exchange(accionPendiente, NINGUNA);
+        accion == SALIR || accion == DESCONECTADO || accion == RECUPERAR)
+        abandonar();
+}
+
+} // namespace kwizendor

@@ -1,0 +1,26 @@
+#pragma once
+
+// Brings the two players of a finished live duel together again, in a room named after that duel. Whoever asks first
+// creates it, and is the new duel's master.
+
+#include "screens/game/ArranqueDuelo.h"
+
+namespace kwizendor {
+
+class RevanchaDuelo : public ArranqueDuelo {
+public:
+    using ArranqueDuelo::ArranqueDuelo;
+
+    void pedir(const PartidaDueloReal& terminado);
+
+private:
+    void buscarSala();
+    void crearSala() const;
+    void onEsperando();
+
+    std::string sala_;
+    int modo_ = 0;
+    std::string idioma_;
+};
+
+} // namespace kwizendor

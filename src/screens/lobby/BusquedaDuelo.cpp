@@ -1,0 +1,65 @@
+#include "screens/lobby/BusquedaDuelo.h"
+
+#include "engine/Random.h"
+#include "realtime/ObjPhoton.h"
+#include "screens/game/PantallaDueloPregAuto.h"
+
+namespace kwizendor {
+namespace {
+
+struct RivalAutomatico {
+    int idUsuario;
+    const char* nombre;
+};
+
+constexpr auto RIVALES_AUTOMATICOS = std::to_array<RivalAutomatico>({KWIZENDOR_HOUSE_PLAYERS});
+constexpr int MODO = Constantes::PARAM_MODO_PARTIDA_DUELO_PREG;
+
+/// In seconds, before the automatic opponent steps in.
+constexpr int ESPERA_MINIMA = 5;
+constexpr int ESPERA_MAXIMA = 14;
+
+void recibirPreguntasAuto(const PartidaDueloReal& duelo) {
+    cambiarEscena(PantallaDueloPregAuto::createScene(ArranqueDuelo::comoMaster(duelo)));
+}
+
+} // namespace
+
+void BusquedaDuelo::buscar(const std::string& idioma) {
+    pantalla_.mostrarAlertaLobby("", "");
+    escuchar();
+    enElLobby([this, idioma] { buscarSala(idioma); });
+}
+
+void BusquedaDuelo::buscarSala(const std::string& idioma) {
+    engine::log("modo {} idioma {}", MODO, idioma);
+    const auto empezar = [this](const std::string&) {
+        engine::log("empezar partida aleatoria");
+        unirse();
+    };
+    const auto crearSala = [idioma] {
+        engine::log("no ramdom aleatoria");
+        tiempoReal().createRoom(Jugador::nombre(), /*abierta=*/true, /*nombreExacto=*/false, MODO, idioma);
+    };
+    suscripcion_.poner(tiempoReal().listenerPartidas, {.onEmpezarPartida = empezar,
+                                                       .onNoRandom = crearSala,
+                                                       .onEsperando = [] { engine::log("Esperando aleatoria..."); }});
+    tiempoReal().joinRandomRoom(/*abierta=*/true, "", MODO, idioma);
+    programar(std::chrono::seconds(engine::random().between(ESPERA_MINIMA, ESPERA_MAXIMA)),
+              [this, idioma] { crearPartidaAuto(idioma); });
+}
+
+void BusquedaDuelo::crearPartidaAuto(const std::string& idioma) {
+    // The cancel button clears the flag a moment before it calls the search off.
+    if (!pantalla_.hayPopupLobby)
+        return;
+    cancelar();
+    Utilidades::trackGoogleAnalytics("PARTIDA AUTO");
+    engine::log("empezamos partida auto");
+
+    const RivalAutomatico& rival = RIVALES_AUTOMATICOS.at(engine::random().below(RIVALES_AUTOMATICOS.size()));
+    pantalla_.pedir<PartidaDueloReal>(peticionDeDuelo({rival.idUsuario, rival.nombre}, idioma, SALA_ABIERTA),
+                                      recibirPreguntasAuto);
+}
+
+} // namespace kwizendor
