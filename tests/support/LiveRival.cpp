@@ -1,5 +1,7 @@
 #include "support/LiveRival.h"
 
+#include "screens/lobby/PantallaNuevaPartida.h"
+
 #include <algorithm>
 
 namespace support {
@@ -11,6 +13,12 @@ namespace {
 constexpr const char* LANGUAGE = "en";
 
 } // namespace
+
+void searchLiveDuel(TestApp& app) {
+    app.open(PantallaNuevaPartida::createScene());
+    app.tap(picture("bt_duelo_off.png"));
+    app.tap(text("jugar"));
+}
 
 LiveRival::LiveRival(TestApp& app, const std::string& name)
     : app_(app), account_(app.newPlayer(name)), device_(name, roomSettings(app.startRelay())) {

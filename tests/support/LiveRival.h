@@ -9,6 +9,9 @@
 
 namespace support {
 
+/// Asks for a live duel against anyone, on a fresh new-game screen.
+void searchLiveDuel(TestApp& app);
+
 class LiveRival {
 public:
     /// Starts the relay, so it comes before the game's player signs in.

@@ -162,7 +162,7 @@ void ArranqueDuelo::cancelar() {
         pantalla_.ocultarCargando();
 
     LoadBalancingListener& listener = tiempoReal();
-    listener.listenerPartidas = {};
+    suscripcion_.poner(listener.listenerPartidas, {});
     if (listener.getClient().busyWithRoom())
         listener.abandonRoom();
 }

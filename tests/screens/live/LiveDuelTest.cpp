@@ -1,0 +1,213 @@
+#include "LiveTest.h"
+#include "screens/game/PantallaDueloPreg.h"
+
+namespace kwizendor {
+namespace {
+
+using namespace support;
+
+using LiveDuel = LiveTest;
+
+TEST_F(LiveDuel, FourRoundsAreScoredSentAndReportedByTheMaster) {
+    startAsMaster();
+    playRounds({{5, 2}, {1, 4}, {3, 3}, {4, 0}});
+    EXPECT_EQ(totals(), "13-9");
+    EXPECT_TRUE(app.sees(text("ganado")));
+    EXPECT_TRUE(app.sees(picture("bt_juego_chat_off.png")));
+    EXPECT_TRUE(client().offline());
+
+    const auto answers = rival.received(EVENTO_RESPUESTA_PREGUNTA);
+    ASSERT_EQ(answers.size(), 20U);
+    EXPECT_EQ(answers[5].payload, (rooms::Payload{{10, 1}, {11, 4}, {12, true}}));
+    EXPECT_EQ(answers[19].payload, (rooms::Payload{{10, 3}, {11, 0}, {12, false}}));
+    EXPECT_EQ(posts(STATISTICS), 4U);
+
+    ASSERT_EQ(posts(RESULT), 1U);
+    const engine::Value result = app.network().lastSent(RESULT);
+    EXPECT_EQ(result["rondas"].asList().size(), 8U);
+    EXPECT_TRUE(result["preguntas"].asList().empty());
+    const engine::Value kept = rival.account().ask("info_partida_duelo_preg", {{"idPartida", result["idPartida"]}});
+    EXPECT_EQ(kept["ganador"].asInt(), me.id());
+
+    app.pressBack();
+    EXPECT_TRUE(app.showing<PantallaPrincipal>());
+}
+
+TEST_F(LiveDuel, TheSecondPlayerReportsOnlyStatisticsAndATieHasNoWinner) {
+    startAsSecond();
+    playRounds({{5, 4}, {4, 5}, {5, 5}, {5, 5}});
+    EXPECT_TRUE(app.sees(text("partida_terminada")));
+    EXPECT_EQ(posts(STATISTICS), 4U);
+    EXPECT_EQ(posts(RESULT), 0U);
+}
+
+TEST_F(LiveDuel, TheCountdownLastsElevenSecondsAndALateStartChangesNothing) {
+    startAsMaster();
+    app.touch(text("jugar"));
+    EXPECT_FALSE(app.sees(text("jugar")));
+    app.advance(10.9s);
+    EXPECT_FALSE(asking());
+    app.advance(0.2s);
+    ASSERT_TRUE(asking());
+
+    rival.pressPlay();
+    answerSet(app, 5);
+    app.advance(12s);
+    EXPECT_FALSE(asking());
+    EXPECT_EQ(count(picture("acierto.png")), 5U);
+    rival.answer(0, 2, 3);
+    EXPECT_EQ(totals(), "5-2");
+}
+
+TEST_F(LiveDuel, AnswersCountInTheirOwnRoundEvenBeforeTheQuestionsAndFiveAtMost) {
+    startAsMaster();
+    rival.pressPlay();
+    rival.answer(-1, 1);
+    rival.answer(9, 1);
+    rival.answer(0, 2, 3);
+    rival.answer(0, 3);
+    app.tap(text("jugar"));
+    EXPECT_EQ(count(picture("acierto.png")), 2U);
+    EXPECT_EQ(count(picture("fallo.png")), 3U);
+
+    const float topOfAnswers = app.find(picture("cajon_respuesta.png")).bounds().top();
+    EXPECT_GT(app.find(picture("acierto.png")).bounds().bottom(), topOfAnswers);
+
+    answerSet(app, 4, 1);
+    EXPECT_EQ(totals(), "4-2");
+}
+
+TEST_F(LiveDuel, AStartThatComesBeforeTheRedrawIsHeld) {
+    startAsMaster();
+    openRound();
+    rival.answer(0, 5);
+    answerSet(app, 4);
+    app.touch(answerBox(awaitQuestion(app), true));
+    rival.pressPlay();
+    app.advance(1s);
+    EXPECT_TRUE(app.sees(literal("10")));
+    app.tap(text("jugar"));
+    EXPECT_TRUE(asking());
+}
+
+TEST_F(LiveDuel, AConfirmationOutlastsTheQuestionsAndTheRedrawAndStillLeaves) {
+    startAsMaster();
+    rival.pressPlay();
+    app.pressBack();
+    app.advance(12s);
+    ASSERT_TRUE(asking());
+    app.tap(text("cancelar"));
+
+    answerSet(app, 5);
+    app.pressBack();
+    rival.answer(0, 5);
+    expectWayOut("salir_partida");
+    EXPECT_FALSE(rival.hasCompany());
+}
+
+TEST_F(LiveDuel, EachReportIsResentFiveTimesAsItWas) {
+    app.network().drop(STATISTICS, 6);
+    app.network().drop(RESULT, 5);
+    startAsMaster();
+    playRounds({{5, 0}});
+    EXPECT_EQ(posts(STATISTICS), 6U);
+    EXPECT_EQ(BDLocal::getStringForKey(BDLocal::HAY_PETICION), "");
+
+    app.network().setHeld(true);
+    playRounds({{5, 0}, {5, 0}, {4, 0}}, 1);
+    app.network().setHeld(false);
+    app.settle();
+    int hits = 0;
+    for (int category = 1; category <= Constantes::NUM_CATEGORIAS; ++category)
+        hits += app.network().lastSent(STATISTICS)[fmt::format("aciertoCat{}", category)].asInt();
+    EXPECT_EQ(hits, 4);
+    EXPECT_EQ(posts(STATISTICS), 9U);
+    EXPECT_EQ(posts(RESULT), 6U);
+    EXPECT_EQ(app.network().lastAnswer(RESULT)["correcto"].asText(), "true");
+}
+
+TEST_F(LiveDuel, ADuelThatCannotBePlayedOpensNoSetAndLeadsOut) {
+    const engine::ValueMap faults[] = {{{"preguntas", engine::ValueList{}}},
+                                       {{"categorias", engine::ValueList{"8", "1", "2", "3"}}},
+                                       {{"categorias", 0}, {"ronda", 70}}};
+    for (const engine::ValueMap& fault : faults) {
+        LiveRival master(app, fmt::format("Rival{}", &fault - faults));
+        master.openRoom();
+        searchLiveDuel(app);
+        master.startDuel(me, fault);
+        app.tap(text("jugar"));
+        master.pressPlay();
+        EXPECT_FALSE(asking());
+        expectWayOut("error_preguntas");
+    }
+}
+
+struct Rematch : LiveTest {
+    void SetUp() override {
+        startAsMaster();
+        playRounds({{5, 0}, {5, 0}, {5, 0}, {5, 0}});
+        rival.leave();
+        duelId = app.network().lastSent(RESULT)["idPartida"].asText();
+    }
+
+    bool inNewDuel() const { return app.showing<PantallaDueloPregReal>() && app.sees(text("jugar")); }
+
+    std::string duelId;
+};
+
+TEST_F(Rematch, WhoeverAsksFirstCreatesTheRoomAndCanCancel) {
+    app.tap(text("revancha"));
+    app.tap(text("cancelar"));
+    EXPECT_FALSE(rival.enterRoom());
+    EXPECT_TRUE(app.sees(text("revancha")));
+}
+
+TEST_F(Rematch, TheRivalJoinsTheRoomNamedAfterTheDuel) {
+    app.tap(text("revancha"));
+    ASSERT_TRUE(rival.enterRoom());
+    EXPECT_EQ(rival.room().name, duelId);
+    rival.announce();
+    EXPECT_TRUE(inNewDuel());
+    EXPECT_EQ(totals(), "0-0");
+}
+
+TEST_F(Rematch, TwoWhoAskAtOnceStillMeet) {
+    app.touch(text("revancha"));
+    app.advanceUntil([] { return client().state() == rooms::State::Entering; });
+    client().awaitReplies();
+    // The game has just been told that there is no such room, and will find its name taken.
+    rival.openRoomFor(duelId, SALA_ABIERTA);
+    EXPECT_FALSE(rival.hasCompany());
+    app.advance(1s);
+    ASSERT_EQ(rival.received(EVENTO_UNIDO).size(), 1U);
+    rival.startDuel(me);
+    EXPECT_TRUE(inNewDuel());
+}
+
+TEST_F(Rematch, FromTheTurnBasedScreenIsAnInvitation) {
+    const auto acceptOffer = [&] {
+        app.open(PantallaDueloPreg::createScene(duelId));
+        app.tap(text("aceptar"));
+    };
+    acceptOffer();
+    expectWaitEnded("error_conexion_appwrap");
+    EXPECT_EQ(posts("aviso_partida_tiempo_real"), 0U);
+
+    acceptOffer();
+    ASSERT_TRUE(rival.enterRoom());
+    rival.dropLink();
+    expectWaitEnded("rechazo_partida");
+    EXPECT_TRUE(app.showing<PantallaDueloPreg>());
+
+    LiveRival otherDevice(app, "Intruso");
+    acceptOffer();
+    EXPECT_EQ(posts("aviso_partida_tiempo_real"), 2U);
+    ASSERT_TRUE(otherDevice.enterRoom());
+    otherDevice.announce();
+    EXPECT_TRUE(waiting());
+    otherDevice.announceAs(rival.account());
+    EXPECT_TRUE(inNewDuel());
+}
+
+} // namespace
+} // namespace kwizendor

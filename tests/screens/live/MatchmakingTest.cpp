@@ -1,0 +1,186 @@
+#include "LiveTest.h"
+
+namespace kwizendor {
+namespace {
+
+using namespace support;
+
+using Matchmaking = LiveTest;
+
+TEST_F(Matchmaking, TheRoomsCreatorFetchesTheDuelAndSendsItWithoutItsSecrets) {
+    startAsMaster();
+    ASSERT_TRUE(app.showing<PantallaDueloPregReal>());
+    EXPECT_TRUE(app.sees(literal("Pablo")));
+
+    const engine::Value request = app.network().lastSent(QUESTIONS);
+    EXPECT_EQ(request["idJugador2"].asInt(), rival.account().id());
+    EXPECT_EQ(request["idioma"].asText(), "en");
+    EXPECT_EQ(request["tipo"].asInt(), SALA_ABIERTA);
+
+    const auto text = rooms::valueOf<std::string>(rival.received(EVENTO_EMPEZAR).at(0).payload, 4);
+    EXPECT_EQ(fromJson(text)["nombreContrincante"].asText(), "Marta");
+    EXPECT_EQ(text.find(me.token()), std::string::npos);
+    EXPECT_EQ(text.find("deviceID"), std::string::npos);
+}
+
+TEST_F(Matchmaking, TheSecondPlayerTakesOneStartAndNoTokenFromIt) {
+    startAsSecond({{"newToken", "forged"}});
+    const auto* duel = app.screen<PantallaDueloPregReal>();
+    ASSERT_TRUE(duel);
+    EXPECT_EQ(rival.received(EVENTO_UNIDO).size(), 1U);
+    EXPECT_EQ(BDLocal::getStringForKey(BDLocal::BD_LOCAL_TOKEN), me.token());
+
+    openRound();
+    rival.startDuel(me);
+    rival.announce();
+    EXPECT_EQ(app.screen<PantallaDueloPregReal>(), duel);
+    EXPECT_TRUE(asking());
+    EXPECT_EQ(posts(QUESTIONS), 0U);
+}
+
+TEST_F(Matchmaking, AStartThatNobodyAskedForIsIgnored) {
+    searchLiveDuel(app);
+    ASSERT_TRUE(rival.enterRoom());
+    rival.startDuel(me);
+    EXPECT_TRUE(waiting());
+}
+
+TEST_F(Matchmaking, AnUnreadableDuelCountsAsTheRivalLeaving) {
+    rival.openRoom();
+    searchLiveDuel(app);
+    rival.sendStart("[not json", 7);
+    expectWaitEnded("rechazo_partida");
+}
+
+TEST_F(Matchmaking, QuestionsThatFailAreShownAndTheRivalIsReleased) {
+    app.network().drop(QUESTIONS);
+    startAsMaster();
+    expectWaitEnded("ERROR_CONEXION");
+    EXPECT_FALSE(rival.hasCompany());
+    EXPECT_EQ(posts(QUESTIONS), 1U);
+}
+
+TEST_F(Matchmaking, QuestionsThatArriveAfterTheRivalHasGoneOpenNothing) {
+    app.network().setHeld(true);
+    startAsMaster();
+    rival.dropLink();
+    app.network().setHeld(false);
+    app.settle();
+    expectWaitEnded("rechazo_partida");
+    EXPECT_TRUE(app.showing<PantallaNuevaPartida>());
+}
+
+TEST_F(Matchmaking, AJoinDisarmsTheAutomaticOpponentOnTheMaster) {
+    app.network().setHeld(true);
+    startAsMaster();
+    app.advance(20s);
+    app.network().setHeld(false);
+    app.settle();
+    EXPECT_TRUE(app.showing<PantallaDueloPregReal>());
+    EXPECT_EQ(posts(QUESTIONS), 1U);
+}
+
+TEST_F(Matchmaking, AJoinDisarmsTheAutomaticOpponentOnTheSecondPlayer) {
+    rival.openRoom();
+    searchLiveDuel(app);
+    app.advance(20s);
+    rival.startDuel(me);
+    EXPECT_TRUE(app.showing<PantallaDueloPregReal>());
+}
+
+TEST_F(Matchmaking, ACancelledSearchDoesNotHijackALaterInvitation) {
+    me.ask("nuevo_amigo", {{"idNuevoAmigo", rival.account().id()}});
+    searchLiveDuel(app);
+    app.tap(text("cancelar"));
+    EXPECT_FALSE(rival.enterRoom());
+
+    app.tap(picture("bt_amigos_off.png"));
+    app.tap(literal("Pablo"));
+    app.tap(text("jugar"));
+    app.advance(20s);
+    EXPECT_TRUE(waiting());
+    EXPECT_EQ(app.network().lastSent("aviso_partida_tiempo_real")["idJugador2"].asInt(), rival.account().id());
+
+    ASSERT_TRUE(rival.enterRoom());
+    EXPECT_EQ(rooms::valueOf<std::string>(rival.room().properties, PROPIEDAD_NOMBRE), "pablo");
+    rival.announceAs(app.newPlayer("Intruso"));
+    EXPECT_EQ(posts(QUESTIONS), 0U);
+    rival.announce();
+    EXPECT_TRUE(app.showing<PantallaDueloPregReal>());
+    EXPECT_EQ(app.network().lastSent(QUESTIONS)["tipo"].asInt(), SALA_DIRIGIDA);
+}
+
+TEST_F(Matchmaking, ARelayOutOfReachIsReported) {
+    app.stopRelay();
+    searchLiveDuel(app);
+    expectWaitEnded("ERROR_CONEXION");
+}
+
+struct Invitation : LiveTest {
+    void SetUp() override { rival.invite(me); }
+
+    bool asked() const { return app.sees(text("invitado_partida_tr", "Pablo")); }
+    void restoreWindow() {
+        app.goToBackground();
+        app.returnToForeground();
+        app.settle();
+    }
+};
+
+TEST_F(Invitation, IsAskedAtTheStartOfTheGameAndLeadsToTheDuel) {
+    app.restart();
+    app.waitFor(text("invitado_partida_tr", "Pablo"));
+    app.tap(text("aceptar"));
+    EXPECT_EQ(rooms::valueOf<int>(rival.received(EVENTO_UNIDO).at(0).payload, 1), me.id());
+    rival.startDuel(me);
+    EXPECT_TRUE(app.showing<PantallaDueloPregReal>());
+}
+
+TEST_F(Invitation, DecliningLeavesTheRoom) {
+    restoreWindow();
+    ASSERT_TRUE(asked());
+    rival.startDuel(me);
+    app.tap(text("cancelar"));
+    EXPECT_FALSE(rival.hasCompany());
+    EXPECT_TRUE(app.showing<PantallaPrincipal>());
+}
+
+TEST_F(Invitation, WaitsForAnotherPopupToClose) {
+    BDLocal::setIntForKey(BDLocal::PUNTUAR_APP, 0);
+    restoreWindow();
+    ASSERT_FALSE(asked());
+    app.pressBack();
+    EXPECT_TRUE(asked());
+    EXPECT_TRUE(rival.hasCompany());
+}
+
+TEST_F(Invitation, OneThatWasWithdrawnPassesInSilence) {
+    rival.leave();
+    restoreWindow();
+    EXPECT_TRUE(app.sees(text("nueva_partida")));
+    EXPECT_TRUE(client().offline());
+}
+
+TEST_F(Invitation, AcceptingAfterTheFriendHasLeftSaysSo) {
+    restoreWindow();
+    rival.leave();
+    app.tap(text("aceptar"));
+    expectWaitEnded("rechazo_partida");
+}
+
+TEST_F(Invitation, LosingTheFriendAfterAcceptingSaysSo) {
+    restoreWindow();
+    app.tap(text("aceptar"));
+    rival.dropLink();
+    expectWaitEnded("rechazo_partida");
+}
+
+TEST_F(Invitation, AFriendWhoNeverStartsIsNotAwaitedForEver) {
+    restoreWindow();
+    app.tap(text("aceptar"));
+    app.advance(60s);
+    expectWaitEnded("rechazo_partida");
+}
+
+} // namespace
+} // namespace kwizendor
