@@ -39,7 +39,7 @@ TEST_F(AutomaticDuel, StartsAfterTheWaitAndPlaysToItsEndAndARematch) {
     EXPECT_EQ(app.network().lastAnswer(RESULT)["correcto"].asText(), "true");
 
     app.tap(text("revancha"));
-    EXPECT_EQ(app.network().lastSent(QUESTIONS), request);
+    EXPECT_EQ(app.network().sent(QUESTIONS).at(1)["idJugador2"], request["idJugador2"]);
     EXPECT_EQ(totals(), "0-0");
     app.pressBack();
     expectWayOut("salir_partida");

@@ -53,8 +53,12 @@ struct LiveTest : testing::Test {
 
     /// The board's two totals, as "mine-theirs".
     std::string totals() const {
-        const auto found =
-            app.findAll({"a total", [](const Node& node) { return node.position().y == engine::Vec2(Punto{0, 310}).y; }});
+        const engine::Rect caption = app.find(support::text("total")).bounds();
+        const auto found = app.findAll({"a number beside the caption", [&](const Node& node) {
+                                            const auto* label = dynamic_cast<const Label*>(&node);
+                                            return label && label->text().find_first_not_of("0123456789") != 0 &&
+                                                   node.bounds().overlaps(caption.grown({TAMANO_DISENO.width, 0}));
+                                        }});
         const auto textOf = [&](std::size_t i) { return dynamic_cast<const Label&>(*found.at(i)).text(); };
         return textOf(0) + "-" + textOf(1);
     }
