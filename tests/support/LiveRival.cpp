@@ -21,7 +21,7 @@ void searchLiveDuel(TestApp& app) {
 }
 
 LiveRival::LiveRival(TestApp& app, const std::string& name)
-    : app_(app), account_(app.newPlayer(name)), device_(name, roomSettings(app.startRelay())) {
+    : app_(app), account_(app.newPlayer(name)), device_(name, roomSettings(app.relayPort())) {
     device_.client.connect();
     support::settle({&device_.client});
 }
@@ -54,14 +54,13 @@ bool LiveRival::hasCompany() {
 }
 
 void LiveRival::create(const std::string& name, int kind, int mode) {
-    device_.client.create(name,
-                          {.properties = {{PROPIEDAD_NOMBRE, name},
-                                          {PROPIEDAD_TIPO, kind},
-                                          {PROPIEDAD_TIPO_PARTIDA, mode},
-                                          {PROPIEDAD_IDIOMA, LANGUAGE}},
-                           .listed = {PROPIEDAD_NOMBRE, PROPIEDAD_TIPO, PROPIEDAD_TIPO_PARTIDA, PROPIEDAD_IDIOMA},
-                           .seatLifetime = 1h,
-                           .emptyLifetime = 1min});
+    device_.client.create(name, {.properties = {{PROPIEDAD_NOMBRE, name},
+                                                {PROPIEDAD_TIPO, kind},
+                                                {PROPIEDAD_TIPO_PARTIDA, mode},
+                                                {PROPIEDAD_IDIOMA, LANGUAGE}},
+                                 .listed = {PROPIEDAD_NOMBRE, PROPIEDAD_TIPO, PROPIEDAD_TIPO_PARTIDA, PROPIEDAD_IDIOMA},
+                                 .seatLifetime = 1h,
+                                 .emptyLifetime = 1min});
     settle();
 }
 
@@ -78,6 +77,11 @@ void LiveRival::invite(const Player& guest) {
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
     openRoomFor(name);
     account_.ask("aviso_partida_tiempo_real", {{"nombre", account_.name()}, {"idJugador2", guest.id()}});
+}
+
+void LiveRival::setRoomVisible(bool visible) {
+    device_.client.setAccess(visible, /*open=*/true);
+    settle();
 }
 
 bool LiveRival::enterRoom() {
@@ -127,8 +131,9 @@ void LiveRival::pressPlay() {
 
 void LiveRival::answer(int round, int right, int wrong) {
     for (int i = 0; i < right + wrong; ++i)
-        device_.client.raise(
-            {.code = EVENTO_RESPUESTA_PREGUNTA, .payload = {{10, round}, {11, 4 - i}, {12, i < right}}, .cached = true});
+        device_.client.raise({.code = EVENTO_RESPUESTA_PREGUNTA,
+                              .payload = {{10, round}, {11, 4 - i}, {12, i < right}},
+                              .cached = true});
     settle();
 }
 

@@ -14,7 +14,6 @@ void searchLiveDuel(TestApp& app);
 
 class LiveRival {
 public:
-    /// Starts the relay, so it comes before the game's player signs in.
     LiveRival(TestApp& app, const std::string& name);
 
     Player& account() { return account_; }
@@ -32,6 +31,8 @@ public:
     void openRoomFor(const std::string& name, int mode = 3);
     /// Opens a room for that player, whom the server then notifies.
     void invite(const Player& guest);
+    /// No search finds a hidden room, but its name is taken.
+    void setRoomVisible(bool visible);
     /// Takes the second seat of any room that waits; false when there is none.
     bool enterRoom();
     void leave();

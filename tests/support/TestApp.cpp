@@ -25,8 +25,6 @@ namespace {
 /// A Wednesday at noon, so that no test crosses a day or a week by chance.
 constexpr engine::Clock::TimePoint START = std::chrono::sys_days{std::chrono::year{2026} / 6 / 10} + 12h;
 
-constexpr const char* LOOPBACK = "127.0.0.1";
-
 struct RecordingAudio : engine::Audio {
     int play(const std::string& file) override {
         played.push_back(file);
@@ -71,7 +69,7 @@ struct TestApp::World {
     engine::Random random;
     RecordingAudio audio;
     server::GameServer server;
-    std::optional<server::Relay> relay;
+    std::optional<server::Relay> relay{std::in_place};
     TestNetwork network{line()};
     TestHost host{buscarNotificacionPendiente};
 };
@@ -98,6 +96,7 @@ struct TestApp::Process {
 TestApp::TestApp(const AppOptions& options)
     : world_(std::make_unique<World>(options)), process_(std::make_unique<Process>(*world_)) {
     engine::setLogSink([this](std::string_view line) { world_->log.emplace_back(line); });
+    ObjPhoton::configurar(server::Relay::Options().host, relayPort());
     if (options.lightTheme)
         BDLocal::setTrueForKey(BDLocal::BD_LOCAL_TABLERO_CLARO);
     launch();
@@ -105,7 +104,6 @@ TestApp::TestApp(const AppOptions& options)
 
 TestApp::~TestApp() {
     process_.reset();
-    ObjPhoton::configurar(LOOPBACK, 0);
     engine::setLogSink({});
 }
 
@@ -196,10 +194,8 @@ TestHost& TestApp::host() {
     return world_->host;
 }
 
-std::uint16_t TestApp::startRelay() {
-    if (!world_->relay)
-        ObjPhoton::configurar(LOOPBACK, world_->relay.emplace().port());
-    return world_->relay->port();
+std::uint16_t TestApp::relayPort() const {
+    return world_->relay.value().port();
 }
 
 void TestApp::stopRelay() {

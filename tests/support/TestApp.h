@@ -100,9 +100,8 @@ public:
 
     TestNetwork& network();
     TestHost& host();
-    /// Starts a real room relay on loopback, unless one is running, and gives its port. It serves a game that has not
-    /// reached the main screen yet; each frame then waits for its replies, so nothing depends on timing.
-    std::uint16_t startRelay();
+    /// A real room relay runs on loopback. Each frame waits for its replies, so none is ever late.
+    std::uint16_t relayPort() const;
     void stopRelay();
     const std::vector<std::string>& logLines() const;
     const std::vector<std::string>& soundsPlayed() const;

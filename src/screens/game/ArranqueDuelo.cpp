@@ -72,13 +72,13 @@ void ArranqueDuelo::programar(engine::Seconds espera, Accion paso) {
 }
 
 void ArranqueDuelo::invitar(const Amigo& amigo, const std::string& idioma) {
+    pantalla_.mostrarAlertaLobby(amigo.nombre, amigo.idFB);
     escuchar(amigo.idUsuario);
     enElLobby([this, amigo, idioma] {
         LoadBalancingListener& listener = tiempoReal();
         suscripcion_.poner(listener.listenerPartidas, {.onEsperando = [] { engine::log("Esperando amigo..."); }});
         listener.createRoom(amigo.nombre, /*abierta=*/false, /*nombreExacto=*/false,
                             Constantes::PARAM_MODO_PARTIDA_DUELO_PREG, idioma);
-        pantalla_.mostrarAlertaLobby(amigo.nombre, amigo.idFB);
     });
 
     auto aviso = nuevaPeticion<Usuario>(Constantes::ACCION_NOTIFICACION_TR);
@@ -142,7 +142,7 @@ void ArranqueDuelo::onAbandonado() {
 void ArranqueDuelo::onPerdidoConexion() {
     engine::log("onPerdidoConexion");
     bridge::send("quitarNotificaciones");
-    if (pasoAplazado_ || peticionEnCurso_ || pantalla_.hayPopupLobby || tiempoReal().tomarUnido())
+    if (peticionEnCurso_ || pantalla_.hayPopupLobby || tiempoReal().tomarUnido())
         fallar(ErrorPeticion::ERROR_CONEXION);
     else
         cancelar();

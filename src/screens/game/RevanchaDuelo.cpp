@@ -23,9 +23,9 @@ void RevanchaDuelo::buscarSala() {
         engine::log("empezar partida revancha");
         unirse();
     };
-    suscripcion_.poner(tiempoReal().listenerPartidas, {.onEmpezarPartida = empezar,
-                                                       .onNoRandom = [this] { crearSala(); },
-                                                       .onEsperando = [this] { onEsperando(); }});
+    suscripcion_.poner(
+        tiempoReal().listenerPartidas,
+        {.onEmpezarPartida = empezar, .onNoRandom = [this] { crearSala(); }, .onEsperando = [this] { onEsperando(); }});
     engine::log("UNIRSE A {}", sala_);
     tiempoReal().joinRandomRoom(/*abierta=*/false, sala_, modo_, idioma_);
 }

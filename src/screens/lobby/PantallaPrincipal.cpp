@@ -61,8 +61,9 @@ bool PantallaPrincipal::init(bool paraInvitacion) {
 }
 
 void PantallaPrincipal::gestionPartidasReales() {
-    invitacion_.atender(
-        [this](const std::string& texto) { confirmar(AccionPendiente::PARTIDA_TR, texto, "alerta_nueva_partida.png"); });
+    invitacion_.atender([this](const std::string& texto) {
+        confirmar(AccionPendiente::PARTIDA_TR, texto, "alerta_nueva_partida.png");
+    });
 }
 
 void PantallaPrincipal::conectarPhoton() {

@@ -172,12 +172,12 @@ TEST_F(Rematch, TheRivalJoinsTheRoomNamedAfterTheDuel) {
 }
 
 TEST_F(Rematch, TwoWhoAskAtOnceStillMeet) {
-    app.touch(text("revancha"));
-    app.advanceUntil([] { return client().state() == rooms::State::Entering; });
-    client().awaitReplies();
-    // The game has just been told that there is no such room, and will find its name taken.
+    // As for a room created just after the game's search: nothing is found, and then the name is taken.
     rival.openRoomFor(duelId, SALA_ABIERTA);
+    rival.setRoomVisible(false);
+    app.tap(text("revancha"));
     EXPECT_FALSE(rival.hasCompany());
+    rival.setRoomVisible(true);
     app.advance(1s);
     ASSERT_EQ(rival.received(EVENTO_UNIDO).size(), 1U);
     rival.startDuel(me);
