@@ -61,7 +61,8 @@ void Stage::dispatch(Key key) {
                 frontmost = node->backKeyHandler_;
         if (frontmost)
             frontmost();
-    } else if (const Ref<Focusable> node = focus()) {
+    } else if (const Ref<Focusable> node = focus(); node && canHoldFocus(*node)) {
+        // The focus itself goes only when the frame ends, and a form must not be sent twice before that.
         node->handleKey(key);
     }
 }

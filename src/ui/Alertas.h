@@ -35,6 +35,8 @@ struct Marco {
     std::string_view titulo;
     /// Left empty, there is no back button.
     Accion atras;
+    /// Of a screen's back button.
+    Toque toque;
 };
 
 struct NodosMarco {

@@ -12,7 +12,7 @@ NodosMarco Alertas::ponerMarco(Node& padre, const Marco& marco) {
         if (&padre == contenidoPopup.get())
             tocarBtPopup(*nodos.btAtras, marco.atras);
         else
-            tocarBt(*nodos.btAtras, marco.atras);
+            tocarBt(*nodos.btAtras, marco.atras, marco.toque);
     }
     if (!marco.titulo.empty())
         ponerTexto(padre, marco.titulo, Letra::titulo(32).sinPasarDe(330), {240, 765}, 1);
@@ -46,6 +46,7 @@ void Alertas::teclaAtras(Accion salir, bool reponeBanner) {
         }
 
         engine::log("CANCEL");
+        engine::log("hayPopup {:d} hayCargando {:d} hayPopupLobby {:d}", hayPopup, hayCargando, hayPopupLobby);
         if (!admiteTeclaAtras() || hayCargando || !contenidoPopup)
             return;
         if (reponeBanner)

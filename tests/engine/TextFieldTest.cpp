@@ -95,7 +95,7 @@ TEST_F(TextFieldTest, LosesTheKeyboardWhenOutOfReach) {
         field.onFocusChanged = [&](bool focused) { focus.push_back(focused); };
         tap({360, 600});
         putOutOfReach(field);
-        stage.advance(FRAME);
+        input(Key::Return);
         input(TextEvent{"x"});
         EXPECT_THAT(focus, ElementsAre(true, false));
     }

@@ -56,8 +56,7 @@ bool PantallaFabricaMisPregLista::init(TipoMisPreguntas tipo) {
 
     const Accion volver = irA<PantallaFabricaMisPreg>(Desde::Izquierda);
     teclaAtras([this, volver] { estoyMostrandoPreg ? cerrarPregunta() : volver(); });
-    tocarBt(*ponerMarco({listado.titulo, volver}).btAtras, volver,
-            {.anima = false, .si = [this] { return !estoyMostrandoPreg; }});
+    ponerMarco({listado.titulo, volver, {.anima = false, .si = [this] { return !estoyMostrandoPreg; }}});
 
     pedir(nuevaPeticion<Usuario>(listado.accion).serialize(), &PantallaFabricaMisPregLista::recibirMisPreguntas,
           envioDeFabrica(numReenviosMisPreg, [this](const ErrorPeticion&) { mostrarSinPreguntas(); }));

@@ -99,7 +99,10 @@ CuadroTorneo::CuadroTorneo(const Torneo& torneo, Fase primera) : PageView(TAMANO
         if (fase >= primera)
             ponerFase(torneo, fase);
     ponerPodio(torneo);
-    jumpToPage(paginaInicial(torneo));
+
+    const int podio = pageCount() - 1;
+    const bool terminado = torneo.getEstado() >= Constantes::ESTADO_PARTIDA_TERMINADA;
+    jumpToPage(terminado ? podio : std::min(rondaActual(torneo) - 1, podio));
 }
 
 Node& CuadroTorneo::ponerPagina(std::string_view fondo, std::string titulo, int tamanoTitulo) {
@@ -135,15 +138,6 @@ void CuadroTorneo::ponerPodio(const Torneo& torneo) {
     ponerPuesto(pagina, torneo.getPrimero(), Letra::titulo(26).sinPasarDe(260), {240, 500});
     ponerPuesto(pagina, torneo.getSegundo(), Letra::titulo(20).sinPasarDe(126), {116, 437});
     ponerPuesto(pagina, torneo.getTercero(), Letra::titulo(20).sinPasarDe(126), {373, 409});
-}
-
-int CuadroTorneo::paginaInicial(const Torneo& torneo) const {
-    if (torneo.getEstado() >= Constantes::ESTADO_PARTIDA_TERMINADA)
-        return pageCount() - 1;
-    int rondas = 0;
-    while (rondas < pageCount() - 1 && torneo.countPartidasTorneo(rondas + 1) > 0)
-        ++rondas;
-    return std::max(rondas - 1, 0);
 }
 
 } // namespace kwizendor

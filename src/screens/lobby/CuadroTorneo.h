@@ -15,7 +15,6 @@ private:
     Node& ponerPagina(std::string_view fondo, std::string titulo, int tamanoTitulo);
     void ponerFase(const Torneo& torneo, Fase fase);
     void ponerPodio(const Torneo& torneo);
-    int paginaInicial(const Torneo& torneo) const;
 };
 
 } // namespace kwizendor

@@ -1,7 +1,7 @@
 #include "screens/lobby/FilaTorneo.h"
 
 #include "core/Utilidades.h"
-#include "net/Torneo.h"
+#include "screens/lobby/ResultadoTorneo.h"
 #include "screens/lobby/VistaPartidas.h"
 
 #include <fmt/core.h>
@@ -9,28 +9,16 @@
 namespace kwizendor {
 namespace {
 
-constexpr int MAX_RONDAS = 4;
-
-/// The last round that has matches, from 1.
-int rondaActual(const Torneo& torneo) {
-    int ronda = 1;
-    while (ronda < MAX_RONDAS && torneo.countPartidasTorneo(ronda) > 0 && torneo.countPartidasTorneo(ronda + 1) > 0)
-        ++ronda;
-    return ronda;
-}
+/// By `Fase`.
+constexpr std::array<std::string_view, FASES.size()> NOMBRES_FASE{"octavos", "cuartos", "semifinal", "final"};
 
 /// Empty for a size or a round that no tournament has.
 std::string nombreDeRonda(const Torneo& torneo) {
-    constexpr std::pair<int, std::string_view> RONDAS[] = {
-        {16, "octavos"}, {8, "cuartos"}, {4, "semifinal"}, {2, "final"}};
-    const int tamano = Utilidades::aEntero(torneo.getNJugadores());
-    if (tamano != 4 && tamano != 8 && tamano != 16)
+    const std::optional<Fase> primera = primeraFase(torneo);
+    if (!primera)
         return {};
-    const int enJuego = tamano >> (rondaActual(torneo) - 1);
-    for (const auto& [jugadores, clave] : RONDAS)
-        if (jugadores == enJuego)
-            return Utilidades::obtenerCadenaIdioma(clave);
-    return {};
+    const int fase = static_cast<int>(*primera) + rondaActual(torneo) - 1;
+    return fase < std::ssize(NOMBRES_FASE) ? Utilidades::obtenerCadenaIdioma(NOMBRES_FASE.at(fase)) : "";
 }
 
 std::string progreso(TipoListaTorneos tipo, const Torneo& torneo) {

@@ -16,7 +16,7 @@ void PantallaCreacion::initCreacion(Variante variante) {
 
     const Accion volver = irA<PantallaPrincipal>(Desde::Izquierda, false);
     teclaAtras(volver);
-    ponerMarco({variante_.titulo, volver});
+    ponerMarco({variante_.titulo, volver, {.anima = false}});
 }
 
 bool PantallaCreacion::admiteToques() const {
@@ -28,7 +28,7 @@ void PantallaCreacion::ponerBotonJugar(std::string_view clave, float y, Accion j
         engine::log("bt_jugar");
         jugar();
     };
-    tocarBt(ponerBoton(*this, {.imagen = "bt_verde.png", .clave = clave, .centro = {240, y}, .subida = 2}), pulsar,
+    tocarBt(ponerBoton(*this, {"bt_verde.png", clave, {240, y}}), pulsar,
             {.anima = false});
 }
 

@@ -121,7 +121,7 @@ void PantallaPrincipal::ponerPestanas() {
 }
 
 Sprite& PantallaPrincipal::ponerBotonCrear(std::string_view clave, float x, Accion abrir) {
-    Sprite& boton = ponerBoton(*this, {"bt_nueva_partida.png", clave, {x, 630}, 24, 2});
+    Sprite& boton = ponerBoton(*this, {"bt_nueva_partida.png", clave, {x, 630}, 24});
     const auto crear = [this, &boton, abrir = std::move(abrir)] {
         if (!puedeCrearPartida())
             return;

@@ -18,6 +18,13 @@ constexpr PorModo ACCIONES_TERMINAR{Constantes::ACCION_TERMINAR_PARTIDA, Constan
                                     Constantes::ACCION_TERMINAR_PARTIDA_DUELO_PREG};
 constexpr PorModo ACCIONES_CAMPANA{Constantes::ACCION_DING, Constantes::ACCION_DING_3R,
                                    Constantes::ACCION_DING_DUELO_PREG};
+/// For the log.
+constexpr PorModo NOMBRES_MODO{"tablero", "tres raya", "duelo"};
+
+void anotarBorrado(int modoJuego, int idPartida) {
+    engine::log("borramos la partida modo juego {}", modoJuego);
+    engine::log("borramos la partida {} {}", NOMBRES_MODO.para(modoJuego), idPartida);
+}
 
 std::string claveDeChatLeido(const DatosListaJugadas& jugada) {
     return fmt::format("{}{}", BDLocal::BD_LOCAL_CHAT_MULTIPLE, jugada.getIdPartida());
@@ -124,11 +131,11 @@ void PantallaPrincipal::onConfirmar() {
     case ACEPTAR_PARTIDA:
         return mandarAccion(peticionDeFila(ACCIONES_ACEPTAR.para(modoJuegoSelec)));
     case RECHAZAR_PARTIDA:
-        engine::log("borramos la partida modo juego {}", modoJuegoSelec);
+        anotarBorrado(modoJuegoSelec, idPartidaSelec);
         return mandarAccion(peticionDeFila(ACCIONES_RECHAZAR.para(modoJuegoSelec)));
     case TERMINAR_PARTIDA:
         contarAbandono();
-        engine::log("borramos la partida modo juego {}", modoJuegoSelec);
+        anotarBorrado(modoJuegoSelec, idPartidaSelec);
         return mandarAccion(peticionDeFila(ACCIONES_TERMINAR.para(modoJuegoSelec)));
     case TERMINAR_PARTIDA_TORNEO:
         contarAbandono();
@@ -137,6 +144,7 @@ void PantallaPrincipal::onConfirmar() {
             peticionDeFila(Constantes::ACCION_TERMINAR_PARTIDA_TORNEO).set("idTorneo", std::to_string(idTorneoSelec)));
     case ELIMINAR_PARTIDA:
         engine::log("eliminamos la partida terminada modo juego {}", modoJuegoSelec);
+        engine::log("eliminamos la partida {} {}", NOMBRES_MODO.para(modoJuegoSelec), idPartidaSelec);
         return mandarAccion(peticionDeFila(ACCIONES_ELIMINAR.para(modoJuegoSelec)));
     case ELIMINAR_PARTIDAS_TERMINADAS:
         return mandarAccion(nuevaPeticion<Partidas>(Constantes::ACCION_ELIMINAR_PARTIDAS_TERMINADAS));

@@ -43,7 +43,7 @@ bool PantallaTerminadas::init() {
     PublicidadAdmob::ponerPublicidadBanner();
     PublicidadAdmob::bajarPublicidadBanner();
 
-    ponerMarco({.atras = volver});
+    ponerMarco({.atras = volver, .toque = {.anima = false}});
     btEliminarTodas = ponerImagen(*this, "ico_eliminar_todas_partidas.png", {440, 764}, 1);
     tocarBt(btEliminarTodas->setScale(1.5F),
             [this] { confirmar(AccionPendiente::TERMINAR_TODAS, "desea_eliminar_todas_partidas_terminadas"); },
@@ -68,8 +68,8 @@ void PantallaTerminadas::mostrarPartidas(const Partidas& partidas) {
     const auto jugadas = partidas.getJugadas(Partidas::Lista::Terminadas);
     for (const auto& [resultado, seccion] : SECCIONES) {
         // Won and lost games have their headers even when there is none of one kind.
-        if (resultado == Resultado::Cancelada ? std::ranges::count(jugadas, resultado, resultadoDe) > 0
-                                              : !jugadas.empty())
+        const bool cabeceraFija = resultado != Resultado::Cancelada && !jugadas.empty();
+        if (cabeceraFija || std::ranges::count(jugadas, resultado, resultadoDe) > 0)
             vistaLista->ponerCabecera(seccion);
         for (const DatosListaJugadas& jugada : jugadas)
             if (resultadoDe(jugada) == resultado)
@@ -80,6 +80,7 @@ void PantallaTerminadas::mostrarPartidas(const Partidas& partidas) {
 }
 
 void PantallaTerminadas::ponerDatosListaJugadas(const DatosListaJugadas& jugada) {
+    engine::log("idPartida {} ganador {}", jugada.getIdPartida(), jugada.getGanador());
     const auto fila = engine::make<FilaPartida>(jugada, FilaPartida::Estilo::Terminadas);
     const auto partida = registroParaVer(jugada);
     partida->abiertaDesdeTerminadas = true;

@@ -12,6 +12,20 @@ namespace {
 /// The play button grows by this factor to hold its longer caption.
 constexpr float ENSANCHE_ESPERA = 1.4F;
 
+void anotarTorneo(const Torneo& torneo) {
+    engine::log("torneo {} {} jugadores {} estado {} idioma {} fecha {} dias {} horas {} minutos {}",
+                torneo.getIdTorneo(), torneo.getNombre(), torneo.getNJugadores(), torneo.getEstado(),
+                torneo.getIdioma(), torneo.getFecha(), torneo.getDias(), torneo.getHoras(), torneo.getMinutos());
+    for (const ParticipantesTorneo& participante : torneo.getParticipantesTorneo())
+        engine::log("participante {} {} estado {} posicion {}", participante.getIdUsuario(), participante.getNombre(),
+                    participante.getEstado(), participante.getPosicion());
+    for (const Fase fase : FASES)
+        for (const PartidasTorneo& partida : partidasDe(torneo, fase))
+            engine::log("partida {} ronda {} jugadores {} {} estrellas {} {} ganador {}", partida.getIdPartida(),
+                        partida.getRonda(), partida.getIdJugador1(), partida.getIdJugador2(), partida.getEstrellas1(),
+                        partida.getEstrellas2(), partida.getGanador());
+}
+
 Ref<DatosPartida> datosDeTablero(const PartidasTorneo& partida) {
     Ref<DatosPartida> datos = partida.getJSONPartida().getDatosPartida();
     datos->idPartida = Utilidades::aEntero(partida.getIdPartida());
@@ -66,8 +80,7 @@ void PantallaTorneo::recibirDatosPartida(const Torneo& respuesta) {
 }
 
 void PantallaTorneo::ponerTorneo(const Torneo& torneo) {
-    engine::log("torneo {} {} jugadores {} estado {} idioma {} fecha {}", torneo.getIdTorneo(), torneo.getNombre(),
-                torneo.getNJugadores(), torneo.getEstado(), torneo.getIdioma(), torneo.getFecha());
+    anotarTorneo(torneo);
     const std::optional<Fase> primera = primeraFase(torneo);
     if (!primera) {
         mostrarAlerta("ERROR_CONEXION");

@@ -2,6 +2,8 @@
 
 #include "core/Constantes.h"
 
+#include <algorithm>
+
 namespace kwizendor {
 namespace {
 
@@ -45,6 +47,13 @@ std::optional<Fase> primeraFase(const Torneo& torneo) {
     default:
         return std::nullopt;
     }
+}
+
+int rondaActual(const Torneo& torneo) {
+    int empezadas = 0;
+    while (empezadas < std::ssize(FASES) && torneo.countPartidasTorneo(empezadas + 1) > 0)
+        ++empezadas;
+    return std::max(empezadas, 1);
 }
 
 std::vector<PartidasTorneo> partidasDe(const Torneo& torneo, Fase fase) {

@@ -26,6 +26,8 @@ enum class ResultadoTorneo {
 
 /// Nothing for a size other than 4, 8 or 16.
 std::optional<Fase> primeraFase(const Torneo& torneo);
+/// The last round of an unbroken run that has matches, counted from 1. It is 1 before the draw too.
+int rondaActual(const Torneo& torneo);
 /// No more than the round has room for; none for a round that the tournament lacks or has not reached.
 std::vector<PartidasTorneo> partidasDe(const Torneo& torneo, Fase fase);
 /// The final has been drawn without a match for third place.

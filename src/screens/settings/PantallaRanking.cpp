@@ -106,8 +106,7 @@ bool PantallaRanking::init(ModoRanking modo) {
     ranking_ = *std::ranges::find(MODOS_RANKING, modo, &DatosModoRanking::modo);
     const Accion volver = irA<PantallaRankingSelec>(Desde::Izquierda);
     teclaAtras(volver);
-    // No button bounces here, the frame's included.
-    tocarBt(*ponerMarco({ranking_.titulo, volver}).btAtras, volver, {.anima = false});
+    ponerMarco({ranking_.titulo, volver, {.anima = false}});
     const auto compartirRanking = [this] {
         engine::log("se comparte en fb");
         compartir();

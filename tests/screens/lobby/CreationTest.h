@@ -33,7 +33,7 @@ struct CreationTest : testing::Test {
     static void haveGamesAgainst(const std::string& name, int games) {
         std::string names;
         for (int i = 0; i < games; ++i)
-            names += name + "#";
+            names += "#" + name;
         kwizendor::BDLocal::setStringForKey(kwizendor::BDLocal::BD_LOCAL_PARTIDAS_IDS, names);
     }
     static engine::Value idsOf(std::initializer_list<Player> players) {

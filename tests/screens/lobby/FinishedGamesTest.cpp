@@ -2,6 +2,7 @@
 #include "screens/lobby/PantallaTerminadas.h"
 #include "screens/lobby/RegistroPartida.h"
 #include "screens/settings/PantallaMenu.h"
+#include "support/Match.h"
 
 namespace kwizendor {
 namespace {
@@ -39,6 +40,16 @@ TEST_F(FinishedGames, AGameOfEveryModeOpensWithoutItsTutorialAndIsDeleted) {
         EXPECT_TRUE(app.network().lastSent("eliminar_partida" + mode.suffix)["idPartida"].isText());
         EXPECT_EQ(outline(), Outline{});
     }
+}
+
+TEST_F(FinishedGames, ADuelPlayedToItsEndShowsTheScoreOfAllFourRounds) {
+    const Match duel(Match::DUEL, me, rival);
+    while (duel.seenBy(me)["ganador"].asInt() == 0) {
+        const bool mine = duel.seenBy(me)["tuturno"].asBool();
+        duel.play(mine ? me : rival, mine ? 4 : 1);
+    }
+    open();
+    EXPECT_TRUE(app.sees(literal("16 - 4"))) << app.describe();
 }
 
 TEST_F(FinishedGames, DeletingAllEmptiesTheListAndHidesItsIcon) {

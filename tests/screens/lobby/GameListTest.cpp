@@ -64,6 +64,61 @@ TEST_F(GameList, AnInvitationOfEveryModeIsRejectedWithoutCountingAsGivenUp) {
     EXPECT_LE(stored(BDLocal::BD_LOCAL_NUM_CANCELAR_PARTIDAS), 0);
 }
 
+TEST_F(GameList, AGroupGameIsRejectedOrElseAcceptedOpenedSurrenderedAndDeleted) {
+    Player third = app.newPlayer("Pablo");
+    const auto inviteBoth = [&] {
+        const ValueList players{std::to_string(me.id()), std::to_string(third.id()), std::to_string(rival.id())};
+        std::string id = rival.ask("partida_multijugador", {{"idioma", "en"}, {"jugadores", players}})["idPartida"].asText();
+        third.ask("aceptar_partida", {{"idPartida", id}});
+        visit();
+        return id;
+    };
+    inviteBoth();
+    confirm(cancel, text("desea_terminar_la_partida"));
+    EXPECT_EQ(outline(), Outline{});
+
+    const std::string id = inviteBoth();
+    confirm(literal("Pablo"), text("desea_jugar_con", "Marta"));
+    EXPECT_EQ(outline(), (Outline{"verde", id}));
+    app.tap(literal("Pablo"));
+    EXPECT_TRUE(app.showing<PantallaTablero>());
+
+    visit();
+    confirm(cancel, text("desea_terminar_la_partida"));
+    EXPECT_EQ(outline(), (Outline{"rojo", id}));
+    confirm(cancel, text("desea_eliminar_la_partida"));
+    EXPECT_EQ(outline(), Outline{});
+}
+
+TEST_F(GameList, ARandomGameOfEveryModeIsWithdrawnWhileItWaitsOrElseOpensOnceJoined) {
+    for (const Mode& mode : MODES) {
+        SCOPED_TRACE(mode.random);
+        const auto seek = [&](Player& player) { return player.ask(mode.random, {{"idioma", "en"}})["idPartida"]; };
+        seek(me);
+        visit();
+        confirm(cancel, text("desea_terminar_la_partida"));
+        EXPECT_EQ(outline(), Outline{});
+
+        const Value id = seek(me);
+        seek(rival);
+        visit();
+        app.tap(literal("Marta"));
+        EXPECT_TRUE((app.*mode.isOpen)());
+        me.ask("terminar_partida" + mode.suffix, {{"idPartida", id}});
+        me.ask("eliminar_partidas_terminadas");
+    }
+}
+
+TEST_F(GameList, TheListedGamesCountTowardsTheLimitAgainstOneOpponent) {
+    me.ask("nuevo_amigo", {{"idNuevoAmigo", rival.id()}});
+    visit();
+    for (int attempt = 0; attempt < 4; ++attempt)
+        for (const Query& step : {text("nueva_partida"), picture("bt_amigos_off.png"), literal("Marta"), text("jugar")})
+            app.tap(step);
+    EXPECT_TRUE(app.sees(text("partidas_mismo", "Marta")));
+    EXPECT_EQ(count("partida_usuario"), 3U);
+}
+
 TEST_F(GameList, AGameThatWaitsForTheOpponentDoesNotOpen) {
     me.ask("partida_usuario", {{"idJugador2", rival.id()}, {"idioma", "en"}});
     visit();

@@ -22,15 +22,16 @@ using engine::ValueMap;
 struct HomeTest : testing::Test {
     struct Mode {
         const char* invitation;
+        const char* random;
         /// Ends the name of each of its other actions.
         std::string suffix;
         bool (TestApp::*isOpen)() const;
         const char* tutorialSeen;
     };
     static inline const Mode MODES[] = {
-        {"partida_usuario", "", &TestApp::showing<PantallaTablero>, BDLocal::MOSTRAR_TUTO_TABLERO},
-        {"crear_partida_3r", "_3r", &TestApp::showing<PantallaTresRaya>, BDLocal::MOSTRAR_TUTO_TRES_RAYA},
-        {"crear_partida_duelo_preg", "_duelo_preg", &TestApp::showing<PantallaDueloPreg>,
+        {"partida_usuario", "partida_aleatoria", "", &TestApp::showing<PantallaTablero>, BDLocal::MOSTRAR_TUTO_TABLERO},
+        {"crear_partida_3r", "crear_partida_aleatoria_3r", "_3r", &TestApp::showing<PantallaTresRaya>, BDLocal::MOSTRAR_TUTO_TRES_RAYA},
+        {"crear_partida_duelo_preg", "crear_partida_aleatoria_duelo_preg", "_duelo_preg", &TestApp::showing<PantallaDueloPreg>,
          BDLocal::MOSTRAR_TUTO_DUELO_PREG},
     };
     using Outline = std::vector<std::string>;
@@ -76,7 +77,7 @@ struct HomeTest : testing::Test {
     std::size_t count(const std::string& action) { return app.network().sent(action).size(); }
     static int stored(const char* key) { return BDLocal::getIntForKey(key); }
 
-    TestApp app;
+    TestApp app{{.houseDelay = 30s}};
     Player me = app.signInAs("Ana");
     Player rival = app.newPlayer("Marta");
 };
