@@ -70,7 +70,7 @@ constexpr auto ACTIONS = std::to_array<Action>({
     {"mandar_ronda_duelo_preg", Player, with<takeRound, Mode::Duel>},
     {"actualizar_comodin", Player, changeWildcards},
 
-    {"aviso_partida_tiempo_real", PlayerOnce, inviteToLiveDuel},
+    {"aviso_partida_tiempo_real", Player, inviteToLiveDuel},
     {"mirar_notificacion", Player, fetchNotification},
     {"dame_preguntas_duelo", PlayerRelayed, startLiveDuel},
     {"actualizar_estadis_partida_duelo", Player, takeLiveRound},

@@ -35,7 +35,10 @@ public:
 
 private:
     /// Among several opponents the winner stands for all, since the client only tells a loss to "jugador2".
+    /// Someone who is still to accept is told of the host.
     UserId chooseRival() const {
+        if (me_.presence == Presence::Invited)
+            return game_.seats.front().user;
         if (game_.winner != NOBODY && game_.winner != me_.user)
             return game_.winner;
         const UserId next = game_.playerAfter(me_.user);

@@ -16,9 +16,6 @@ public:
     /// Stores a newly linked account and opens the picker of its friends on the social network. No control leads here.
     void recivirLoginFBCompleto(const Usuario& usuario);
 
-    /// The resends of the friend list, which the matchmaking goes on counting.
-    int numReenviosAmigos = 0;
-
 protected:
     struct Variante {
         std::string_view titulo;

@@ -26,14 +26,13 @@ void ponerFotoPerfil(Node& fila, std::string_view idFB) {
 
 void PantallaCreacion::mostrarAlertaAmigosNuevaPartida() {
     bridge::send("quitarPublicidadFB");
-    numReenviosAmigos = 0;
     const auto avisar = [this](const ErrorPeticion& error) {
         onOcultarAmigos();
         mostrarAlerta(error.what());
     };
     pedir(nuevaPeticion<Usuario>(Constantes::ACCION_LISTAR_AMIGOS).serialize(),
           &PantallaCreacion::recibirListaAmigosNuevaPartida,
-          {.reenvios = 21, .contador = &numReenviosAmigos, .alRendirse = avisar});
+          {.reenvios = 21, .alRendirse = avisar});
 }
 
 void PantallaCreacion::recibirListaAmigosNuevaPartida(const Usuario& respuesta) {

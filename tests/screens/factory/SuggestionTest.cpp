@@ -31,6 +31,8 @@ TEST_F(Suggestion, AnApprovedSuggestionComesIntoPlay) {
     app.open(PantallaFabrica::createScene());
     app.tap(text("sugerir_preguntas"));
     app.tap(picture("bt_ico_tres_raya_3.png"));
+    // The resend must not suggest it a second time.
+    app.network().loseAnswer(SUGGEST, 1);
     send({"  Who crossed the Alps?  ", " Hannibal ", "Nero", "Plato", "Xerxes"});
     accept("pregunta_sugerida_correcto");
 

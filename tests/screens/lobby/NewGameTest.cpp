@@ -178,6 +178,19 @@ TEST_F(NewGame, ALiveInvitationGoesOnceToThePickedFriendWhateverWasListedSince) 
     EXPECT_EQ(invitations[0]["idJugador2"], friends[3].id());
 }
 
+TEST_F(NewGame, ALiveInvitationThatWasCalledOffCanBeSentAgain) {
+    tapOption("bt_duelo");
+    pickFriend("Elena");
+    for (int invitation = 0; invitation < 2; ++invitation) {
+        play();
+        app.waitFor(text("cancelar"));
+        app.advance(1s);
+        EXPECT_TRUE(friends[3].ask("mirar_notificacion")["notificacion"].isMap()) << invitation;
+        app.tap(text("cancelar"));
+        app.advance(1s);
+    }
+}
+
 TEST_F(NewGame, WithoutFriendsThePickerSaysSoAndTheOpponentIsRandom) {
     app.network().answer("listar_amigos", {});
     tapOption("bt_amigos");
