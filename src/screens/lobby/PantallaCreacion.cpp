@@ -28,8 +28,7 @@ void PantallaCreacion::ponerBotonJugar(std::string_view clave, float y, Accion j
         engine::log("bt_jugar");
         jugar();
     };
-    tocarBt(ponerBoton(*this, {"bt_verde.png", clave, {240, y}}), pulsar,
-            {.anima = false});
+    tocarBt(ponerBoton(*this, {"bt_verde.png", clave, {240, y}}), pulsar, {.anima = false});
 }
 
 Label& PantallaCreacion::ponerEtiquetaNombre(int tamanoNominal, int columna, float y) {

@@ -31,8 +31,7 @@ void PantallaCreacion::mostrarAlertaAmigosNuevaPartida() {
         mostrarAlerta(error.what());
     };
     pedir(nuevaPeticion<Usuario>(Constantes::ACCION_LISTAR_AMIGOS).serialize(),
-          &PantallaCreacion::recibirListaAmigosNuevaPartida,
-          {.reenvios = 21, .alRendirse = avisar});
+          &PantallaCreacion::recibirListaAmigosNuevaPartida, {.reenvios = 21, .alRendirse = avisar});
 }
 
 void PantallaCreacion::recibirListaAmigosNuevaPartida(const Usuario& respuesta) {

@@ -68,7 +68,8 @@ TEST_F(GameList, AGroupGameIsRejectedOrElseAcceptedOpenedSurrenderedAndDeleted) 
     Player third = app.newPlayer("Pablo");
     const auto inviteBoth = [&] {
         const ValueList players{std::to_string(me.id()), std::to_string(third.id()), std::to_string(rival.id())};
-        std::string id = rival.ask("partida_multijugador", {{"idioma", "en"}, {"jugadores", players}})["idPartida"].asText();
+        std::string id =
+            rival.ask("partida_multijugador", {{"idioma", "en"}, {"jugadores", players}})["idPartida"].asText();
         third.ask("aceptar_partida", {{"idPartida", id}});
         visit();
         return id;

@@ -30,9 +30,10 @@ struct HomeTest : testing::Test {
     };
     static inline const Mode MODES[] = {
         {"partida_usuario", "partida_aleatoria", "", &TestApp::showing<PantallaTablero>, BDLocal::MOSTRAR_TUTO_TABLERO},
-        {"crear_partida_3r", "crear_partida_aleatoria_3r", "_3r", &TestApp::showing<PantallaTresRaya>, BDLocal::MOSTRAR_TUTO_TRES_RAYA},
-        {"crear_partida_duelo_preg", "crear_partida_aleatoria_duelo_preg", "_duelo_preg", &TestApp::showing<PantallaDueloPreg>,
-         BDLocal::MOSTRAR_TUTO_DUELO_PREG},
+        {"crear_partida_3r", "crear_partida_aleatoria_3r", "_3r", &TestApp::showing<PantallaTresRaya>,
+         BDLocal::MOSTRAR_TUTO_TRES_RAYA},
+        {"crear_partida_duelo_preg", "crear_partida_aleatoria_duelo_preg", "_duelo_preg",
+         &TestApp::showing<PantallaDueloPreg>, BDLocal::MOSTRAR_TUTO_DUELO_PREG},
     };
     using Outline = std::vector<std::string>;
 
