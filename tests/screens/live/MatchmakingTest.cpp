@@ -110,6 +110,14 @@ TEST_F(Matchmaking, ACancelledSearchDoesNotHijackALaterInvitation) {
     EXPECT_EQ(app.network().lastSent(QUESTIONS)["tipo"].asInt(), SALA_DIRIGIDA);
 }
 
+TEST_F(Matchmaking, ASearchCancelledWhileConnectingNeverStarts) {
+    BusquedaDuelo search(*app.screen<Alertas>());
+    search.buscar("en");
+    search.cancelar();
+    EXPECT_FALSE(rival.enterRoom());
+    EXPECT_TRUE(client().inLobby());
+}
+
 TEST_F(Matchmaking, ARelayOutOfReachIsReported) {
     app.stopRelay();
     searchLiveDuel(app);
