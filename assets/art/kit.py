@@ -174,6 +174,14 @@ def header(theme):
     return Picture(SCREEN_WIDTH, HEADER_HEIGHT + 10).add(rect(0, 0, SCREEN_WIDTH, HEADER_HEIGHT, theme.header))
 
 
+def footer(theme):
+    """The band below a list, edged with the categories' colours. It is as high as it ever shows."""
+    step = SCREEN_WIDTH / len(PETALS)
+    stripe = (rect(place * step, 0, step + 1, EDGE, category.colour) for place, category in enumerate(PETALS))
+    mark = flower(64, won=(), empty=WHITE, heart=WHITE).at(SCREEN_WIDTH / 2, 66, opacity=0.22)
+    return Picture(SCREEN_WIDTH, 200).add(rect(0, 0, SCREEN_WIDTH, 200, theme.header), *stripe, mark)
+
+
 def petal(size, place, colour):
     """The petal at `place` (0 to 6, clockwise from the top) of a flower of this size."""
     turn = f"translate({size / 2} {size / 2}) rotate({place * 360 / len(PETALS):g})"

@@ -40,7 +40,7 @@ def pictures():
     yield "fondo_torneo_principal.jpg", Picture(420, 420).add(trophy)
     yield "bt_nueva_partida.png", pill(370, 84, GREEN)
     yield from themed("bt_menu.png", lambda _: icon("menu", 60, box=(110, 110)))
-    yield from themed("bt_flecha_derech.png", lambda _: disc(88, VIOLET, "arrow_forward"))
-    yield from themed("bt_flecha_izda.png", lambda _: disc(88, VIOLET, "arrow_back"))
+    yield from themed("bt_flecha_derech.png", lambda _: disc(80, VIOLET, "arrow_forward"))
+    yield from themed("bt_flecha_izda.png", lambda _: disc(80, VIOLET, "arrow_back"))
     for title, look in OTHER_GAMES.items():
         yield f"banner_{title}.jpg", banner(title, *look)

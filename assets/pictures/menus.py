@@ -42,7 +42,9 @@ ICONS = {
 def theme_sample(theme):
     """A tiny screen in the theme's colours."""
     bar = rect(0, 0, 210, 34, theme.header, radius=16) + rect(0, 18, 210, 16, theme.header)
-    return slab(210, 124, theme.top, radius=16).add(bar, flower(72).at(105, 77))
+    sample = slab(210, 112, theme.top, radius=16).add(bar, flower(62).at(105, 71))
+    # The empty strip below lifts it off the edge of its card.
+    return Picture(210, 148).add(sample.at(105, 56))
 
 
 def pictures():

@@ -1,7 +1,7 @@
 """The panels and emblems of the popups and of the loading overlay, and the wildcards."""
 
 from art.kit import badge, disc, flower, glyph, label, rect, slab, star, themed
-from art.palette import BLUE, GOLD, GREEN, INDIGO, NIGHT, ORANGE, PAPER, RED, SLATE, VIOLET, WHITE
+from art.palette import BLUE, GOLD, GREEN, INDIGO, NIGHT, ORANGE, PAPER, RED, SLATE, VIOLET
 from art.picture import Picture
 
 SIZE = 232
@@ -19,11 +19,11 @@ EMBLEMS = {
 
 def wildcard(number, picked=False):
     """The first two take away that many wrong answers; the third swaps the question."""
-    colour, ink = (GOLD, NIGHT) if picked else (VIOLET, WHITE)
+    colour, ink = (GOLD, NIGHT) if picked else (PAPER, VIOLET)
     if number == 3:
         return disc(96, colour, "autorenew", ink)
-    wand = glyph("auto_fix_normal", 38, 38, 52, ink)
-    return disc(96, colour).add(wand, label(str(number), 65, 62, 38, ink))
+    wand = glyph("auto_fix_normal", 46, 27, 40, ink)
+    return disc(96, colour).add(wand, label(f"−{number}", 47, 63, 36, ink))
 
 
 def panel():

@@ -1,48 +1,50 @@
 """The sheets on which statistics are written: answers by category, places in tournaments, and the rankings."""
 
-from art.kit import SCREEN_HEIGHT, SCREEN_WIDTH, background, card, disc, glyph, grid, label, rect, slab
+from art.kit import SCREEN_HEIGHT, SCREEN_WIDTH, background, card, disc, footer, glyph, grid, label, rect, slab
 from art.palette import DARK, GOLD, GREEN, INDIGO, MEDALS, MIST, NIGHT, OCHRE, PETALS, RED, SILVER, VIOLET, WHITE
 from art.picture import Picture
 
-# A column's left edge and width in pixels, and the grid x of its two counts.
-COLUMNS = ((22, 216, 65, 138), (248, 216, 220, 283), (474, 224, 375, 438))
-TOTAL_COLUMN = (248, 450, 239, 376)  # Its marks stand further off, for its longer counts.
-COUNT_ROWS = (645, 555, 466)
+COLUMNS = (132, 360, 588)  # The middle of each.
+COUNT_ROWS = (650, 559, 468)  # The grid y of each row's counts.
+TILE_WIDTH = 216
 # The black figures: their glyph and its colour.
 RECORDS = (("star", OCHRE), ("bolt", VIOLET), ("emoji_events", GREEN))
 # The colour of the two panels with which a single game's statistics cover what they do not need.
 PANEL = "#F1EDE0"
 
 
-def marks(column, grid_y, right=WHITE, wrong=WHITE):
+def marks(tick_x, cross_x, y, right=WHITE, wrong=WHITE):
     """A tick before the first count and a cross before the second."""
-    (right_x, y), (wrong_x, _) = grid(column[2], grid_y), grid(column[3], grid_y)
-    return glyph("check", right_x - 46, y, 26, right) + glyph("close", wrong_x - 42, y, 26, wrong)
+    return glyph("check", tick_x, y, 26, right) + glyph("close", cross_x, y, 26, wrong)
 
 
-def cell(column, grid_y, colour, name):
-    left, width = column[:2]
-    y = grid(0, grid_y)[1]
-    face = slab(width, 134, colour).at(left + width / 2, y - 32)
-    return face + glyph(name, left + 44, y - 58, 54) + marks(column, grid_y)
+def category_tile(x, y, colour, name):
+    return slab(TILE_WIDTH, 134, colour).at(x, y - 30) + glyph(name, x - 66, y - 58, 52) + marks(x - 86, x + 20, y)
 
 
-def record(column, name, colour):
-    left, width = column[:2]
-    face = slab(width, 212, WHITE).at(left + width / 2, 704)
-    return face + glyph(name, left + 46, 712, 54, colour) + marks(column, 318, GREEN, RED)
+def total_tile(y):
+    """It fills the two columns that the last row has left."""
+    face = slab(COLUMNS[2] - COLUMNS[1] + TILE_WIDTH, 134, VIOLET).at((COLUMNS[1] + COLUMNS[2]) / 2, y - 30)
+    return face + glyph("functions", COLUMNS[1] - 66, y - 58, 52) + marks(332, 528, y)
+
+
+def record(x, name, colour):
+    face = slab(TILE_WIDTH, 206, WHITE).at(x, 707)
+    return face + glyph(name, x - 66, 710, 52, colour) + marks(x - 86, x + 20, grid(0, 320)[1], GREEN, RED)
 
 
 def score_sheet(football):
-    places = [(column, y) for y in COUNT_ROWS for column in COLUMNS]
+    rows = [grid(0, y)[1] for y in COUNT_ROWS]
+    places = [(x, y) for y in rows for x in COLUMNS]
     glyphs = [category.football_glyph if football else category.glyph for category in PETALS]
     return background(DARK).add(
-        rect(0, 572, SCREEN_WIDTH, SCREEN_HEIGHT, PANEL, radius=20),
-        *(cell(*place, category.colour, name) for place, category, name in zip(places, PETALS, glyphs)),
-        cell(TOTAL_COLUMN, COUNT_ROWS[-1], VIOLET, "functions"),
-        *(record(column, *look) for column, look in zip(COLUMNS, RECORDS)),
+        rect(0, 586, SCREEN_WIDTH, SCREEN_HEIGHT, PANEL, radius=20),
+        *(category_tile(*place, category.colour, name) for place, category, name in zip(places, PETALS, glyphs)),
+        total_tile(rows[-1]),
+        *(record(x, *look) for x, look in zip(COLUMNS, RECORDS)),
         slab(672, 112, NIGHT).at(360, 892),
         glyph("military_tech", 80, 889, 68, GOLD),
+        footer(DARK).clipped(0, grid(0, 90)[1]),
     )
 
 

@@ -4,11 +4,11 @@ from art.kit import HEADER_HEIGHT, SCREEN_WIDTH, background, grid, icon, label, 
 from art.palette import DARK, DUSK, GOLD, GREEN, MEDALS, NIGHT, VIOLET, darker
 from art.picture import Picture
 
-CELL_WIDTH = 390
-CELL_HEIGHT = 114
+CELL_WIDTH = 560
+CELL_HEIGHT = 112
 GAP = SCREEN_WIDTH - CELL_WIDTH  # Between a cell and those of the next page.
 LINE_WIDTH = 6
-TRACK_WIDTH = 20  # Wide enough to hold the lines, which the screen places a few pixels off.
+TRACK_WIDTH = 16  # Wide enough to hold the lines, which the screen places a few pixels off.
 
 # The grid y of each page's cells.
 ROUNDS = {
@@ -39,7 +39,7 @@ def cell(colour):
 
 def elbow(left, start, end, colour, width):
     """Spans the gap between two pages' cells, and turns on the later page."""
-    turn = left + 0.72 * GAP
+    turn = left + 0.74 * GAP
     return line([(left, start), (turn, start), (turn, end), (left + GAP, end)], colour, width)
 
 
@@ -75,7 +75,7 @@ def podium():
     finals = ROUNDS["primer_tercer"]
     return page(
         tracks(finals, finals, -GAP / 2),
-        line([grid(0, finals[-1]), grid(450, finals[-1])], NIGHT, TRACK_WIDTH),
+        line([grid(0, finals[-1]), grid(440, finals[-1])], NIGHT, TRACK_WIDTH),
         tile(CELL_WIDTH, 270, NIGHT, "emoji_events", GOLD).at(360, 316),
         *steps,
     )

@@ -4,7 +4,7 @@ from collections.abc import Callable
 from dataclasses import dataclass
 
 from art.kit import SCREEN_WIDTH, background, card, disc, flower, glyph, label, line, polar, slab
-from art.palette import BLACK, BLUE, CATEGORIES, DARK, GOLD, GREEN, MIST, NIGHT, OCHRE, ORANGE, PAPER, PETALS, VIOLET
+from art.palette import BLACK, BLUE, CATEGORIES, DARK, GOLD, GREEN, NIGHT, OCHRE, ORANGE, PAPER, PETALS, VIOLET
 from art.picture import Picture
 from pictures import board, games, popups, question
 
@@ -39,8 +39,6 @@ CATEGORY_NAMES = {
     6: Text("Sport", "Deportes"),
     7: Text("Technology", "Tecnología"),
 }
-SWIPE = Text("Swipe to go on", "Desliza para seguir")
-GOOD_LUCK = Text("Good luck!", "¡Suerte!")
 
 
 def draw_categories(language):
@@ -95,7 +93,7 @@ def draw_grid(_language):
 
 
 def draw_duel(language):
-    yield label(Text("You", "Tú")[language], 190, 160, 36) + label("Rival", 530, 160, 36)
+    yield label(Text("You", "Tú")[language], 190, 160, 36) + label(Text("Opponent", "Rival")[language], 530, 160, 36)
     rounds = (1, 4, 3), (3, 2, 5), (2, 5, 2), (7, 4, 4)
     for index, (number, mine, theirs) in enumerate(rounds):
         y = 255 + 124 * index
@@ -116,7 +114,6 @@ class Page:
     title: Text
     draw: Callable  # From a language to shapes.
     rules: tuple
-    footer: Text
 
 
 def emblem(colour, name):
@@ -136,7 +133,7 @@ PAGES = (
             ),
             Rule(
                 emblem(GREEN, "people"),
-                en="Take on a friend or a random\nrival, in turns or live.",
+                en="Take on a friend or a random\nopponent, in turns or live.",
                 es="Reta a un amigo o a un rival\nal azar, por turnos o en directo.",
             ),
             Rule(
@@ -145,7 +142,6 @@ PAGES = (
                 es="Juega al tablero, al tres en raya,\na duelos y a torneos.",
             ),
         ),
-        SWIPE,
     ),
     Page(
         Text("tuto_2_en", "tuto_2"),
@@ -154,21 +150,20 @@ PAGES = (
         (
             Rule(
                 emblem(BLUE, "timer"),
-                en="Only one answer is right, and\nyou have 15 seconds to tap it.",
-                es="Solo una respuesta es correcta\ny tienes 15 segundos para tocarla.",
+                en="Only one answer is right, and\nyou have 15 seconds to pick it.",
+                es="Solo una respuesta es correcta\ny tienes 15 segundos para elegirla.",
             ),
             Rule(
-                popups.wildcard(2),
+                popups.wildcard(2, picked=True),
                 en="Stuck? Wildcards take away\none or two wrong answers.",
                 es="¿Dudas? Los comodines quitan\nuna o dos respuestas falsas.",
             ),
             Rule(
-                popups.wildcard(3),
+                popups.wildcard(3, picked=True),
                 en="This wildcard swaps the\nquestion for a new one.",
                 es="Este comodín cambia la\npregunta por otra nueva.",
             ),
         ),
-        SWIPE,
     ),
     Page(
         Text("tuto_tablero_en", "tuto_tablero_es"),
@@ -177,8 +172,8 @@ PAGES = (
         (
             Rule(
                 emblem(VIOLET, "casino"),
-                en="Tap the die and move either way.\nAnswer right to roll again.",
-                es="Toca el dado y elige hacia dónde ir.\nSi aciertas, vuelves a tirar.",
+                en="Roll the die and move either way.\nAnswer correctly to roll again.",
+                es="Tira el dado y elige hacia dónde ir.\nSi aciertas, vuelves a tirar.",
             ),
             Rule(
                 emblem(OCHRE, "star"),
@@ -191,7 +186,6 @@ PAGES = (
                 es="Con las siete, acierta 4 de 7\nen la ronda final para ganar.",
             ),
         ),
-        GOOD_LUCK,
     ),
     Page(
         Text("tuto_tres_en", "tuto_tres_es"),
@@ -200,21 +194,20 @@ PAGES = (
         (
             Rule(
                 emblem(GREEN, "touch_app"),
-                en="Pick a cell and answer 5 questions.\nTwo right take a free cell.",
+                en="Pick a cell and answer 5 questions.\nGet two right to take a free cell.",
                 es="Elige casilla y responde 5 preguntas.\nCon 2 aciertos ganas una libre.",
             ),
             Rule(
                 emblem(ORANGE, "swap_horiz"),
-                en="Beat your rival's score on a cell\nto take it from them.",
+                en="Beat your opponent’s score on a\ncell to take it from them.",
                 es="Supera los aciertos de tu rival\nen una casilla para quitársela.",
             ),
             Rule(
                 emblem(OCHRE, "emoji_events"),
-                en="Three in a line win. On a full grid,\nwhoever holds more cells wins.",
+                en="Three in a row wins. On a full grid,\nwhoever holds more cells wins.",
                 es="Gana quien haga línea o, con el\ntablero lleno, tenga más casillas.",
             ),
         ),
-        GOOD_LUCK,
     ),
     Page(
         Text("tuto_duelo_preg_en", "tuto_duelo_preg_es"),
@@ -237,17 +230,16 @@ PAGES = (
                 es="Gana quien sume más puntos\ntras la última ronda.",
             ),
         ),
-        GOOD_LUCK,
     ),
 )
 
 
 def draw_page(page, language):
+    """The foot is left free for the screen's button."""
     return background(DARK).add(
         label(page.title[language], 360, 60, 54),
         *page.draw(language),
-        *(rule.draw(language).at(360, 870 + 136 * index) for index, rule in enumerate(page.rules)),
-        label(page.footer[language], 360, 1240, 30, MIST),
+        *(rule.draw(language).at(360, 866 + 132 * index) for index, rule in enumerate(page.rules)),
     )
 
 

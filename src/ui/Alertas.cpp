@@ -9,6 +9,11 @@ namespace {
 
 constexpr std::string_view CIERRE = "cierre";
 
+/// Centred in the room that it has, so that one line sits as well as five.
+Letra letraDeAviso(int tamanoNominal, float alto) {
+    return letraDeMensaje(tamanoNominal).caja({420, alto}).aMediaAltura();
+}
+
 } // namespace
 
 Letra letraDeMensaje(int tamanoNominal) {
@@ -17,7 +22,7 @@ Letra letraDeMensaje(int tamanoNominal) {
 
 BotonesConfirmacion ponerConfirmacion(Node& contenido, std::string_view texto, std::string_view imagen) {
     ponerPanelConTitulo(contenido, 140, "atencion", 54);
-    ponerTexto(contenido, texto, letraDeMensaje(30), {240, 520});
+    ponerTexto(contenido, texto, letraDeAviso(30, 210), {240, 590});
     if (!imagen.empty())
         ponerImagen(contenido, imagen, {240, 400});
     return {ponerBoton(contenido, {"bt_verde.png", "aceptar", {140, 200}}),
@@ -32,7 +37,7 @@ void Alertas::mostrarAlerta(std::string_view texto, std::string_view imagen) {
         imagen = "alerta_sin_conexion.png";
 
     ponerPanel(*contenido, 140, imagen.empty() ? 510 : 730);
-    ponerTexto(*contenido, texto, letraDeMensaje(32), imagen.empty() ? Punto{240, 320} : Punto{240, 540});
+    ponerTexto(*contenido, texto, letraDeAviso(32, 240), imagen.empty() ? Punto{240, 365} : Punto{240, 585});
     tocarBtPopup(ponerBoton(*contenido, {"bt_verde.png", "aceptar", {240, 200}}), OCULTAR_CANCELAR);
     if (!imagen.empty())
         ponerImagen(*contenido, imagen, {240, 380});

@@ -45,7 +45,7 @@ void Alertas::mostrarAlertaConexion(std::string_view clave) {
 
     ponerPanel(*contenido, 170, 690);
     ponerImagen(*contenido, "alerta_sin_conexion.png", {240, 480});
-    ponerTexto(*contenido, "atencion", Letra::texto(46).conSombra(), {240, 630});
+    ponerTexto(*contenido, "sin_conexion", Letra::texto(46).conSombra(), {240, 630});
     ponerTexto(*contenido, clave, letraDeMensaje(30), {240, 170});
     contenido->setPosition({0, TAMANO_DISENO.height}).run({act::moveTo(0.3s, {}, engine::Ease::BackOut)});
 }

@@ -27,13 +27,11 @@ constexpr std::array OPCIONES_PUNTUAR{
 };
 
 constexpr std::array OPCIONES_ACTUALIZAR{
-    Opcion{{"bt_verde.png", "aceptar", Punto::enPixeles(140, 200)}, "ACTUALIZAR APP SI", NO_PUNTUAR_MAS, true},
-    Opcion{{"bt_rojo.png", "cancelar", Punto::enPixeles(340, 200)}, "ACTUALIZAR APP NO", std::nullopt},
+    Opcion{{"bt_verde.png", "aceptar", {140, 200}}, "ACTUALIZAR APP SI", NO_PUNTUAR_MAS, true},
+    Opcion{{"bt_rojo.png", "cancelar", {340, 200}}, "ACTUALIZAR APP NO", std::nullopt},
 };
-/// At their full size those two would overlap.
-constexpr float ESCALA_ACTUALIZAR = 0.68F;
 
-Sprite& ponerOpcion(Alertas& pantalla, Node& contenido, const Opcion& opcion) {
+void ponerOpcion(Alertas& pantalla, Node& contenido, const Opcion& opcion) {
     Sprite& boton = ponerBoton(contenido, opcion.boton);
     pantalla.tocarBtPopup(boton, [&pantalla, opcion] {
         Utilidades::trackGoogleAnalytics(opcion.evento);
@@ -43,7 +41,6 @@ Sprite& ponerOpcion(Alertas& pantalla, Node& contenido, const Opcion& opcion) {
         if (opcion.abreTienda)
             engine::device().openUrl(Constantes::URL_MARKET_ANDROID);
     });
-    return boton;
 }
 
 } // namespace
@@ -67,11 +64,11 @@ void Alertas::mostrarAlertaActualizar(int version) {
     BDLocal::setIntForKey(BDLocal::ACTUALIZAR_APP, version);
 
     Node& contenido = *abrirPopup(230);
-    ponerPanelConTitulo(contenido, 80, "actualizar", 54);
+    ponerPanelConTitulo(contenido, 140, "actualizar", 54);
     ponerTexto(contenido, "txt_actualizar", Letra::texto(30).caja({400, 300}).centrada(), {240, 520});
     ponerImagen(contenido, "alerta_ronda_final.png", CENTRO);
     for (const Opcion& opcion : OPCIONES_ACTUALIZAR)
-        ponerOpcion(*this, contenido, opcion).setScale(ESCALA_ACTUALIZAR);
+        ponerOpcion(*this, contenido, opcion);
 }
 
 } // namespace kwizendor

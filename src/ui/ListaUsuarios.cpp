@@ -1,5 +1,7 @@
 #include "ui/ListaUsuarios.h"
 
+#include "ui/Pie.h"
+
 namespace kwizendor {
 
 Letra ListaUsuarios::letraDeFila(int tamanoNominal, float ancho) {
@@ -7,11 +9,12 @@ Letra ListaUsuarios::letraDeFila(int tamanoNominal, float ancho) {
 }
 
 ListaUsuarios::ListaUsuarios(float alto) : ListView(Caja{480, alto}) {
-    setPosition(Punto{0, 90});
+    setPosition(Punto{0, ALTO_PIE});
 }
 
 Sprite& ListaUsuarios::ponerUsuario(std::string nombre, Accion alElegir, int tamanoNominal) {
     Sprite& fila = ponerFila(std::move(alElegir));
+    ponerImagen(fila, "user.jpg", Punto::enPixeles(62, 48));
     ponerLiteral(fila, std::move(nombre), letraDeFila(tamanoNominal, 300), CENTRO_FILA);
     return fila;
 }

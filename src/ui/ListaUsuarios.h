@@ -1,6 +1,6 @@
 #pragma once
 
-// A list of users, one name to a row, across the screen and above the banner's place.
+// A list of users, one name to a row, across the screen and above its footer.
 
 #include "engine/ListView.h"
 #include "ui/Maqueta.h"
@@ -18,7 +18,7 @@ public:
     /// `alto` is in grid units.
     explicit ListaUsuarios(float alto);
 
-    /// Gives the row, which has room for a picture left of the name.
+    /// Gives the row, whose blank portrait a photo may cover.
     Sprite& ponerUsuario(std::string nombre, Accion alElegir, int tamanoNominal = 30);
     /// A row that cannot be picked, with the text of that key.
     void ponerMensaje(std::string_view clave);

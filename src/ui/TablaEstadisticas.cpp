@@ -6,24 +6,29 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 namespace kwizendor {
 namespace {
 
-struct Celda {
-    int categoria;
-    Punto aciertos;
-    Punto fallos;
-    Punto porcentaje;
-};
+/// The categories' tiles, row by row.
+constexpr std::array CATEGORIAS{1, 6, 2, 4, 5, 3, 7};
+constexpr int COLUMNAS = 3;
 
-constexpr Celda CELDAS[] = {
-    {1, {65, 645}, {138, 645}, {120, 680}},  {6, {220, 645}, {283, 645}, {270, 680}},
-    {2, {375, 645}, {438, 645}, {422, 680}}, {4, {65, 555}, {138, 555}, {120, 595}},
-    {5, {220, 555}, {283, 555}, {270, 595}}, {3, {375, 555}, {438, 555}, {422, 595}},
-    {7, {65, 466}, {138, 466}, {120, 508}},
-};
+/// A tile's figures, from the middle of its line of counts.
+constexpr float DX_ACIERTOS = -28;
+constexpr float DX_FALLOS = 42;
+constexpr float DX_PORCENTAJE = 22;
+constexpr float DY_PORCENTAJE = 37;
 
-constexpr float PASO_BALANCES = 150;
+float xDeColumna(int columna) {
+    return 88 + 152 * static_cast<float>(columna);
+}
+
+Punto lugarDeCelda(int indice) {
+    const int fila = indice / COLUMNAS;
+    return {xDeColumna(indice % COLUMNAS), 650 - 91 * static_cast<float>(fila)};
+}
 
 /// Truncated: 2 of 3 is 66%.
 std::string porcentaje(std::int64_t aciertos, std::int64_t fallos) {
@@ -32,12 +37,12 @@ std::string porcentaje(std::int64_t aciertos, std::int64_t fallos) {
 }
 
 /// A long count shrinks, to stay clear of the tick or cross before it.
-Letra letraDeCuenta(float ancho = 38) {
+Letra letraDeCuenta(float ancho = 36) {
     return Letra::texto(18).sinPasarDe(ancho);
 }
 
 Letra letraDePorcentaje() {
-    return Letra::texto(32);
+    return Letra::texto(30);
 }
 
 } // namespace
@@ -51,22 +56,24 @@ void TablaEstadisticas::mostrar(const EstadisPartidaActual& estadis) {
     detachChildren();
     std::int64_t totalAciertos = 0;
     std::int64_t totalFallos = 0;
-    for (const Celda& celda : CELDAS) {
-        const int aciertos = estadis.getAciertosCat(celda.categoria);
-        const int fallos = estadis.getFallosCat(celda.categoria);
-        ponerCuenta(aciertos, letraDeCuenta(), celda.aciertos);
-        ponerCuenta(fallos, letraDeCuenta(), celda.fallos);
-        ponerLiteral(*this, porcentaje(aciertos, fallos), letraDePorcentaje().sinPasarDe(66), celda.porcentaje);
+    int indice = 0;
+    for (const int categoria : CATEGORIAS) {
+        const Punto lugar = lugarDeCelda(indice++);
+        const int aciertos = estadis.getAciertosCat(categoria);
+        const int fallos = estadis.getFallosCat(categoria);
+        ponerCuenta(aciertos, letraDeCuenta(), lugar.mas(DX_ACIERTOS, 0));
+        ponerCuenta(fallos, letraDeCuenta(), lugar.mas(DX_FALLOS, 0));
+        ponerLiteral(*this, porcentaje(aciertos, fallos), letraDePorcentaje().sinPasarDe(76), lugar.mas(DX_PORCENTAJE, DY_PORCENTAJE));
         totalAciertos += aciertos;
         totalFallos += fallos;
     }
 
-    ponerCuenta(totalAciertos, letraDeCuenta(60), {250, 466});
-    ponerCuenta(totalFallos, letraDeCuenta(60), {387, 466});
+    ponerCuenta(totalAciertos, letraDeCuenta(60), {262, 468});
+    ponerCuenta(totalFallos, letraDeCuenta(60), {392, 468});
     std::string total = porcentaje(totalAciertos, totalFallos);
     if (totalAciertos + totalFallos >= 1 || !primeraVez)
         total = fmt::format("{} {}", Utilidades::obtenerCadenaIdioma("total"), total);
-    ponerLiteral(*this, total, letraDePorcentaje(), {314, 508});
+    ponerLiteral(*this, total, letraDePorcentaje(), {326, 505});
 
     ponerBalance(0, "estrellas", std::to_string(estadis.getEstrellasGanadas()),
                  std::to_string(estadis.getEstrellasPerdidas()));
@@ -75,12 +82,12 @@ void TablaEstadisticas::mostrar(const EstadisPartidaActual& estadis) {
 
 void TablaEstadisticas::ponerBalance(int columna, std::string_view titulo, const std::string& ganados,
                                      const std::string& perdidos) {
-    const float x = PASO_BALANCES * static_cast<float>(columna);
-    ponerTexto(*this, titulo, Letra::texto(24).negra().sinPasarDe(126), {x + 88, 405});
-    ponerLiteral(*this, ganados, letraDeCuenta().negra(), {x + 65, 318});
-    ponerLiteral(*this, perdidos, letraDeCuenta().negra(), {x + 135, 318});
+    const float x = xDeColumna(columna);
+    ponerTexto(*this, titulo, Letra::texto(24).negra().sinPasarDe(126), {x, 403});
+    ponerLiteral(*this, ganados, letraDeCuenta().negra(), {x + DX_ACIERTOS, 320});
+    ponerLiteral(*this, perdidos, letraDeCuenta().negra(), {x + DX_FALLOS, 320});
     ponerLiteral(*this, porcentaje(Utilidades::aEntero(ganados), Utilidades::aEntero(perdidos)),
-                 letraDePorcentaje().negra().sinPasarDe(70), {x + 116, 355});
+                 letraDePorcentaje().negra().sinPasarDe(76), {x + DX_PORCENTAJE, 320 + DY_PORCENTAJE});
 }
 
 void TablaEstadisticas::ponerCuenta(std::int64_t cuenta, const Letra& letra, Punto centro) {

@@ -7,6 +7,7 @@
 #include "net/Usuario.h"
 #include "screens/factory/Fabrica.h"
 #include "screens/factory/PantallaFabricaMisPreg.h"
+#include "ui/Pie.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ constexpr std::array LISTADOS{
 constexpr Punto CENTRO_FILA{240, 31};
 
 Letra letraDeFila() {
-    return Letra::texto(26).negra().caja({430, 50}).aMediaAltura();
+    return Letra::texto(22).negra().caja({440, 50}).aMediaAltura();
 }
 
 /// The defect reported more often than any other; the first kind when there is none such.
@@ -57,6 +58,7 @@ bool PantallaFabricaMisPregLista::init(TipoMisPreguntas tipo) {
     const Accion volver = irA<PantallaFabricaMisPreg>(Desde::Izquierda);
     teclaAtras([this, volver] { estoyMostrandoPreg ? cerrarPregunta() : volver(); });
     ponerMarco({listado.titulo, volver, {.anima = false, .si = [this] { return !estoyMostrandoPreg; }}});
+    ponerPie(*this);
 
     pedir(nuevaPeticion<Usuario>(listado.accion).serialize(), &PantallaFabricaMisPregLista::recibirMisPreguntas,
           envioDeFabrica(numReenviosMisPreg, [this](const ErrorPeticion&) { mostrarSinPreguntas(); }));
@@ -70,7 +72,7 @@ void PantallaFabricaMisPregLista::onCancel() {
 
 void PantallaFabricaMisPregLista::recibirMisPreguntas(const GrupoPreguntas& grupo) {
     lista_ = add(engine::make<engine::ListView>(Caja{480, 640}));
-    lista_->setPosition(Punto{0, 90});
+    lista_->setPosition(Punto{0, ALTO_PIE});
 
     const std::vector<Pregunta> preguntas = grupo.getPreguntas();
     if (tipoMisPreguntas == MIS_PREGUNTAS_RECHAZADAS) {

@@ -13,7 +13,10 @@ namespace kwizendor {
 namespace {
 
 constexpr engine::Color VERDE{110, 245, 140};
-constexpr float ESCALA_FLOR = 0.5F;
+constexpr float ESCALA_FLOR = 0.46F;
+/// A line straddles the border between two pages, and each of them draws its half.
+constexpr float X_ENTRADA = 2;
+constexpr float X_SALIDA = 482;
 
 struct Pagina {
     const char* fondo;
@@ -41,23 +44,36 @@ Letra enVerdeSi(bool destaca, const Letra& letra) {
     return destaca ? letra.color(VERDE) : letra;
 }
 
-void ponerLinea(Node& pagina, std::string_view linea, std::size_t partida, float y) {
-    ponerImagen(pagina, fmt::format("torneos_linea_{}_{}.png", linea, partida % 2 + 1), {2, y});
+void ponerLinea(Node& pagina, std::string_view linea, std::size_t partida, Punto centro) {
+    ponerImagen(pagina, fmt::format("torneos_linea_{}_{}.png", linea, partida % 2 + 1), centro);
 }
 
-void ponerLineas(Node& pagina, const Torneo& torneo, Fase fase) {
-    const auto anteriores = partidasDe(torneo, static_cast<Fase>(static_cast<int>(fase) - 1));
+Fase desplazada(Fase fase, int rondas) {
+    return static_cast<Fase>(static_cast<int>(fase) + rondas);
+}
+
+/// The lines that lead into that round.
+void ponerLineas(Node& pagina, const Torneo& torneo, Fase fase, float x) {
+    const auto anteriores = partidasDe(torneo, desplazada(fase, -1));
     // Once both semi-finals are decided, the lines also lead the losers to their match.
     const bool conPerdedores = fase == Fase::Finales && std::ranges::count_if(anteriores, estaDecidida) == 2;
     for (std::size_t i = 0; i < anteriores.size(); ++i)
         if (estaDecidida(anteriores[i]))
-            ponerLinea(pagina, conPerdedores ? "semis" : paginaDe(fase).linea, i, paginaDe(fase).lineas.at(i));
+            ponerLinea(pagina, conPerdedores ? "semis" : paginaDe(fase).linea, i, {x, paginaDe(fase).lineas.at(i)});
+}
+
+void ponerLineasAlPodio(Node& pagina, const Torneo& torneo, float x) {
+    const Pagina& finales = paginaDe(Fase::Finales);
+    if (torneo.getPrimero())
+        ponerLinea(pagina, finales.linea, 0, {x, finales.lineas[0]});
+    if (torneo.getTercero())
+        ponerLinea(pagina, finales.linea, 1, {x, finales.lineas[1]});
 }
 
 void ponerJugador(Node& pagina, std::string nombre, const Estrellas& estrellas, bool gana, float y) {
-    ponerFlor(pagina, "flor_vacia.png", estrellas, {139, y}, ESCALA_FLOR);
-    const Letra letra = Letra::texto(20).caja({195, 26}).aMediaAltura().enUnaLinea();
-    ponerLiteral(pagina, std::move(nombre), enVerdeSi(gana, letra), {262, y});
+    ponerFlor(pagina, "flor_vacia.png", estrellas, {80, y}, ESCALA_FLOR);
+    const Letra letra = Letra::texto(20).caja({170, 26}).aMediaAltura().enUnaLinea();
+    ponerLiteral(pagina, std::move(nombre), enVerdeSi(gana, letra), {189, y});
 }
 
 void ponerDatosPartida(Node& pagina, const PartidasTorneo& partida, float y) {
@@ -71,12 +87,12 @@ void ponerDatosPartida(Node& pagina, const PartidasTorneo& partida, float y) {
 
     const BeanDatosPartida juego = partida.getJSONPartida();
     const bool ganaPrimero = partida.getGanador() == partida.getIdJugador1();
-    ponerJugador(pagina, juego.getTexto("jugador2"), juego.getEstrellitasOtro(), decidida && !ganaPrimero, y + 19);
-    ponerJugador(pagina, juego.getTexto("jugador1"), juego.getEstrellitas(), decidida && ganaPrimero, y - 17);
+    ponerJugador(pagina, juego.getTexto("jugador2"), juego.getEstrellitasOtro(), decidida && !ganaPrimero, y + 18);
+    ponerJugador(pagina, juego.getTexto("jugador1"), juego.getEstrellitas(), decidida && ganaPrimero, y - 16);
     if (!decidida)
         ponerLiteral(pagina,
                      Utilidades::ponerFecha(juego.getInt("dias"), juego.getInt("horas"), juego.getInt("minutos")),
-                     Letra::texto(16).caja({190, 0}).aLaDerecha().enUnaLinea(), {262, y + 1});
+                     Letra::texto(16).caja({136, 0}).aLaDerecha().enUnaLinea(), {348, y + 1});
 }
 
 void ponerRotulosDeFinales(Node& pagina, const Torneo& torneo) {
@@ -118,9 +134,13 @@ void CuadroTorneo::ponerFase(const Torneo& torneo, Fase fase) {
     Node& pagina = ponerPagina(
         forma.fondo, fmt::format("{} - {}", torneo.getNombre(), Utilidades::obtenerCadenaIdioma(forma.clave)), 28);
     if (fase != Fase::Octavos)
-        ponerLineas(pagina, torneo, fase);
-    if (fase == Fase::Finales)
+        ponerLineas(pagina, torneo, fase, X_ENTRADA);
+    if (fase == Fase::Finales) {
+        ponerLineasAlPodio(pagina, torneo, X_SALIDA);
         ponerRotulosDeFinales(pagina, torneo);
+    } else {
+        ponerLineas(pagina, torneo, desplazada(fase, 1), X_SALIDA);
+    }
 
     const auto partidas = partidasDe(torneo, fase);
     for (std::size_t i = 0; i < partidas.size(); ++i)
@@ -129,11 +149,7 @@ void CuadroTorneo::ponerFase(const Torneo& torneo, Fase fase) {
 
 void CuadroTorneo::ponerPodio(const Torneo& torneo) {
     Node& pagina = ponerPagina("torneos_fondo_final.jpg", torneo.getNombre(), 32);
-    const Pagina& finales = paginaDe(Fase::Finales);
-    if (torneo.getPrimero())
-        ponerLinea(pagina, finales.linea, 0, finales.lineas[0]);
-    if (torneo.getTercero())
-        ponerLinea(pagina, finales.linea, 1, finales.lineas[1]);
+    ponerLineasAlPodio(pagina, torneo, X_ENTRADA);
 
     ponerPuesto(pagina, torneo.getPrimero(), Letra::titulo(26).sinPasarDe(260), {240, 500});
     ponerPuesto(pagina, torneo.getSegundo(), Letra::titulo(20).sinPasarDe(126), {116, 437});

@@ -47,7 +47,7 @@ FilaTorneo::FilaTorneo(TipoListaTorneos tipo, const Torneo& torneo) : Sprite("se
     // The progress and the time share the second line, each in a box of its own.
     const bool terminado = tipo == TORNEOS_TERMINADOS;
     if (!terminado)
-        ponerLiteral(*this, progreso(tipo, torneo), letraDeFila(26, 270), {180, 25});
+        ponerLiteral(*this, progreso(tipo, torneo), letraDeFila(22, 270), {180, 23});
     if (!terminado || torneo.getDias() != 0 || torneo.getHoras() != 0 || torneo.getMinutos() != 0)
         ponerLiteral(*this, tiempoRestante(torneo), letraDeFila(22, 276).aLaDerecha(), {370, 23});
 }

@@ -46,7 +46,8 @@ void PantallaNuevaPartidaTorneo::ponerFormularioNuevo() {
     campoNombreTorneo = add(Utilidades::campoInput(Utilidades::obtenerCadenaIdioma("nombre"), SITIO_NOMBRE, {420, 80},
                                                    LONGITUD_NOMBRE, Utilidades::CAMPO_TEXTO));
     ponerTamanos();
-    ponerIdiomas(525);
+    ponerRotulo("idioma", 525, 100);
+    ponerIdiomas({160, 525}, 68);
     ponerParticipantes();
     for (const float y : {655.0F, 565.0F, 480.0F, 395.0F})
         ponerImagen(*this, "partida_linea.png", {240, y});
@@ -55,8 +56,10 @@ void PantallaNuevaPartidaTorneo::ponerFormularioNuevo() {
 
 void PantallaNuevaPartidaTorneo::ponerFormularioUnirse() {
     numJugadoresTorneo = JUGADORES_AL_UNIRSE;
-    ponerImagen(*this, "sec_reja_5_jug.png", {240, 680});
-    ponerIdiomas(675);
+    ponerImagen(*this, "sec_reja_5_jug.png", {240, 610});
+    ponerTexto(*this, "idioma", Letra::texto(26).negra(), {240, 690});
+    ponerIdiomas({80, 630}, 80);
+    ponerTexto(*this, "torneo_al_azar", Letra::texto(22).negra().caja({420, 60}).centrada().aMediaAltura(), {240, 548});
     ponerBotonJugar("unirse", 440, [this] { crear(peticionDeTorneo(Constantes::ACCION_PARTIDA_TORNEO_UNIRSE)); });
 }
 
@@ -74,9 +77,8 @@ void PantallaNuevaPartidaTorneo::ponerTamanos() {
     numJugadoresTorneo = TAMANOS.front().jugadores;
 }
 
-void PantallaNuevaPartidaTorneo::ponerIdiomas(float y) {
-    ponerRotulo("idioma", y, 86);
-    selectorIdioma_ = add(engine::make<SelectorIdioma>(*this, SelectorIdioma::Forma{.primera = {139, y}, .paso = 74}));
+void PantallaNuevaPartidaTorneo::ponerIdiomas(Punto primera, float paso) {
+    selectorIdioma_ = add(engine::make<SelectorIdioma>(*this, SelectorIdioma::Forma{.primera = primera, .paso = paso}));
 }
 
 void PantallaNuevaPartidaTorneo::ponerParticipantes() {

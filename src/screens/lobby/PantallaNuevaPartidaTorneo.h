@@ -24,7 +24,7 @@ private:
     void ponerFormularioUnirse();
     void ponerRotulo(std::string_view clave, float y, float ancho = 140);
     void ponerTamanos();
-    void ponerIdiomas(float y);
+    void ponerIdiomas(Punto primera, float paso);
     void ponerParticipantes();
 
     void apartarCampoNombre();

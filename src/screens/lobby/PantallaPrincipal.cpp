@@ -10,6 +10,7 @@
 #include "screens/lobby/PantallaNuevaPartidaTorneo.h"
 #include "screens/settings/PantallaMenu.h"
 #include "screens/start/PantallaEntrada.h"
+#include "ui/Pie.h"
 
 namespace kwizendor {
 namespace {
@@ -88,6 +89,7 @@ void PantallaPrincipal::mostrarPantalla() {
 
 void PantallaPrincipal::ponerCabecera() {
     ponerMarco({});
+    pie_ = ponerPie(*this);
     tocarBt(ponerImagen(*this, conTema("bt_menu.png"), {40, 764}, 1), [] {
         bridge::send("quitarPublicidadFB");
         cambiarEscena(PantallaMenu::createScene(), Desde::Izquierda);

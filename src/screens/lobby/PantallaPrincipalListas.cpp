@@ -5,6 +5,7 @@
 #include "screens/lobby/Pagina.h"
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/lobby/RegistroPartida.h"
+#include "ui/Pie.h"
 
 #include <algorithm>
 
@@ -77,8 +78,10 @@ void PantallaPrincipal::renovarLista(bool hayAnterior, bool haySiguiente) {
     flechaSiguiente->setVisible(haySiguiente);
     if (vistaLista)
         vistaLista->detach();
-    const bool conFlechas = hayAnterior || haySiguiente;
-    vistaLista = add(conFlechas ? engine::make<VistaPartidas>(125, 465) : engine::make<VistaPartidas>(90, 500));
+    // The footer rises to carry the arrows.
+    const float base = hayAnterior || haySiguiente ? 125 : ALTO_PIE;
+    pie_->setPosition(Punto{CENTRO.x, base});
+    vistaLista = add(engine::make<VistaPartidas>(base, 590 - base));
 }
 
 void PantallaPrincipal::mostrarPagina(const Pagina& pagina) {

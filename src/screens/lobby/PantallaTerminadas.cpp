@@ -8,6 +8,7 @@
 #include "screens/lobby/ModosJuego.h"
 #include "screens/lobby/RegistroPartida.h"
 #include "screens/settings/PantallaMenu.h"
+#include "ui/Pie.h"
 
 #include <algorithm>
 
@@ -44,6 +45,7 @@ bool PantallaTerminadas::init() {
     PublicidadAdmob::bajarPublicidadBanner();
 
     ponerMarco({.atras = volver, .toque = {.anima = false}});
+    ponerPie(*this);
     btEliminarTodas = ponerImagen(*this, "ico_eliminar_todas_partidas.png", {440, 764}, 1);
     tocarBt(btEliminarTodas->setScale(1.5F),
             [this] { confirmar(AccionPendiente::TERMINAR_TODAS, "desea_eliminar_todas_partidas_terminadas"); },
@@ -63,7 +65,7 @@ void PantallaTerminadas::obtenerListaPartidas() {
 void PantallaTerminadas::mostrarPartidas(const Partidas& partidas) {
     if (vistaLista)
         vistaLista->detach();
-    vistaLista = add(engine::make<VistaPartidas>(90, 640));
+    vistaLista = add(engine::make<VistaPartidas>(ALTO_PIE, 640));
 
     const auto jugadas = partidas.getJugadas(Partidas::Lista::Terminadas);
     for (const auto& [resultado, seccion] : SECCIONES) {

@@ -1,5 +1,7 @@
 #include "screens/lobby/PopupAmigos.h"
 
+#include "ui/Pie.h"
+
 namespace kwizendor {
 namespace {
 
@@ -9,7 +11,8 @@ constexpr std::string_view CIERRE = "cierre";
 
 PopupAmigos::PopupAmigos(Alertas& pantalla, std::string_view titulo, std::function<void(TipoOcultarAlerta)> ocultar)
     : Velo(200), ocultar_(std::move(ocultar)) {
-    pantalla.ponerMarco(*this, {.titulo = titulo}).fondo.detach();
+    pantalla.ponerMarco(*this, {.titulo = titulo});
+    ponerPie(*this);
     alTocar(ponerImagen(*this, conTema("bt_atras.png"), {40, 764}, 1), [this] { cerrar(OCULTAR_CANCELAR); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The shell of an opponent picker: a dark layer with a header, for a list or a search to fill. It is not one of the
+// The shell of an opponent picker: a framed layer, for a list or a search to fill. It is not one of the
 // popups of `Alertas`, so the back key leaves the whole screen.
 
 #include "ui/Alertas.h"

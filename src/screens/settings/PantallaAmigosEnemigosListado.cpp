@@ -6,6 +6,7 @@
 #include "screens/settings/PantallaAmigosEnemigos.h"
 #include "screens/settings/PantallaAmigosEnemigosBuscar.h"
 #include "ui/ListaUsuarios.h"
+#include "ui/Pie.h"
 
 namespace kwizendor {
 namespace {
@@ -30,6 +31,7 @@ bool PantallaAmigosEnemigosListado::init(int tipo) {
     const Accion volver = irA<PantallaAmigosEnemigos>(Desde::Izquierda);
     teclaAtras(volver);
     ponerMarco({datos.titulo, volver});
+    ponerPie(*this);
     ponerFilas({{datos.iconoAniadir, datos.textoAniadir, irA<PantallaAmigosEnemigosBuscar>(Desde::Derecha, tipo)}});
 
     pedir(nuevaPeticion<Usuario>(datos.accionListar).serialize(),

@@ -4,6 +4,7 @@
 #include "net/DatosRanking.h"
 #include "screens/settings/PantallaRankingSelec.h"
 #include "ui/ListaUsuarios.h"
+#include "ui/Pie.h"
 
 #include <algorithm>
 
@@ -107,6 +108,7 @@ bool PantallaRanking::init(ModoRanking modo) {
     const Accion volver = irA<PantallaRankingSelec>(Desde::Izquierda);
     teclaAtras(volver);
     ponerMarco({ranking_.titulo, volver, {.anima = false}});
+    ponerPie(*this);
     const auto compartirRanking = [this] {
         engine::log("se comparte en fb");
         compartir();
