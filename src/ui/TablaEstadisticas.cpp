@@ -63,7 +63,8 @@ void TablaEstadisticas::mostrar(const EstadisPartidaActual& estadis) {
         const int fallos = estadis.getFallosCat(categoria);
         ponerCuenta(aciertos, letraDeCuenta(), lugar.mas(DX_ACIERTOS, 0));
         ponerCuenta(fallos, letraDeCuenta(), lugar.mas(DX_FALLOS, 0));
-        ponerLiteral(*this, porcentaje(aciertos, fallos), letraDePorcentaje().sinPasarDe(76), lugar.mas(DX_PORCENTAJE, DY_PORCENTAJE));
+        ponerLiteral(*this, porcentaje(aciertos, fallos), letraDePorcentaje().sinPasarDe(76),
+                     lugar.mas(DX_PORCENTAJE, DY_PORCENTAJE));
         totalAciertos += aciertos;
         totalFallos += fallos;
     }

@@ -111,7 +111,8 @@ const Route ROUTE{
      [](TestApp& app) {
          const std::string me = std::to_string(app.signInAs("Ana").id());
          ValueList games = oneOfEachMode({{"ganador", me}, {"estado", "2"}, {"dias", 0}, {"horas", 0}});
-         games.push_back(groupGame(4, {LONG_NAME, "Jo", "Marta"}, {{"ganador", "101"}, {"estado", "2"}, {"dias", 0}, {"horas", 0}}));
+         games.push_back(groupGame(4, {LONG_NAME, "Jo", "Marta"},
+                                   {{"ganador", "101"}, {"estado", "2"}, {"dias", 0}, {"horas", 0}}));
          games.push_back(game(5, "Peggy"));
          showFinished(app, games);
      }},
