@@ -178,7 +178,7 @@ def footer(theme):
     """The band below a list, edged with the categories' colours. It is as high as it ever shows."""
     step = SCREEN_WIDTH / len(PETALS)
     stripe = (rect(place * step, 0, step + 1, EDGE, category.colour) for place, category in enumerate(PETALS))
-    mark = flower(64, won=(), empty=WHITE, heart=WHITE).at(SCREEN_WIDTH / 2, 66, opacity=0.22)
+    mark = flower(64, won=(), empty=WHITE, heart=WHITE).at(SCREEN_WIDTH / 2, 62, opacity=0.22)
     return Picture(SCREEN_WIDTH, 200).add(rect(0, 0, SCREEN_WIDTH, 200, theme.header), *stripe, mark)
 
 

@@ -1,6 +1,6 @@
 """The panels and emblems of the popups and of the loading overlay, and the wildcards."""
 
-from art.kit import badge, disc, flower, glyph, label, rect, slab, star, themed
+from art.kit import badge, disc, flower, glyph, rect, slab, star, themed
 from art.palette import BLUE, GOLD, GREEN, INDIGO, NIGHT, ORANGE, PAPER, RED, SLATE, VIOLET
 from art.picture import Picture
 
@@ -18,12 +18,16 @@ EMBLEMS = {
 
 
 def wildcard(number, picked=False):
-    """The first two take away that many wrong answers; the third swaps the question."""
-    colour, ink = (GOLD, NIGHT) if picked else (PAPER, VIOLET)
+    """The first two strike out that many wrong answers; the third swaps the question.
+
+    They carry crosses, since a digit would be taken for how many the player has.
+    """
+    colour = GOLD if picked else PAPER
     if number == 3:
-        return disc(96, colour, "autorenew", ink)
-    wand = glyph("auto_fix_normal", 46, 27, 40, ink)
-    return disc(96, colour).add(wand, label(f"−{number}", 47, 63, 36, ink))
+        return disc(96, colour, "autorenew", NIGHT)
+    places = (48 + 26 * (index - (number - 1) / 2) for index in range(number))
+    crosses = (glyph("close", x, 69, 26, RED, stroke=RED, stroke_width=2) for x in places)
+    return disc(96, colour).add(glyph("auto_fix_normal", 48, 34, 50, NIGHT), *crosses)
 
 
 def panel():

@@ -29,7 +29,7 @@ constexpr std::array LISTADOS{
 constexpr Punto CENTRO_FILA{240, 31};
 
 Letra letraDeFila() {
-    return Letra::texto(22).negra().caja({440, 50}).aMediaAltura();
+    return Letra::texto(22).negra().caja({440, 46}).aMediaAltura();
 }
 
 /// The defect reported more often than any other; the first kind when there is none such.
