@@ -8,8 +8,8 @@ namespace kwizendor {
 namespace {
 
 struct Statistics : Menus {
-    Texts totals() const { return {textAt({250, 466}), textAt({387, 466})}; }
-    Texts games() const { return {textAt({365, 318}), textAt({435, 318})}; }
+    Texts totals() const { return {textAt({262, 468}), textAt({392, 468})}; }
+    Texts games() const { return {textAt({364, 320}), textAt({434, 320})}; }
     std::string level() const { return textAt({380, 245}); }
 
     /// Row by row, from 16 players to 4.
