@@ -94,7 +94,8 @@ def duel_background(theme):
     rounds = [grid(240, 675 - 95 * index) for index in range(4)]
     return versus_background(theme).add(
         *(card(688, 146).at(x, y + 6) for x, y in rounds),
-        rect(16, 742, 688, 412, theme.panel, radius=22),
+        # Edge to edge, because a live duel's marks reach that far.
+        rect(0, 742, SCREEN_WIDTH, SCREEN_HEIGHT - TOOLBAR_HEIGHT - 746, theme.panel),
         rect(48, 836, 624, 3, WHITE, opacity=0.25),
     )
 

@@ -1,3 +1,4 @@
+#include "net/Usuario.h"
 #include "screens/lobby/PantallaNuevaPartida.h"
 #include "screens/lobby/PantallaNuevaPartidaTorneo.h"
 #include "support/Bracket.h"
@@ -35,6 +36,14 @@ void openNewGame(TestApp& app, int friends, const char* button = nullptr) {
         app.tap(picture(conEstado(button, false)));
 }
 
+void openSocialFriends(TestApp& app) {
+    openNewGame(app, 0);
+    const engine::ValueMap found{{"id", "7"}, {"name", "Maximiliane Wolfgang-Mummenhoff"}};
+    app.host().script("invitablesFB", "getAmigosFB", engine::ValueMap{{"amigos", engine::ValueList{found}}});
+    app.screen<PantallaNuevaPartida>()->recivirLoginFBCompleto({});
+    app.settle();
+}
+
 /// A tournament of 16 in which the lower number wins, with that many rounds decided and the next one half played.
 void openBracket(TestApp& app, int decidedRounds) {
     app.signInAs(LONG_NAME);
@@ -70,6 +79,7 @@ const Route ROUTE{
      }},
     {"create_friends", [](TestApp& app) { openNewGame(app, 4, "bt_amigos"); }},
     {"create_no_friends", [](TestApp& app) { openNewGame(app, 0, "bt_amigos"); }},
+    {"create_social_friends", openSocialFriends},
     {"create_search",
      [](TestApp& app) {
          openNewGame(app, 4, "bt_buscar");

@@ -93,6 +93,12 @@ const Route ROUTE{
          BDLocal::setIntForKey(BDLocal::MAS_JUEGOS, 20);
          app.signInAs("Ana");
      }},
+    {"home_sponsored",
+     [](TestApp& app) {
+         showOwnTurns(app);
+         app.screen<PantallaPrincipal>()->publiInApp(ValueMap{{"cargada", 1}});
+         app.settle();
+     }},
     {"home_no_tournaments",
      [](TestApp& app) {
          app.signInAs("Ana");

@@ -1,3 +1,4 @@
+#include "screens/game/PantallaDueloPregAuto.h"
 #include "support/LiveRival.h"
 #include "support/Quiz.h"
 #include "tour/Tour.h"
@@ -41,6 +42,13 @@ const Route ROUTE{
          LiveRival rival(app, OTHER_LONG_NAME);
          rival.invite(app.signInAs(LONG_NAME));
          app.returnToForeground();
+         app.settle();
+     }},
+    {"live_automatic",
+     [](TestApp& app) {
+         app.signInAs(LONG_NAME);
+         searchLiveDuel(app);
+         app.advanceUntil([&] { return app.showing<kwizendor::PantallaDueloPregAuto>(); }, 15s);
          app.settle();
      }},
     inDuel("live_countdown",
