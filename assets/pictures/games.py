@@ -95,7 +95,7 @@ def duel_background(theme):
     return versus_background(theme).add(
         *(card(688, 146).at(x, y + 6) for x, y in rounds),
         # Edge to edge, because a live duel's marks reach that far.
-        rect(0, 742, SCREEN_WIDTH, SCREEN_HEIGHT - TOOLBAR_HEIGHT - 746, theme.panel),
+        rect(0, 742, SCREEN_WIDTH, SCREEN_HEIGHT - TOOLBAR_HEIGHT - 742, theme.panel),
         rect(48, 836, 624, 3, WHITE, opacity=0.25),
     )
 

@@ -26,7 +26,7 @@ def wildcard(number, picked=False):
     if number == 3:
         return disc(96, colour, "autorenew", NIGHT)
     places = (48 + 26 * (index - (number - 1) / 2) for index in range(number))
-    crosses = (glyph("close", x, 69, 26, RED, stroke=RED, stroke_width=2) for x in places)
+    crosses = (glyph("close", x, 69, 26, NIGHT, stroke=NIGHT, stroke_width=2) for x in places)
     return disc(96, colour).add(glyph("auto_fix_normal", 48, 34, 50, NIGHT), *crosses)
 
 

@@ -1,3 +1,4 @@
+#include "screens/lobby/PantallaPrincipal.h"
 #include "support/Listing.h"
 #include "tour/Tour.h"
 
