@@ -31,7 +31,7 @@ public:
     bool isChangingScene() const { return next_ || outgoing_; }
 
     /// Queues input for the next frame.
-    void post(InputEvent event) { input_.push_back(std::move(event)); }
+    void post(InputEvent event);
     /// One frame: input, actions, timers, then a change of scene. Does nothing while paused.
     void advance(Seconds elapsed);
     void setPaused(bool paused);

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+void Stage::post(InputEvent event) {
+    input_.push_back(std::move(event));
+}
+
 std::vector<Ref<Node>> Stage::reachableNodes() const {
     auto nodes = scene_->flatten();
     std::ranges::reverse(nodes);
