@@ -196,6 +196,7 @@ def play(binary):
                 print("\n".join(game.log[-40:]), file=sys.stderr)
                 raise
         if code != 0:
+            print("\n".join(game.log[-60:]), file=sys.stderr)
             raise Failure(f"the game ended with code {code}")
         for needed in ("PantallaPrincipal::init", "num preguntas"):
             if not any(needed in line for line in game.log):
