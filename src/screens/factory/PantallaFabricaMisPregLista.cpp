@@ -27,6 +27,8 @@ constexpr std::array LISTADOS{
 };
 
 constexpr Punto CENTRO_FILA{240, 31};
+/// Between a long question and the edges of its row.
+constexpr float MARGEN_FILA = 14;
 
 Letra letraDeFila() {
     return Letra::texto(22).negra().caja({440, 46}).aMediaAltura();
@@ -104,7 +106,13 @@ void PantallaFabricaMisPregLista::rellenarListaRechazadas(int error, std::vector
 
 void PantallaFabricaMisPregLista::ponerFila(const Pregunta& pregunta) {
     const auto fila = engine::make<Sprite>("sec_listados.png");
-    ponerLiteral(*fila, pregunta.pregunta, letraDeFila(), CENTRO_FILA);
+    // A long question makes its row taller, not its letters smaller.
+    Label& texto = ponerLiteral(*fila, pregunta.pregunta, Letra::texto(22).negra().caja({440, 0}), CENTRO_FILA);
+    const engine::Size tamano = fila->size();
+    if (const float alto = texto.size().height + engine::Size(Caja{0, 2 * MARGEN_FILA}).height; alto > tamano.height) {
+        fila->stretchTo({tamano.width, alto});
+        texto.setPosition(engine::Vec2{tamano.width / 2, alto / 2});
+    }
     lista_->append(fila, [this, pregunta] { selectedMiPregunta(pregunta); });
 }
 

@@ -59,6 +59,20 @@ TEST_F(MyQuestions, EachListShowsItsOwnAndTheRejectedAreGroupedByTheirCommonestD
     EXPECT_FALSE(app.sees(field()));
 }
 
+TEST_F(MyQuestions, ALongQuestionMakesItsRowTallerInTheSameLetters) {
+    const std::string longest = "Which moon of the outer solar system, first seen by Christiaan Huygens in 1655, has a "
+                                "thick atmosphere and lakes made of liquid methane?";
+    suggest(me, RED_PLANET);
+    suggest(me, longest);
+    openList("mis_preguntas_calif");
+
+    const auto& shortRow = static_cast<const Label&>(app.find(literal(RED_PLANET)));
+    const auto& longRow = static_cast<const Label&>(app.find(literal(longest)));
+    EXPECT_FALSE(longRow.isCutOff());
+    EXPECT_EQ(longRow.drawnSize(), shortRow.drawnSize());
+    EXPECT_GT(longRow.parent()->size().height, shortRow.parent()->size().height);
+}
+
 TEST_F(MyQuestions, AnUnreachableListIsTriedTwentyOneTimesWithoutAnAlert) {
     app.network().drop(REJECTED);
     openList("mis_preguntas_rechazadas");
