@@ -99,7 +99,7 @@ void PantallaFabricaMisPregLista::rellenarListaRechazadas(int error, std::vector
 
     const auto cabecera = engine::make<Sprite>("sec_recha.png");
     ponerTexto(*cabecera, claveDeError(error), Letra::titulo(30 + ajusteFuente).sinPasarDe(400), {240, 29});
-    lista_->append(cabecera);
+    lista_->append(cabecera, [this, indice = lista_->rows().size()] { selectedMiPregunta(indice, nullptr); });
     for (const Pregunta& pregunta : preguntas)
         ponerFila(pregunta);
 }
@@ -113,17 +113,22 @@ void PantallaFabricaMisPregLista::ponerFila(const Pregunta& pregunta) {
         fila->stretchTo({tamano.width, alto});
         texto.setPosition(engine::Vec2{tamano.width / 2, alto / 2});
     }
-    lista_->append(fila, [this, pregunta] { selectedMiPregunta(pregunta); });
+    lista_->append(fila, [this, indice = lista_->rows().size(), pregunta] { selectedMiPregunta(indice, &pregunta); });
 }
 
-void PantallaFabricaMisPregLista::selectedMiPregunta(const Pregunta& pregunta) {
-    if (!admiteToques() || std::exchange(estoyMostrandoPreg, true))
+void PantallaFabricaMisPregLista::selectedMiPregunta(std::size_t indice, const Pregunta* pregunta) {
+    if (!admiteToques() || estoyMostrandoPreg)
         return;
+    engine::log("select child end index = {}", indice);
+    // A heading holds no question.
+    if (pregunta == nullptr)
+        return;
+    estoyMostrandoPreg = true;
     Sonidos::sonarPulsarBoton();
     if (tipoMisPreguntas == MIS_PREGUNTAS_RECHAZADAS)
-        modificarPreg(pregunta);
+        modificarPreg(*pregunta);
     else
-        mostrarPreguntaSeleccionada(pregunta);
+        mostrarPreguntaSeleccionada(*pregunta);
 }
 
 void PantallaFabricaMisPregLista::mostrarPreguntaSeleccionada(const Pregunta& pregunta) {

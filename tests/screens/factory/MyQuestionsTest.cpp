@@ -3,6 +3,8 @@
 #include "screens/factory/PantallaFabricaMisPreg.h"
 #include "screens/factory/PantallaFabricaMisPregLista.h"
 
+#include <algorithm>
+
 namespace kwizendor {
 namespace {
 
@@ -55,8 +57,10 @@ TEST_F(MyQuestions, EachListShowsItsOwnAndTheRejectedAreGroupedByTheirCommonestD
         openList(list);
         EXPECT_EQ(rows(), expected);
     }
+    // A heading counts among the rows, but opens nothing.
     app.tap(literal("Offensive"));
     EXPECT_FALSE(app.sees(field()));
+    EXPECT_EQ(std::ranges::count(app.logLines(), "select child end index = 2"), 1);
 }
 
 TEST_F(MyQuestions, ALongQuestionMakesItsRowTallerInTheSameLetters) {
