@@ -3,6 +3,7 @@
 It runs the built binary on a display of its own and drives it with the mouse, as a person would. It waits for what
 the window shows, read from the display pixel by pixel, and fails, rather than skips, when anything it needs is missing.
 Usage: real_window_test.py GAME_BINARY
+       real_window_test.py --install CMAKE BUILD_FOLDER   installs the build in a new folder, and plays the copy there
 """
 
 import ctypes
@@ -205,13 +206,28 @@ def play(binary):
         display.close()
 
 
+def install(cmake, build, prefix):
+    """What `cmake --install` lays out, from which the game must run on its own."""
+    done = subprocess.run([cmake, "--install", build, "--prefix", prefix], capture_output=True, text=True,
+                          timeout=PATIENCE)
+    if done.returncode != 0:
+        raise Failure(f"cmake --install failed: {done.stderr.strip()}")
+    for needed in ("bin/kwizendor", "bin/kwizendor-server", "share/applications/kwizendor.desktop",
+                   "share/icons/hicolor/256x256/apps/kwizendor.png", "share/kwizendor/assets"):
+        if not os.path.exists(os.path.join(prefix, needed)):
+            raise Failure(f"the installation lacks {needed}")
+    return os.path.join(prefix, "bin/kwizendor")
+
+
 def main():
-    if len(sys.argv) != 2:
+    arguments = sys.argv[1:]
+    if len(arguments) not in (1, 3) or (len(arguments) == 3) != (arguments[0] == "--install"):
         print(__doc__, file=sys.stderr)
         return 2
     started = time.monotonic()
     try:
-        play(sys.argv[1])
+        with tempfile.TemporaryDirectory() as prefix:
+            play(install(arguments[1], arguments[2], prefix) if len(arguments) == 3 else arguments[0])
     except (Failure, OSError, subprocess.SubprocessError) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
