@@ -78,8 +78,18 @@ private:
         const auto [entry, isNew] = sounds_.try_emplace(file, nullptr, Mix_FreeChunk);
         if (isNew)
             if (const auto path = files().find(file))
-                entry->second.reset(Mix_LoadWAV(path->c_str()));
+                entry->second.reset(loadFile(*path));
         return entry->second.get();
+    }
+
+    /// Closes the file itself: the mixer's own closing misses it when the file cannot be decoded.
+    static Mix_Chunk* loadFile(const std::string& path) {
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        if (!file)
+            return nullptr;
+        Mix_Chunk* sound = Mix_LoadWAV_RW(file, 0);
+        SDL_RWclose(file);
+        return sound;
     }
 
     bool open_;

@@ -1,5 +1,6 @@
 #include "engine/Window.h"
 
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/backend/DesktopInput.h"
 #include "engine/backend/Screen.h"
@@ -35,8 +36,11 @@ void Window::run(const Callbacks& callbacks) {
         const Instant now = steady_clock::now();
         callbacks.frame(std::min<Seconds>(now - std::exchange(last, now), LONGEST_FRAME));
         desktop_->input.followFocus(desktop_->screen.stageToWindow());
-        if (!minimised_ && stage().takeNeedsDrawing())
+        if (!minimised_ && stage().takeNeedsDrawing()) {
             desktop_->screen.present();
+            if (!std::exchange(shownOnce_, true))
+                log("The window shows its first picture");
+        }
 
         due = std::max(due + FRAME, steady_clock::now());
         handleEventsUntil(due, callbacks);

@@ -46,6 +46,7 @@ private:
     std::unique_ptr<Desktop> desktop_;
     bool open_ = true;
     bool minimised_ = false;
+    bool shownOnce_ = false;
 };
 
 } // namespace engine
