@@ -17,6 +17,10 @@ constexpr std::string_view TRY_AGAIN = "ERROR_CONEXION";
 /// use up all that are left and lock the account for good.
 constexpr Stamp MAX_STAMP_LEAD = 1'000'000;
 
+bool answersOnce(Access access) {
+    return access == Access::PlayerOnce || access == Access::PlayerRelayed;
+}
+
 std::string refusal(std::string_view message) {
     Answer answer(false);
     answer.text("mensaje", message);
@@ -52,8 +56,8 @@ public:
                     token = Token::parse(request.has("token") ? request.text("token") : "");
                     caller = authenticate(action, request, token);
                 }
-                return action.access == Access::PlayerOnce ? runOnce(action, request, caller, token, digestOf(body))
-                                                           : run(action, request, caller, token);
+                return answersOnce(action.access) ? runOnce(action, request, caller, token, digestOf(body))
+                                                  : run(action, request, caller, token);
             });
         });
         if (caller.id == NOBODY || action.access == Access::PlayerRelayed)

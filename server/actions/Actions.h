@@ -13,7 +13,7 @@ enum class Access {
     Anyone,         ///< Needs no token.
     Player,         ///< "idUsuario" must be the owner of the token.
     PlayerOnce,     ///< Likewise, and the same text sent again only gets the same answer.
-    PlayerRelayed,  ///< Like Player, but the answer is passed on to the opponent and so carries no token.
+    PlayerRelayed,  ///< Like PlayerOnce, but the answer is passed on to the opponent and so carries no token.
     AboutAnyPlayer, ///< Needs a token; "idUsuario" names whose figures are wanted.
 };
 

@@ -42,6 +42,13 @@ TEST_F(DuelTest, TheLiveDuelsAnswerIsSafeToRelay) {
     EXPECT_EQ(ana.lists()["listaJugadasOtro"].size(), 0);
 }
 
+TEST_F(DuelTest, ARepeatedRequestForALiveDuelGetsTheSameDuel) {
+    const Json duel = startLive();
+    EXPECT_EQ(startLive().dump(), duel.dump());
+    ana.lists(); // Renews the token, as every request of a duel played does.
+    EXPECT_GT(startLive()["idPartida"].number(), duel["idPartida"].number());
+}
+
 TEST_F(DuelTest, TheFirstReportOfALiveDuelCounts) {
     const int id = startLive()["idPartida"].number();
     const auto report = [&](Player& player, int winner) {

@@ -38,6 +38,7 @@ protected:
         finn.send("aceptar_partida", {{"idPartida", eva.send("partida_multijugador", several)["idPartida"].text()}});
         eva.send("nuevo_torneo",
                  {{"nombre", "Cup"}, {"idioma", "fr"}, {"nJugadores", "16"}, {"participantes", idsOf({finn.id})}});
+        playLiveDuel(eva, finn);
         for (bool moved = true; moved;) {
             moved = eva.takeTurns();
             moved = finn.takeTurns() || moved;
@@ -45,7 +46,7 @@ protected:
 
         const Json lists = eva.lists();
         EXPECT_THAT(column(lists["listaJugadasTerminadas"], "estado"),
-                    testing::AllOf(testing::SizeIs(7), testing::Each("2")));
+                    testing::AllOf(testing::SizeIs(8), testing::Each("2")));
         EXPECT_TRUE(lists["torneos"]["torneosTerminados"][0]["tercero"].exists());
 
         Texts seen;
@@ -57,6 +58,20 @@ protected:
             }
         }
         return seen;
+    }
+
+    /// What the two devices tell the server of a live duel, in which the guest wins every round.
+    static void playLiveDuel(Player& host, Player& guest) {
+        const int id = host.send("dame_preguntas_duelo", {{"idJugador2", guest.id},
+                                                          {"nombreContrincante", "Guest"},
+                                                          {"tipo", 2},
+                                                          {"idioma", "es"}})["idPartida"]
+                           .number();
+        for (int round = 0; round < 4; ++round) {
+            host.send("actualizar_estadis_partida_duelo", {{"idPartida", id}, {"ronda", round}, {"falloCat4", 5}});
+            guest.send("actualizar_estadis_partida_duelo", {{"idPartida", id}, {"ronda", round}, {"aciertoCat4", 5}});
+        }
+        guest.send("crear_partida_duelo_real", {{"idPartida", id}, {"ganador", guest.id}});
     }
 };
 
