@@ -16,6 +16,9 @@ protected:
     void draw(Canvas& canvas, const Transform& toScreen) const override {
         canvas.fill(toScreen.apply(Rect{{}, size()}), color_.withAlpha(opacity()));
     }
+    bool covers(const Rect& area, const Transform& toScreen) const override {
+        return toScreen.apply(Rect{{}, size()}).encloses(area);
+    }
 
 private:
     Color color_;

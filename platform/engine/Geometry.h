@@ -39,6 +39,9 @@ struct Rect {
     constexpr bool contains(Vec2 point) const {
         return point.x >= left() && point.x <= right() && point.y >= bottom() && point.y <= top();
     }
+    constexpr bool encloses(const Rect& other) const {
+        return other.left() >= left() && other.right() <= right() && other.bottom() >= bottom() && other.top() <= top();
+    }
     constexpr bool overlaps(const Rect& other) const {
         return left() < other.right() && other.left() < right() && bottom() < other.top() && other.bottom() < top();
     }

@@ -206,6 +206,11 @@ bool Node::isOutsideViewport() const {
 }
 
 void Node::drawTree(Canvas& canvas, const Transform& parentToScreen) const {
+    const Node* hiddenUntil = lastToCover(canvas.visibleArea(), parentToScreen);
+    drawTree(canvas, parentToScreen, hiddenUntil);
+}
+
+void Node::drawTree(Canvas& canvas, const Transform& parentToScreen, const Node*& hiddenUntil) const {
     if (!visible_ || isOutsideViewport())
         return;
     const Transform transform = parentToScreen * toParent();
@@ -214,14 +219,35 @@ void Node::drawTree(Canvas& canvas, const Transform& parentToScreen) const {
 
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->z_ < 0; ++child)
-        (*child)->drawTree(canvas, transform);
-    if (opacity_ > 0)
+        (*child)->drawTree(canvas, transform, hiddenUntil);
+    if (hiddenUntil == this)
+        hiddenUntil = nullptr;
+    if (opacity_ > 0 && !hiddenUntil)
         draw(canvas, transform);
     for (; child != children_.end(); ++child)
-        (*child)->drawTree(canvas, transform);
+        (*child)->drawTree(canvas, transform, hiddenUntil);
 
     if (isViewport())
         canvas.popClip();
+}
+
+const Node* Node::lastToCover(const Rect& area, const Transform& parentToScreen) const {
+    if (!visible_ || isViewport())
+        return nullptr;
+    const Transform transform = parentToScreen * toParent();
+    const Node* last = nullptr;
+    const auto consider = [&](const Node* node) {
+        if (node)
+            last = node;
+    };
+    auto child = children_.begin();
+    for (; child != children_.end() && (*child)->z_ < 0; ++child)
+        consider((*child)->lastToCover(area, transform));
+    if (opacity_ == 255 && covers(area, transform))
+        last = this;
+    for (; child != children_.end(); ++child)
+        consider((*child)->lastToCover(area, transform));
+    return last;
 }
 
 } // namespace engine

@@ -105,6 +105,8 @@ protected:
 
     /// Draws the node itself, without its children.
     virtual void draw(Canvas& /*canvas*/, const Transform& /*toScreen*/) const {}
+    /// True when `draw` paints every point of `area` in opaque colour, so that what lies beneath need not be drawn.
+    virtual bool covers(const Rect& /*area*/, const Transform& /*toScreen*/) const { return false; }
     /// A viewport hides the parts of its descendants that lie outside it, from the eye and from touches. A child
     /// that lies wholly outside is not drawn at all.
     virtual bool isViewport() const { return false; }
@@ -133,7 +135,12 @@ private:
     void flattenInto(std::vector<Ref<Node>>& nodes);
     Transform toParent() const;
     bool isOutsideViewport() const;
+    /// Draws the node and its descendants, leaving out those that a later one covers.
     void drawTree(Canvas& canvas, const Transform& parentToScreen) const;
+    /// Draws nothing until it meets `hiddenUntil`, which it then clears.
+    void drawTree(Canvas& canvas, const Transform& parentToScreen, const Node*& hiddenUntil) const;
+    /// The last node to be drawn, among this one and those descendants outside viewports, that covers the area.
+    const Node* lastToCover(const Rect& area, const Transform& parentToScreen) const;
     void enter(Stage* stage);
     void leave();
 

@@ -58,6 +58,11 @@ void Sprite::draw(Canvas& canvas, const Transform& toScreen) const {
     canvas.copy(picture_->render(look), {area.left(), area.top()}, opacity());
 }
 
+bool Sprite::covers(const Rect& area, const Transform& toScreen) const {
+    return picture_ && tint_.alpha == 255 && picture_->isKnownOpaque() &&
+           picture_->contentIn(toScreen.apply(Rect{{}, size()})).encloses(area);
+}
+
 Step act::showFrames(std::vector<std::string> names, Seconds each) {
     const Seconds duration = each * names.size();
     return {duration, [names = std::move(names)](Node& node) -> Step::Progress {

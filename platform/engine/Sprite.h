@@ -26,6 +26,7 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Transform& toScreen) const override;
+    bool covers(const Rect& area, const Transform& toScreen) const override;
 
 private:
     void show(const std::shared_ptr<const Picture>& picture);

@@ -58,6 +58,11 @@ void descifrar(Palabras& bloque, const Palabras& clave) {
 
 } // namespace
 
+void cifrarBloqueXxtea(Palabras& palabras, std::string_view clave) {
+    if (palabras.size() >= 2)
+        cifrar(palabras, empaquetar(clave, PALABRAS_CLAVE));
+}
+
 std::string xxtea_encrypt(std::string_view datos, std::string_view clave) {
     if (datos.empty())
         return {};

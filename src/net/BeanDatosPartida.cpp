@@ -58,10 +58,12 @@ engine::Ref<DatosPartida> BeanDatosPartida::getDatosPartida() const {
 
 Estrellas BeanDatosPartida::getEstrellitas() const {
     engine::log("getEstrellitas");
-    Estrellas estrellas = leerEstrellas(miembro("estrellitas"));
-    for (std::size_t i = 0; i < estrellas.size(); ++i)
-        engine::log("Estrella {} = {}", i + 1, estrellas[i]);
-    return estrellas;
+    const ValorJson estrellas = miembro("estrellitas");
+    // The texts as they came, before they are read as numbers.
+    if (estrellas.esObjeto())
+        for (int categoria = 1; categoria <= Constantes::NUM_CATEGORIAS; ++categoria)
+            engine::log("Estrella {} = {}", categoria, estrellas[std::to_string(categoria)].texto());
+    return leerEstrellas(estrellas);
 }
 
 std::vector<std::string> BeanDatosPartida::getJugadores() const {

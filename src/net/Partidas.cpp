@@ -5,39 +5,85 @@
 namespace kwizendor {
 namespace {
 
-struct CampoEntero {
-    std::string_view nombre;
-    LecturaNumero lectura;
+/// How an entry writes a member. A member in another form reads as absent.
+enum class Forma {
+    /// A JSON integer.
+    Numero,
+    /// A text, through its leading number.
+    TextoNumerico,
+    /// Either of the two above.
+    Ambos,
+    Texto,
+    /// A text, copied only when there is one.
+    TextoSiLoHay,
+    /// A JSON integer, or a text read with 64 bits.
+    Largo,
+};
+
+struct Campo {
+    std::string_view clave;
+    Forma forma;
     int ausente = 0;
+    std::string_view textoAusente = {};
+    /// The member's name in the new bean, when it is not the key.
+    std::string_view nombre = {};
 };
 
-// The server writes each number of an entry in one form; the other reads as absent.
-constexpr LecturaNumero TEXTO = &ValorJson::textoNumerico;
-constexpr LecturaNumero NUMERO = &ValorJson::numero;
-constexpr LecturaNumero AMBOS = &ValorJson::entero;
-
-constexpr CampoEntero ENTEROS[] = {
-    {"idPartida", TEXTO, -1}, {"estado", TEXTO, -1},   {"ganador", AMBOS, -1},
-    {"tuturno", NUMERO},      {"ronda", NUMERO},       {"casilla", TEXTO},
-    {"idRetador", TEXTO},     {"casilla_otro", TEXTO}, {"idJugador2", TEXTO},
-    {"tieneTurno", TEXTO},    {"dias", NUMERO},        {"horas", NUMERO},
-    {"minutos", NUMERO},      {"modoJuego", TEXTO, 1}, {"tipoPendiente", TEXTO, -1},
-    {"chat", AMBOS},          {"tipoPartida", AMBOS},  {"comodin1", AMBOS},
-    {"comodin2", AMBOS},      {"comodin3", AMBOS},     {"mostrarPopComodines", AMBOS},
+// In the order in which the new bean holds them.
+constexpr Campo CAMPOS[] = {
+    {"idPartida", Forma::TextoNumerico, -1},
+    {"estado", Forma::TextoNumerico, -1},
+    {"idioma", Forma::Texto},
+    {"ganador", Forma::Ambos, -1},
+    {"partidaMultiple", Forma::Texto, 0, "NO"},
+    {"tuturno", Forma::Numero},
+    {"ronda", Forma::Numero},
+    {"casilla", Forma::TextoNumerico},
+    {"idRetador", Forma::TextoNumerico},
+    {"casilla_otro", Forma::TextoNumerico},
+    {"idJugador2", Forma::TextoNumerico},
+    {"jugador2", Forma::Texto, 0, {}, "nombre"},
+    {"tieneTurno", Forma::TextoNumerico},
+    {"fecha", Forma::Texto},
+    {"dias", Forma::Numero},
+    {"horas", Forma::Numero},
+    {"minutos", Forma::Numero},
+    {"modoJuego", Forma::TextoNumerico, 1},
+    {"tipoPendiente", Forma::TextoNumerico, -1},
+    {"idReto", Forma::TextoSiLoHay},
+    {"fechaUltimoChat", Forma::Largo},
+    {"chat", Forma::Ambos},
+    {"tipoPartida", Forma::Ambos},
+    {"comodin1", Forma::Ambos},
+    {"comodin2", Forma::Ambos},
+    {"comodin3", Forma::Ambos},
+    {"mostrarPopComodines", Forma::Ambos},
 };
+
+void copiarCampo(const Campo& campo, ValorJson valor, ObjetoJson& jugada) {
+    const std::string_view nombre = campo.nombre.empty() ? campo.clave : campo.nombre;
+    switch (campo.forma) {
+    case Forma::Numero:
+        return jugada.agregar(nombre, valor.numero(campo.ausente));
+    case Forma::TextoNumerico:
+        return jugada.agregar(nombre, valor.textoNumerico(campo.ausente));
+    case Forma::Ambos:
+        return jugada.agregar(nombre, valor.entero(campo.ausente));
+    case Forma::Texto:
+        return jugada.agregar(nombre, valor.texto(campo.textoAusente));
+    case Forma::TextoSiLoHay:
+        if (valor.esTexto())
+            jugada.agregar(nombre, valor.texto());
+        return;
+    case Forma::Largo:
+        return jugada.agregar(nombre, valor.esTexto() ? valor.largo() : valor.numero());
+    }
+}
 
 ObjetoJson normalizar(ValorJson entrada) {
     ObjetoJson jugada;
-    for (const auto& [nombre, lectura, ausente] : ENTEROS)
-        jugada.agregar(nombre, (entrada[nombre].*lectura)(ausente));
-    jugada.agregar("idioma", entrada["idioma"].texto());
-    jugada.agregar("partidaMultiple", entrada["partidaMultiple"].texto("NO"));
-    jugada.agregar("nombre", entrada["jugador2"].texto());
-    jugada.agregar("fecha", entrada["fecha"].texto());
-    if (entrada["idReto"].esTexto())
-        jugada.agregar("idReto", entrada["idReto"].texto());
-    const ValorJson ultimoChat = entrada["fechaUltimoChat"];
-    jugada.agregar("fechaUltimoChat", ultimoChat.esTexto() ? ultimoChat.largo() : ultimoChat.numero());
+    for (const Campo& campo : CAMPOS)
+        copiarCampo(campo, entrada[campo.clave], jugada);
     return jugada;
 }
 

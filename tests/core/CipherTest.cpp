@@ -3,6 +3,7 @@
 #include "core/Xxtea.h"
 #include "engine/Base64.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace kwizendor {
@@ -12,7 +13,47 @@ using namespace std::string_literals;
 
 constexpr const char* KEY = "0123456789abcdef";
 
-// The expected texts come from a separate model, which reproduces the algorithm's published all-zero test vector.
+/// Bytes in hexadecimal, as test vectors are published.
+std::string fromHex(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    return bytes;
+}
+
+std::string toHex(const std::vector<std::uint32_t>& words) {
+    std::string hex;
+    for (const std::uint32_t word : words)
+        for (int byte = 0; byte < 4; ++byte)
+            hex += fmt::format("{:02x}", (word >> (8 * byte)) & 0xFF);
+    return hex;
+}
+
+/// Little-endian, as the cipher packs bytes.
+std::vector<std::uint32_t> wordsOf(std::string_view hex) {
+    const std::string bytes = fromHex(hex);
+    std::vector<std::uint32_t> words(bytes.size() / 4);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        words[i / 4] |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * (i % 4));
+    return words;
+}
+
+TEST(Cipher, TheBlockCipherMeetsThePublishedVectors) {
+    struct Case {
+        const char *key, *plain, *enciphered;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"00000000000000000000000000000000", "0000000000000000", "ab043705808c5d57"},
+             {"0102040810204080fffefcf8f0e0c080", "0000000000000000", "d1e78be2c746728a"},
+             {"9e3779b99b9773e9b979379e6b695156", "ffffffffffffffff", "67ed0ea8e8973fc5"},
+         }) {
+        auto words = wordsOf(c.plain);
+        cifrarBloqueXxtea(words, fromHex(c.key));
+        EXPECT_EQ(toHex(words), c.enciphered) << c.key;
+    }
+}
+
+// The expected texts come from a separate model of the packing around the block cipher.
 TEST(Cipher, IsStandardXxteaByteForByte) {
     struct Case {
         std::string plain, key, enciphered;

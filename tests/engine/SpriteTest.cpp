@@ -1,5 +1,7 @@
 #include "StageFixture.h"
 #include "engine/Capture.h"
+#include "engine/ColorLayer.h"
+#include "engine/ListView.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/PropertyList.h"
 #include "engine/Sprite.h"
@@ -158,6 +160,55 @@ TEST_F(SpriteTest, KeepsWhatIsInUseAndABoundedAmountOfTheRest) {
         shows(name);
     }
     EXPECT_EQ(shows("used.png"), GREEN);
+}
+
+/// Counts how often it is drawn.
+struct Watched : Node {
+    void draw(Canvas& /*canvas*/, const Transform& /*toScreen*/) const override { ++draws; }
+    mutable int draws = 0;
+};
+
+TEST_F(SpriteTest, WhatAnOpaquePictureHidesWhollyIsNotDrawn) {
+    paint("opaque.jpg", 720, 1280, BLUE);
+    paint("clear.png", 720, 1280, BLUE.withAlpha(128));
+    paint("narrow.jpg", 700, 1280, BLUE);
+    const auto& beneath = scene->add(make<Watched>());
+    Sprite& cover = place("opaque.jpg");
+    const auto& above = scene->add(make<Watched>());
+    // Whether a picture is opaque is known once it has been drawn.
+    Capture();
+    const auto drawnBeneath = [&] {
+        const int before = beneath.draws;
+        Capture();
+        return beneath.draws - before;
+    };
+
+    EXPECT_EQ(drawnBeneath(), 0);
+    EXPECT_EQ(above.draws, 2);
+    EXPECT_GT(Capture().colorAt({360, 640}).blue, 250);
+
+    cover.setOpacity(254);
+    EXPECT_EQ(drawnBeneath(), 1);
+    cover.setOpacity(255);
+    cover.setTint(WHITE.withAlpha(200));
+    EXPECT_EQ(drawnBeneath(), 1);
+    cover.setTint(WHITE);
+    for (const char* translucentOrNarrow : {"clear.png", "narrow.jpg"}) {
+        cover.setPicture(translucentOrNarrow);
+        Capture();
+        EXPECT_EQ(drawnBeneath(), 1) << translucentOrNarrow;
+    }
+
+    // A list clips what it holds.
+    cover.detach();
+    scene->add(make<ListView>(SCREEN)).append(make<Sprite>("opaque.jpg"));
+    Capture();
+    EXPECT_EQ(drawnBeneath(), 1);
+
+    Node& backdrop = scene->add(make<ColorLayer>(GREEN, SCREEN));
+    EXPECT_EQ(drawnBeneath(), 0);
+    backdrop.setOpacity(128);
+    EXPECT_EQ(drawnBeneath(), 1);
 }
 
 TEST_F(SpriteTest, ShowsFramesInTurn) {

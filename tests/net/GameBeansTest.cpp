@@ -54,6 +54,10 @@ TEST_F(GameBeansTest, AGameObjectBecomesARecord) {
     EXPECT_THAT((std::vector{game->nombreContrincante, game->idioma, game->idReto, game->partidaMultiple}),
                 ElementsAre("Eva", "de", "r9", "SI"));
     expectLists(*game, game->idsContrarios);
+    ASSERT_GE(logged.size(), 8U);
+    EXPECT_THAT(std::vector(logged.begin(), logged.begin() + 8),
+                ElementsAre("getEstrellitas", "Estrella 1 = 1", "Estrella 2 = ", "Estrella 3 = 1",
+                            "Estrella 4 = ", "Estrella 5 = ", "Estrella 6 = ", "Estrella 7 = "));
 }
 
 TEST_F(GameBeansTest, ABareGameObjectIsABoardGameWithOnlyWhatExists) {
@@ -98,6 +102,19 @@ TEST_F(GameBeansTest, EachNumberOfAListEntryHasItsFormAndItsDefault) {
     }
     EXPECT_EQ(entryOf(R"("fechaUltimoChat":"5000000000")").getFechaUltimoChat(), 5000000000);
     EXPECT_EQ(entryOf(R"("fechaUltimoChat":5000000000)").getFechaUltimoChat(), 0);
+}
+
+TEST_F(GameBeansTest, ABareListEntryHoldsEveryMemberInItsPlaceWithItsDefault) {
+    const auto bare = entryOf(R"("idioma":"es","fecha":"hoy")");
+    EXPECT_EQ(bare.serialize(),
+              R"({"idPartida":-1,"estado":-1,"idioma":"es","ganador":-1,"partidaMultiple":"NO","tuturno":0,"ronda":0,)"
+              R"("casilla":0,"idRetador":0,"casilla_otro":0,"idJugador2":0,"nombre":"","tieneTurno":0,"fecha":"hoy",)"
+              R"("dias":0,"horas":0,"minutos":0,"modoJuego":1,"tipoPendiente":-1,"fechaUltimoChat":0,"chat":0,)"
+              R"("tipoPartida":0,"comodin1":0,"comodin2":0,"comodin3":0,"mostrarPopComodines":0,)" +
+                  ENVELOPE);
+    EXPECT_EQ(bare.numJugadores, 1);
+    EXPECT_THAT(bare.estrellitas, IsEmpty());
+    EXPECT_THAT(bare.casillas3R, IsEmpty());
 }
 
 TEST_F(GameBeansTest, AListEntryHasItsTextsAndItsListsTakenApart) {

@@ -1,3 +1,4 @@
+#include "net/EstadisTorneo.h"
 #include "net/NetTest.h"
 #include "net/Partidas.h"
 
@@ -37,6 +38,29 @@ TEST_F(TournamentBeansTest, SomeoneWithoutAnIdentifierIsNeverTakenForThePlayer) 
     EXPECT_EQ(tournament.getPrimero().value().getTexto("nombre"), "Luis");
     EXPECT_EQ(tournament.getSegundo().value().getIdUsuario(), 0);
     EXPECT_FALSE(tournament.getTercero());
+}
+
+TEST_F(TournamentBeansTest, AMissingRequiredMemberReadsAsZeroOrEmpty) {
+    const auto round = read<DatosListaJugadas>("{}");
+    const auto entry = Partidas::getDatosListas(ValorJson());
+    const auto tournament = read<Torneo>("{}");
+    const auto participant = read<ParticipantesTorneo>("{}");
+    const auto match = read<PartidasTorneo>("{}");
+    const auto placings = read<EstadisTorneo>("{}");
+    EXPECT_THAT((std::vector{round.getIdPartida(),     round.getEstado(),         round.getTuturno(),
+                             tournament.getIdTorneo(), tournament.getEstado(),    tournament.getDias(),
+                             tournament.getHoras(),    tournament.getMinutos(),   participant.getIdUsuario(),
+                             participant.getEstado(),  participant.getPosicion(), match.getRonda(),
+                             match.getIdJugador1(),    match.getIdJugador2(),     match.getEstrellas1(),
+                             match.getEstrellas2(),    match.getGanador(),        match.getRendido(),
+                             placings.getN16_1(),      placings.getN16_2(),       placings.getN16_3(),
+                             placings.getN8_1(),       placings.getN8_2(),        placings.getN8_3(),
+                             placings.getN4_1(),       placings.getN4_2(),        placings.getN4_3()}),
+                testing::Each(0));
+    EXPECT_THAT((std::vector{entry.getTexto("idioma"), entry.getTexto("fecha"), tournament.getNombre(),
+                             tournament.getNJugadores(), participant.getNombre(), match.getIdPartida()}),
+                testing::Each(""));
+    EXPECT_TRUE(entry.miembro("idioma").esTexto());
 }
 
 TEST_F(TournamentBeansTest, TheMainScreensAnswerHoldsFourLists) {

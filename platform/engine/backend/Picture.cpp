@@ -85,7 +85,15 @@ Bitmap Picture::decode(bool dense) const {
     Bitmap bitmap = decodePicture(Files::read(path).value_or(""));
     if (!bitmap)
         log("The picture {} is damaged", path);
+    else
+        decodedOpaque_ = bitmap.kind() == Bitmap::Kind::Opaque;
     return bitmap;
+}
+
+bool Picture::isKnownOpaque() const {
+    if (pixels_)
+        return pixels_.kind() == Bitmap::Kind::Opaque;
+    return frame_.sheet ? frame_.sheet->isKnownOpaque() : decodedOpaque_;
 }
 
 Bitmap Picture::stored(bool dense) const {

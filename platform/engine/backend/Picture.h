@@ -40,6 +40,8 @@ public:
     Bitmap render(const Look& look) const;
     /// The pixels as they are stored, from the copy that suits `wanted` best.
     Bitmap original(PixelSize wanted) const { return stored(needsDenseCopy(wanted)); }
+    /// True once its pixels have been decoded and found to have no transparency.
+    bool isKnownOpaque() const;
 
 private:
     bool needsDenseCopy(PixelSize wanted) const;
@@ -51,6 +53,7 @@ private:
     std::string densePath_;
     Bitmap pixels_;
     Frame frame_;
+    mutable bool decodedOpaque_ = false;
 };
 
 } // namespace engine

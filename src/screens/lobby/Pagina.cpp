@@ -9,8 +9,11 @@ Pagina::Pagina(const Partidas& partidas, int indice) : desde_(indice * PARTIDAS_
         for (const ValorJson entrada : partidas.entradas(lista).elementos()) {
             if (!entrada.esObjeto())
                 continue;
-            if (total_ >= desde_ && total_ < desde_ + PARTIDAS_POR_PAGINA)
-                jugadas_.at(static_cast<std::size_t>(lista)).push_back(Partidas::getDatosListas(entrada));
+            const auto i = static_cast<std::size_t>(lista);
+            if (total_ < desde_)
+                ++desdeListas_.at(i);
+            else if (total_ < desde_ + PARTIDAS_POR_PAGINA)
+                jugadas_.at(i).push_back(Partidas::getDatosListas(entrada));
             ++total_;
         }
     }

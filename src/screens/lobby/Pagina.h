@@ -17,6 +17,8 @@ public:
     const std::vector<DatosListaJugadas>& jugadas(Partidas::Lista lista) const {
         return jugadas_.at(static_cast<std::size_t>(lista));
     }
+    /// How many games of that list come before this page.
+    int desde(Partidas::Lista lista) const { return desdeListas_.at(static_cast<std::size_t>(lista)); }
     bool hayAnterior() const { return desde_ > 0; }
     bool haySiguiente() const { return desde_ + PARTIDAS_POR_PAGINA < total_; }
     /// The opponents in this page's unfinished games, each preceded by "#".
@@ -24,6 +26,7 @@ public:
 
 private:
     std::array<std::vector<DatosListaJugadas>, Partidas::LISTAS.size()> jugadas_;
+    std::array<int, Partidas::LISTAS.size()> desdeListas_{};
     int desde_;
     int total_ = 0;
 };

@@ -180,7 +180,7 @@ void PantallaPrincipal::contarParaPuntuar() {
     const int visitas = BDLocal::getIntForKey(BDLocal::PUNTUAR_APP);
     if (visitas == 0)
         mostrarAlertaPuntuar();
-    else if (visitas > NUNCA)
+    else if (visitas != NUNCA)
         BDLocal::setIntForKey(BDLocal::PUNTUAR_APP, visitas - 1);
 }
 

@@ -17,6 +17,7 @@ using Lista = Partidas::Lista;
 constexpr std::chrono::seconds SEGUNDOS_AVISO_TURNO = 45h;
 
 constexpr std::array NOMBRES_LISTAS{"mias", "pendientes", "otro", "terminadas"};
+constexpr std::array NOMBRES_DESDE{"desdeMias", "desdePendientes", "desdeOtros", "desdeTerminadas"};
 constexpr std::pair<Lista, Seccion> SECCIONES_PARTIDAS[] = {
     {Lista::Mias, SECCION_TE_TOCA},
     {Lista::Pendientes, {"cabecera_hueso.png", "pentientes_confirmar"}},
@@ -33,8 +34,11 @@ struct SeccionTorneos {
 std::vector<SeccionTorneos> seccionesDe(const Torneos& torneos) {
     std::vector<Torneo> enJuego;
     std::vector<Torneo> eliminado;
-    for (Torneo& torneo : torneos.getTorneosLeToca())
-        (torneo.getEliminado() == 0 ? enJuego : eliminado).push_back(std::move(torneo));
+    std::vector<Torneo> leToca = torneos.getTorneosLeToca();
+    for (std::size_t i = 0; i < leToca.size(); ++i) {
+        engine::log("coge id otro {} de {}", i, leToca.size());
+        (leToca[i].getEliminado() == 0 ? enJuego : eliminado).push_back(std::move(leToca[i]));
+    }
     return {
         {SECCION_TE_TOCA, TORNEOS_ME_TOCA, torneos.getTorneosMeToca()},
         {{"cabecera_hueso.png", "pentientes_torneo"}, TORNEOS_ESPERANDO, torneos.getTorneosEsperando()},
@@ -74,6 +78,8 @@ void PantallaPrincipal::mostrarPartidas() {
 }
 
 void PantallaPrincipal::renovarLista(bool hayAnterior, bool haySiguiente) {
+    idPartidaSelec = 0;
+    idTorneoSelec = 0;
     flechaAnterior->setVisible(hayAnterior);
     flechaSiguiente->setVisible(haySiguiente);
     if (vistaLista)
@@ -87,6 +93,8 @@ void PantallaPrincipal::renovarLista(bool hayAnterior, bool haySiguiente) {
 void PantallaPrincipal::mostrarPagina(const Pagina& pagina) {
     mostrarAlertaActualizar(listadoPartidas.getInt("actualAnd"));
     for (const Lista lista : Partidas::LISTAS)
+        engine::log("{} {}", NOMBRES_DESDE.at(static_cast<std::size_t>(lista)), pagina.desde(lista));
+    for (const Lista lista : Partidas::LISTAS)
         engine::log("{} {}", NOMBRES_LISTAS.at(static_cast<std::size_t>(lista)), pagina.jugadas(lista).size());
     renovarLista(pagina.hayAnterior(), pagina.haySiguiente());
 
@@ -98,8 +106,14 @@ void PantallaPrincipal::mostrarPagina(const Pagina& pagina) {
             tocarBt(ponerImagen(cabecera, "ico_eliminar_todas_partidas.png", {453, 24}), [this] {
                 confirmar(AccionPendiente::ELIMINAR_PARTIDAS_TERMINADAS, "desea_eliminar_todas_partidas_terminadas");
             });
-        for (const DatosListaJugadas& jugada : pagina.jugadas(lista))
-            ponerDatosListaJugadas(lista, jugada);
+        const auto& jugadas = pagina.jugadas(lista);
+        for (std::size_t i = 0; i < jugadas.size(); ++i) {
+            if (lista == Lista::Otro)
+                engine::log("coge id otro {} de {}", i, jugadas.size());
+            else if (lista == Lista::Terminadas)
+                engine::log("datos->getTipoPartida() {} ", jugadas[i].getInt("tipoPartida"));
+            ponerDatosListaJugadas(lista, jugadas[i]);
+        }
     }
     vistaLista->avisarSiVacia("sin_partidas");
 

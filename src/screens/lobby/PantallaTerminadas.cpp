@@ -73,16 +73,21 @@ void PantallaTerminadas::mostrarPartidas(const Partidas& partidas) {
         const bool cabeceraFija = resultado != Resultado::Cancelada && !jugadas.empty();
         if (cabeceraFija || std::ranges::count(jugadas, resultado, resultadoDe) > 0)
             vistaLista->ponerCabecera(seccion);
-        for (const DatosListaJugadas& jugada : jugadas)
-            if (resultadoDe(jugada) == resultado)
-                ponerDatosListaJugadas(jugada);
+        for (const DatosListaJugadas& jugada : jugadas) {
+            if (resultadoDe(jugada) != resultado)
+                continue;
+            if (resultado == Resultado::Ganada)
+                engine::log("1 idPartida {} ganador {}", jugada.getIdPartida(), jugada.getGanador());
+            else
+                engine::log("{} idPartida {}", resultado == Resultado::Perdida ? 2 : 3, jugada.getIdPartida());
+            ponerDatosListaJugadas(jugada);
+        }
     }
     vistaLista->avisarSiVacia("sin_terminadas");
     btEliminarTodas->setVisible(!jugadas.empty());
 }
 
 void PantallaTerminadas::ponerDatosListaJugadas(const DatosListaJugadas& jugada) {
-    engine::log("idPartida {} ganador {}", jugada.getIdPartida(), jugada.getGanador());
     const auto fila = engine::make<FilaPartida>(jugada, FilaPartida::Estilo::Terminadas);
     const auto partida = registroParaVer(jugada);
     partida->abiertaDesdeTerminadas = true;

@@ -205,6 +205,11 @@ TEST_F(GameList, TheTwentyFirstGameStartsAPageWithItsOwnHeaderAndCounters) {
     showMain(app, lists);
     app.tap(next);
     EXPECT_EQ(outline(), (Outline{"rojo", "21"}));
+    const std::vector<std::string>& log = app.logLines();
+    const auto desde = std::ranges::find(log, "desdeMias 2");
+    ASSERT_NE(desde, log.end()) << "the log tells where the page starts in each list";
+    EXPECT_EQ(std::vector(desde, desde + 4),
+              (std::vector<std::string>{"desdeMias 2", "desdePendientes 1", "desdeOtros 1", "desdeTerminadas 16"}));
     EXPECT_EQ(stored(BDLocal::BD_LOCAL_NUM_PARTIDADS_MI_TURNO), 0);
     EXPECT_EQ(BDLocal::getStringForKey(BDLocal::BD_LOCAL_PARTIDAS_IDS), "");
 }
