@@ -1,6 +1,7 @@
 // A player who does anything at all, anywhere in the game: taps, double taps, drags, typing, the back key, and leaving
 // for the background and coming back. Whatever the network does meanwhile, the game must not fall over, and once the
-// network is quiet no loading overlay may stay. KWIZENDOR_RANDOM_INPUTS sets the length of each run, for a long one.
+// network is quiet no loading overlay may stay. Nor may its log give away a token or a request. KWIZENDOR_RANDOM_INPUTS
+// sets the length of each run, for a long one.
 
 #include "BadNetwork.h"
 #include "screens/lobby/PantallaPrincipal.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 namespace kwizendor {
 namespace {
@@ -141,6 +143,9 @@ TEST_P(RandomPlay, NothingFallsOverAndNoOverlayOutlastsTheNetwork) {
     if (run.network != Network::Good)
         network.emplace(app, run.seed, run.network == Network::Garbled);
 
+    // The secret part of each token the game has held; the stamp after the dot changes with every answer. An altered
+    // answer may leave a short made-up one, which proves nothing.
+    std::set<std::string> secrets;
     for (int input = 1; input <= inputsPerRun(); ++input) {
         player.act();
         if (network)
@@ -152,8 +157,17 @@ TEST_P(RandomPlay, NothingFallsOverAndNoOverlayOutlastsTheNetwork) {
         app.settle();
         const auto* screen = app.screen<Alertas>();
         ASSERT_FALSE(screen && screen->hayCargando) << "after input " << input << ": " << app.describe();
+        if (const std::string token = BDLocal::getStringForKey(BDLocal::BD_LOCAL_TOKEN); token.size() > 16)
+            secrets.insert(token.substr(0, token.find('.')));
         if (Jugador::haEntrado() && input % (BURST * BURSTS_BEFORE_GOING_HOME) == 0)
             app.open(PantallaPrincipal::createScene(false));
+    }
+    // Nor does the log give away a token or a request.
+    EXPECT_TRUE(!run.signedIn || !secrets.empty());
+    for (const std::string& line : app.logLines()) {
+        EXPECT_EQ(line.find("\"accion\""), std::string::npos) << line;
+        for (const std::string& secret : secrets)
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
 }
 
