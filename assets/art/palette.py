@@ -26,6 +26,7 @@ DUSK = "#454E8C"
 PERIWINKLE = "#7482D0"  # Carries both white and black text.
 MIST = "#DDE3F7"
 PAPER = "#F7F3EA"
+LINEN = "#F1EDE0"  # Paper a shade darker.
 SILVER = "#C6C9DA"  # Whatever is empty or not yet won.
 SLATE = "#6B7194"  # Whatever is switched off.
 VIOLET = "#5B45C4"

@@ -48,7 +48,9 @@ TOOLS = {
     "bt_juego_refresh": "refresh",
     "bt_face": "share",
 }
-ICON_SIZE = 144
+# Of a category's icon. The question editor lines all seven up 90 pixels apart and enlarges the chosen one to 0.8, or
+# 0.9 at the right edge, where it must still clear its neighbours and the screen's edge.
+ICON_SIZE = 132
 
 
 def toolbar(theme):
@@ -66,7 +68,7 @@ def category_icon(category, football=False):
 
 def mixed_icon():
     """Stands for all the categories at once."""
-    return badge(ICON_SIZE, NIGHT).add(flower(116))
+    return badge(ICON_SIZE, NIGHT).add(flower(ICON_SIZE * 0.8))
 
 
 def owner_tile(mine):

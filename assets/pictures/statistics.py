@@ -1,7 +1,7 @@
 """The sheets on which statistics are written: answers by category, places in tournaments, and the rankings."""
 
 from art.kit import SCREEN_HEIGHT, SCREEN_WIDTH, background, card, disc, footer, glyph, grid, label, rect, slab
-from art.palette import DARK, GOLD, GREEN, INDIGO, MEDALS, MIST, NIGHT, OCHRE, PETALS, RED, SILVER, VIOLET, WHITE
+from art.palette import DARK, GOLD, GREEN, INDIGO, LINEN, MEDALS, MIST, NIGHT, OCHRE, PETALS, RED, SILVER, VIOLET, WHITE
 from art.picture import Picture
 
 COLUMNS = (132, 360, 588)  # The middle of each.
@@ -10,7 +10,7 @@ TILE_WIDTH = 216
 # The black figures: their glyph and its colour.
 RECORDS = (("star", OCHRE), ("bolt", VIOLET), ("emoji_events", GREEN))
 # The colour of the two panels with which a single game's statistics cover what they do not need.
-PANEL = "#F1EDE0"
+PANEL = LINEN
 
 
 def marks(tick_x, cross_x, y, right=WHITE, wrong=WHITE):

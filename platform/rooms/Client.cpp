@@ -146,6 +146,16 @@ void Client::setAccess(bool visible, bool open) {
         handle(access);
 }
 
+void Client::call(std::string procedure) {
+    const auto fail = [this, &procedure](Result reason) {
+        later([this, procedure, reason] { listener_.onAnswer(procedure, reason, {}); });
+    };
+    if (!inLobby() && !inRoom())
+        return fail(Result::WrongState);
+    if (!trySend(wire::Call{procedure}))
+        fail(Result::TooLarge);
+}
+
 bool Client::changeRoom(const wire::Request& request) {
     if (inRoom() && trySend(request))
         return true;

@@ -60,6 +60,8 @@ public:
     void forget(std::uint8_t code);
     void setProperties(const Properties& changes);
     void setAccess(bool visible, bool open);
+    /// Runs a procedure of the relay, in the lobby or in a room.
+    void call(std::string procedure);
 
     State state() const { return state_; }
     /// There is no link, so `connect` may be called.
@@ -107,6 +109,7 @@ private:
     void handle(const wire::Delivery& delivery);
     void handle(const wire::SetProperties& update);
     void handle(const wire::SetAccess& access);
+    void handle(const wire::Answer& answer);
 
     Listener& listener_;
     const Settings settings_;

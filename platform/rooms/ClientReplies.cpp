@@ -96,4 +96,8 @@ void Client::handle(const wire::SetAccess& access) {
     room_.open = access.open;
 }
 
+void Client::handle(const wire::Answer& answer) {
+    listener_.onAnswer(answer.procedure, answer.result, answer.records);
+}
+
 } // namespace rooms

@@ -33,6 +33,8 @@ public:
     virtual void onEvent(int /*sender*/, const Event&) {}
     /// The other player has changed properties of the room.
     virtual void onPropertiesChanged(const Properties& /*changes*/) {}
+    /// The answer to `call`. A call that the end of the link overtakes gets none.
+    virtual void onAnswer(const std::string& /*procedure*/, Result, const Records&) {}
 
     /// A `connect` or `rejoin` was ignored, as the client is busy with a link or a room.
     virtual void onCallIgnored(Result) {}

@@ -40,6 +40,8 @@ void Switchboard::serve(Peer& peer, const wire::Request& request, Time now) {
             peer.send(wire::Pong{ping.token, peer.room ? peer.room->accepted(peer) : 0});
         },
         [&](const wire::Leave& departure) { leave(peer, departure, now); },
+        // The relay keeps no games of its own, so every procedure returns nothing, and succeeds.
+        [&](const wire::Call& call) { peer.send(wire::Answer{.procedure = call.procedure}); },
         [&](const EntryRequest auto& entry) {
             const Result result = peer.room ? Result::WrongState : enter(peer, entry, now);
             if (result != Result::Ok)

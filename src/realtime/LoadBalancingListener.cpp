@@ -36,6 +36,7 @@ constexpr std::array PeerStatesStr{
 };
 /// Errors and warnings.
 constexpr int NIVEL_DE_AVISOS = 2;
+constexpr const char* LISTA_PARTIDAS_GUARDADAS = "GetGameList";
 
 } // namespace
 
@@ -59,7 +60,18 @@ bool LoadBalancingListener::leave() {
 
 void LoadBalancingListener::updateState() {
     const auto estado = static_cast<std::size_t>(client->state());
+    if (client->inLobby())
+        querySavedRoomList();
     engine::log("updateState {} {}", estado, PeerStatesStr.at(estado));
+}
+
+void LoadBalancingListener::querySavedRoomList() {
+    client->call(LISTA_PARTIDAS_GUARDADAS);
+}
+
+void LoadBalancingListener::webRpcReturn(Result resultado, const rooms::Records& datos) {
+    if (resultado == Result::Ok)
+        savedRoomList = datos;
 }
 
 void LoadBalancingListener::onLobby(const std::vector<std::string>& salas) {

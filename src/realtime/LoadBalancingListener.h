@@ -46,8 +46,10 @@ public:
     void connect(const std::string& nombreJugador);
     /// Disconnects if the client is in the lobby, and says whether it did.
     bool leave();
-    /// Logs the client's state.
+    /// Logs the client's state, and in the lobby asks for the saved games.
     void updateState();
+    /// Asks the relay for the saved games, which arrive in `savedRoomList`.
+    void querySavedRoomList();
 
     // Rooms. One that is not `abierta` is addressed to the player called `nombre`.
     void createRoom(const std::string& nombre, bool abierta, bool nombreExacto, int modo, const std::string& idioma);
@@ -87,6 +89,9 @@ public:
     /// A hook for a button; it does nothing.
     static void click(int /*boton*/) {}
 
+    /// The saved games by name, as the relay last listed them. Nothing reads them yet.
+    rooms::Records savedRoomList;
+
 private:
     using Result = rooms::Result;
 
@@ -103,6 +108,9 @@ private:
     void onPlayerLeft(int playerNr, bool inactivo) override { leaveRoomEventAction(playerNr, inactivo); }
     void onPropertiesChanged(const rooms::Properties&) override { onRoomPropertiesChange(); }
     void onEvent(int playerNr, const rooms::Event& evento) override { customEventAction(playerNr, evento); }
+    void onAnswer(const std::string&, Result resultado, const rooms::Records& datos) override {
+        webRpcReturn(resultado, datos);
+    }
 
     void connectReturn(Result resultado);
     void connectionErrorReturn(Result error);
@@ -113,6 +121,7 @@ private:
     void joinLobbyReturn();
     void onRoomListUpdate(const std::vector<std::string>& salas);
     void onRoomPropertiesChange();
+    void webRpcReturn(Result resultado, const rooms::Records& datos);
 
     void createRoomReturn(Result resultado);
     void joinRandomRoomReturn(Result resultado);

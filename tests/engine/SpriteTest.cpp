@@ -175,11 +175,12 @@ TEST_F(SpriteTest, WhatAnOpaquePictureHidesWhollyIsNotDrawn) {
     const auto& beneath = scene->add(make<Watched>());
     Sprite& cover = place("opaque.jpg");
     const auto& above = scene->add(make<Watched>());
+    const auto draw = [] { return Capture().width(); };
     // Whether a picture is opaque is known once it has been drawn.
-    Capture();
+    draw();
     const auto drawnBeneath = [&] {
         const int before = beneath.draws;
-        Capture();
+        draw();
         return beneath.draws - before;
     };
 
@@ -195,14 +196,14 @@ TEST_F(SpriteTest, WhatAnOpaquePictureHidesWhollyIsNotDrawn) {
     cover.setTint(WHITE);
     for (const char* translucentOrNarrow : {"clear.png", "narrow.jpg"}) {
         cover.setPicture(translucentOrNarrow);
-        Capture();
+        draw();
         EXPECT_EQ(drawnBeneath(), 1) << translucentOrNarrow;
     }
 
     // A list clips what it holds.
     cover.detach();
     scene->add(make<ListView>(SCREEN)).append(make<Sprite>("opaque.jpg"));
-    Capture();
+    draw();
     EXPECT_EQ(drawnBeneath(), 1);
 
     Node& backdrop = scene->add(make<ColorLayer>(GREEN, SCREEN));

@@ -120,6 +120,25 @@ TEST_F(RoomClient, LeavingAlwaysAnswers) {
     EXPECT_THAT(bea.told(), ElementsAre("exit: the link was lost", "failed: the link was lost"));
 }
 
+TEST_F(RoomClient, AProcedureIsAnsweredInTheLobbyAndInARoomAndNeverWithAnError) {
+    ana.client.call("GetGameList");
+    EXPECT_THAT(ana.told(), IsEmpty());
+    settle();
+    EXPECT_THAT(ana.told(), ElementsAre("answer GetGameList with 0 records: not possible in this state"));
+
+    ana.client.connect();
+    settle();
+    ana.client.call("GetGameList");
+    settle();
+    EXPECT_THAT(ana.told(), ElementsAre("greeted: ok", "answer GetGameList with 0 records: ok"));
+
+    meet();
+    ana.client.call("unknown");
+    settle();
+    EXPECT_THAT(ana.told(), ElementsAre("answer unknown with 0 records: ok"));
+    EXPECT_THAT(bea.told(), IsEmpty());
+}
+
 TEST_F(RoomClient, LeavingCallsOffASearchSoThatNoRoomIsLeftBehind) {
     connect();
     ana.react = [&](const std::string& line) {

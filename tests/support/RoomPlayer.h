@@ -61,6 +61,9 @@ private:
         events.push_back(event);
         note(fmt::format("event {}", event.code));
     }
+    void onAnswer(const std::string& procedure, Result result, const rooms::Records& records) override {
+        note(fmt::format("answer {} with {} records", procedure, records.size()), result);
+    }
 
     void note(std::string_view what, Result result) {
         note(fmt::format("{}: {}", what, result == Result::Ok ? "ok" : rooms::describe(result)));

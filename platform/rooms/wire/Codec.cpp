@@ -38,8 +38,8 @@ public:
             write(element);
     }
 
-    template <class Key>
-    void write(const std::map<Key, Value>& map) {
+    template <class Key, class Mapped>
+    void write(const std::map<Key, Mapped>& map) {
         write(static_cast<Length>(map.size()));
         for (const auto& [key, value] : map) {
             write(key);
@@ -100,8 +100,8 @@ private:
             read(list.emplace_back());
     }
 
-    template <class Key>
-    void read(std::map<Key, Value>& map) {
+    template <class Key, class Mapped>
+    void read(std::map<Key, Mapped>& map) {
         for (auto count = get<Length>(); count > 0; --count)
             read(map[get<Key>()]);
     }

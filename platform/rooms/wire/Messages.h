@@ -7,7 +7,7 @@
 namespace rooms::wire {
 
 /// Raise it with any change to a message or to the order of `Request` and `Reply`.
-constexpr std::int32_t PROTOCOL_VERSION = 1;
+constexpr std::int32_t PROTOCOL_VERSION = 2;
 
 /// The first request of every link.
 struct Hello {
@@ -94,8 +94,15 @@ struct SetAccess {
     static auto fields(auto& self) { return std::tie(self.visible, self.open); }
 };
 
+/// Runs one of the relay's procedures, in the lobby or in a room. The relay answers every call.
+struct Call {
+    std::string procedure;
+
+    static auto fields(auto& self) { return std::tie(self.procedure); }
+};
+
 using Request =
-    std::variant<Hello, Ping, Create, Join, JoinRandom, Rejoin, Leave, Raise, Forget, SetProperties, SetAccess>;
+    std::variant<Hello, Ping, Create, Join, JoinRandom, Rejoin, Leave, Raise, Forget, SetProperties, SetAccess, Call>;
 
 struct Welcome {
     /// A few of the rooms that are waiting for a player.
@@ -162,7 +169,15 @@ struct Delivery {
     static auto fields(auto& self) { return std::tie(self.serial, self.sender, self.event); }
 };
 
+struct Answer {
+    std::string procedure;
+    Result result = Result::Ok;
+    Records records;
+
+    static auto fields(auto& self) { return std::tie(self.procedure, self.result, self.records); }
+};
+
 using Reply = std::variant<Welcome, Refused, Pong, Entered, NotEntered, Left, PlayerJoined, PlayerLeft, Delivery,
-                           SetProperties, SetAccess>;
+                           SetProperties, SetAccess, Answer>;
 
 } // namespace rooms::wire

@@ -18,6 +18,8 @@ using Value = std::variant<std::int32_t, std::string, bool>;
 using Properties = std::map<std::string, Value>;
 /// The numbered values of an event.
 using Payload = std::map<std::int32_t, Value>;
+/// Named sets of named values, which a procedure of the relay returns.
+using Records = std::map<std::string, Properties>;
 
 /// The entry under `key`; 0, false or the empty text when it is missing or of another type.
 template <class T, class Key>

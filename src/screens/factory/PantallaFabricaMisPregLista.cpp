@@ -27,6 +27,8 @@ constexpr std::array LISTADOS{
 };
 
 constexpr Punto CENTRO_FILA{240, 31};
+/// Between a long question and the edges of its row.
+constexpr float MARGEN_FILA = 14;
 
 Letra letraDeFila() {
     return Letra::texto(22).negra().caja({440, 46}).aMediaAltura();
@@ -97,25 +99,36 @@ void PantallaFabricaMisPregLista::rellenarListaRechazadas(int error, std::vector
 
     const auto cabecera = engine::make<Sprite>("sec_recha.png");
     ponerTexto(*cabecera, claveDeError(error), Letra::titulo(30 + ajusteFuente).sinPasarDe(400), {240, 29});
-    lista_->append(cabecera);
+    lista_->append(cabecera, [this, indice = lista_->rows().size()] { selectedMiPregunta(indice, nullptr); });
     for (const Pregunta& pregunta : preguntas)
         ponerFila(pregunta);
 }
 
 void PantallaFabricaMisPregLista::ponerFila(const Pregunta& pregunta) {
     const auto fila = engine::make<Sprite>("sec_listados.png");
-    ponerLiteral(*fila, pregunta.pregunta, letraDeFila(), CENTRO_FILA);
-    lista_->append(fila, [this, pregunta] { selectedMiPregunta(pregunta); });
+    // A long question makes its row taller, not its letters smaller.
+    Label& texto = ponerLiteral(*fila, pregunta.pregunta, Letra::texto(22).negra().caja({440, 0}), CENTRO_FILA);
+    const engine::Size tamano = fila->size();
+    if (const float alto = texto.size().height + engine::Size(Caja{0, 2 * MARGEN_FILA}).height; alto > tamano.height) {
+        fila->stretchTo({tamano.width, alto});
+        texto.setPosition(engine::Vec2{tamano.width / 2, alto / 2});
+    }
+    lista_->append(fila, [this, indice = lista_->rows().size(), pregunta] { selectedMiPregunta(indice, &pregunta); });
 }
 
-void PantallaFabricaMisPregLista::selectedMiPregunta(const Pregunta& pregunta) {
-    if (!admiteToques() || std::exchange(estoyMostrandoPreg, true))
+void PantallaFabricaMisPregLista::selectedMiPregunta(std::size_t indice, const Pregunta* pregunta) {
+    if (!admiteToques() || estoyMostrandoPreg)
         return;
+    engine::log("select child end index = {}", indice);
+    // A heading holds no question.
+    if (pregunta == nullptr)
+        return;
+    estoyMostrandoPreg = true;
     Sonidos::sonarPulsarBoton();
     if (tipoMisPreguntas == MIS_PREGUNTAS_RECHAZADAS)
-        modificarPreg(pregunta);
+        modificarPreg(*pregunta);
     else
-        mostrarPreguntaSeleccionada(pregunta);
+        mostrarPreguntaSeleccionada(*pregunta);
 }
 
 void PantallaFabricaMisPregLista::mostrarPreguntaSeleccionada(const Pregunta& pregunta) {

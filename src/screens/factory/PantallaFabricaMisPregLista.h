@@ -25,7 +25,8 @@ private:
     void rellenarListaRechazadas(int error, std::vector<Pregunta> preguntas);
     void ponerFila(const Pregunta& pregunta);
 
-    void selectedMiPregunta(const Pregunta& pregunta);
+    /// Without a question for a heading.
+    void selectedMiPregunta(std::size_t indice, const Pregunta* pregunta);
     void mostrarPreguntaSeleccionada(const Pregunta& pregunta);
     void modificarPreg(const Pregunta& pregunta);
     void cerrarPregunta();

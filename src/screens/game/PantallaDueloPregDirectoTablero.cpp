@@ -24,7 +24,8 @@ void PantallaDueloPregDirecto::dibujarPartida() {
 
     cuadroInfo = ponerImagen(*this, "cuadrado_info.png", {240, 213});
     etiquetaCuentaAtras = ponerLiteral(*this, "", Letra::titulo(36).conSombra(), {240, 193});
-    etiquetaEspera = ponerTexto(*this, "esperando_oponente", Letra::titulo(25), {240, 240});
+    // The one text of the duel that is the same in every language.
+    etiquetaEspera = ponerLiteral(*this, "Esperando al oponente...", Letra::titulo(25), {240, 240});
     etiquetaEspera->setOpacity(200);
     mostrarCuentaAtras(false);
 }

@@ -3,6 +3,8 @@
 #include "screens/factory/PantallaFabricaMisPreg.h"
 #include "screens/factory/PantallaFabricaMisPregLista.h"
 
+#include <algorithm>
+
 namespace kwizendor {
 namespace {
 
@@ -55,8 +57,24 @@ TEST_F(MyQuestions, EachListShowsItsOwnAndTheRejectedAreGroupedByTheirCommonestD
         openList(list);
         EXPECT_EQ(rows(), expected);
     }
+    // A heading counts among the rows, but opens nothing.
     app.tap(literal("Offensive"));
     EXPECT_FALSE(app.sees(field()));
+    EXPECT_EQ(std::ranges::count(app.logLines(), "select child end index = 2"), 1);
+}
+
+TEST_F(MyQuestions, ALongQuestionMakesItsRowTallerInTheSameLetters) {
+    const std::string longest = "Which moon of the outer solar system, first seen by Christiaan Huygens in 1655, has a "
+                                "thick atmosphere and lakes made of liquid methane?";
+    suggest(me, RED_PLANET);
+    suggest(me, longest);
+    openList("mis_preguntas_calif");
+
+    const auto& shortRow = static_cast<const Label&>(app.find(literal(RED_PLANET)));
+    const auto& longRow = static_cast<const Label&>(app.find(literal(longest)));
+    EXPECT_FALSE(longRow.isCutOff());
+    EXPECT_EQ(longRow.drawnSize(), shortRow.drawnSize());
+    EXPECT_GT(longRow.parent()->size().height, shortRow.parent()->size().height);
 }
 
 TEST_F(MyQuestions, AnUnreachableListIsTriedTwentyOneTimesWithoutAnAlert) {
