@@ -112,6 +112,9 @@ Node& Node::setVisible(bool visible) {
 }
 
 Node& Node::setZ(int z) {
+    // Among equals the node keeps its place.
+    if (z == z_)
+        return *this;
     change(z_, z);
     if (parent_) {
         const Ref<Node> self = this;

@@ -42,10 +42,11 @@ TEST_F(StageTest, ChildrenArePlacedFromTheLowerLeftAndInheritScaleButNotOpacity)
 
 TEST_F(StageTest, DrawsByDepthThenInTheOrderAdded) {
     Node& parent = scene->add(make<ColorLayer>(WHITE, Size{40, 10}));
-    parent.add(make<ColorLayer>(RED, Size{10, 10}), 1);
-    parent.add(make<ColorLayer>(GREEN, Size{30, 10}));
+    parent.add(make<ColorLayer>(RED, Size{10, 10}), 2).setZ(1);
+    Node& green = parent.add(make<ColorLayer>(GREEN, Size{30, 10}));
     parent.add(make<ColorLayer>(BLUE, Size{20, 10}));
     parent.add(make<ColorLayer>(GREY, Size{50, 10}), -1);
+    green.setZ(0);
 
     const Capture capture;
     std::vector<Color> row;

@@ -89,6 +89,30 @@ TEST_F(WindowTest, WhatWasStretchedWhileZoomingIsDrawnSharpAtRest) {
     }
 }
 
+TEST_F(WindowTest, ATouchEndsWhenTheButtonIsSeenUpThoughItsReleaseWasMissed) {
+    std::vector<std::string> touch;
+    const auto note = [&](const char* what) { return [&touch, what](Vec2) { touch.emplace_back(what); }; };
+    scene->add(make<ColorLayer>(RED, SCREEN))
+        .onTouch({.began =
+                      [&](Vec2) {
+                          touch.emplace_back("began");
+                          return true;
+                      },
+                  .moved = note("moved"),
+                  .ended = note("ended")});
+    const auto motion = [](Uint32 buttons) {
+        push({.motion = {.type = SDL_MOUSEMOTION, .state = buttons, .x = 100, .y = 100}});
+    };
+    play({[&] {
+        push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 100}});
+        motion(SDL_BUTTON_LMASK);
+        motion(0);
+        motion(0);
+        push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 100, .y = 100}});
+    }});
+    EXPECT_THAT(touch, ElementsAre("began", "moved", "ended"));
+}
+
 TEST_F(WindowTest, PastesAndIgnoresAHeldEscape) {
     TextField& field = scene->add(make<TextField>(TextField::Options{.size = {400, 80}}));
     stage.setFocus(&field);

@@ -51,6 +51,11 @@ std::optional<InputEvent> DesktopInput::translate(const SDL_Event& event, const 
     case SDL_MOUSEMOTION:
         if (!touching_)
             break;
+        // The button went up where the window could not see it, as when another program took the pointer.
+        if ((event.motion.state & SDL_BUTTON_LMASK) == 0) {
+            touching_ = false;
+            return TouchEvent{TouchEvent::Phase::Ended, at(event.motion.x, event.motion.y)};
+        }
         return TouchEvent{TouchEvent::Phase::Moved, at(event.motion.x, event.motion.y)};
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT || !std::exchange(touching_, false))
