@@ -13,7 +13,8 @@ Stage::~Stage() {
 }
 
 void Stage::show(Ref<Node> scene, Transition transition) {
-    if (next_) {
+    // A scene asked for twice is still to come.
+    if (next_ && next_ != scene) {
         retire(*next_);
         keepUntilFrameEnds(next_);
     }

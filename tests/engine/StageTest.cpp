@@ -181,6 +181,7 @@ TEST_F(StageTest, TheLastSceneAskedForComesInWhenTheFrameEnds) {
 
     stage.show(loser);
     stage.show(winner);
+    stage.show(winner);
     EXPECT_EQ(stage.scene(), scene.get());
     stage.advance(1s);
     EXPECT_EQ(stage.scene(), winner.get());
