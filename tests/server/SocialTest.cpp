@@ -35,13 +35,18 @@ TEST_F(SocialTest, ListsAreOneWayAndAPlayerIsOnOneAtMost) {
     EXPECT_THAT(enemies(ana), IsEmpty());
 }
 
-TEST_F(SocialTest, SearchTakesItsTextLiterally) {
+TEST_F(SocialTest, SearchTakesItsTextLiterallyButNotItsCaseOrAccents) {
     Player odd(direct, "100%_Ána");
+    Player accented(direct, "Søren Łódź");
     const auto search = [&](const char* text) {
         return column(ben.send("buscar_posibles_amigos", {{"nombre", text}})["listaUsuariosEncontrados"], "nombre");
     };
-    for (const char* text : {"%", "_", "áNA"})
+    for (const char* text : {"%", "_"})
         EXPECT_THAT(search(text), ElementsAre("100%_Ána")) << text;
+    for (const char* text : {"ana", "áNA", "ÀnÄ"})
+        EXPECT_THAT(search(text), ElementsAre("Ana", "100%_Ána")) << text;
+    for (const char* text : {"soren", "SÖREN", "LODZ", "ren ło"})
+        EXPECT_THAT(search(text), ElementsAre("Søren Łódź")) << text;
     for (const char* text : {"' OR ''='", "A_a", "Ben"})
         EXPECT_THAT(search(text), IsEmpty()) << text;
 }
