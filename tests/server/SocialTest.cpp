@@ -83,7 +83,11 @@ TEST_F(SocialTest, RankingsCountWinsByModeByWeekAndAmongFriends) {
     EXPECT_THAT(texts(onTheBoard["listaNumPartidasGanadas"]), ElementsAre("2", "1"));
     EXPECT_EQ(onTheBoard["posicionUsuario"].number(), 2);
     EXPECT_THAT(ranked("obtener_estadis_top_10_3r"), ElementsAre("Cleo", "Ana"));
-    EXPECT_THAT(ranked("obtener_estadis_top_10_duelo_preg"), IsEmpty());
+    // Without a duel behind her she is last, and listed where the others leave room.
+    const Json noDuels = ana.send("obtener_estadis_top_10_duelo_preg");
+    EXPECT_THAT(texts(noDuels["listaNombres"]), ElementsAre("Ana"));
+    EXPECT_THAT(texts(noDuels["listaNumPartidasGanadas"]), ElementsAre("0"));
+    EXPECT_THAT((std::array{noDuels["posicionUsuario"].number(), noDuels["totalUsu"].number()}), ElementsAre(1, 1));
     EXPECT_THAT(ranked("obtener_estadis_top_10_semanal"), ElementsAre("Cleo", "Ana"));
     EXPECT_THAT(ranked("obtener_estadis_top_10_semanal_anterior"), ElementsAre("Ben", "Ana"));
 
