@@ -76,7 +76,11 @@ void ArranqueDuelo::invitar(const Amigo& amigo, const std::string& idioma) {
     escuchar(amigo.idUsuario);
     enElLobby([this, amigo, idioma] {
         LoadBalancingListener& listener = tiempoReal();
-        suscripcion_.poner(listener.listenerPartidas, {.onEsperando = [] { engine::log("Esperando amigo..."); }});
+        suscripcion_.poner(
+            listener.listenerPartidas,
+            {.onEmpezarPartida = [](const std::string& nombre) { engine::log("empezar partida amigo {}", nombre); },
+             .onNoRandom = [] { engine::log("no ramdom amigo"); },
+             .onEsperando = [] { engine::log("Esperando amigo..."); }});
         listener.createRoom(amigo.nombre, /*abierta=*/false, /*nombreExacto=*/false,
                             Constantes::PARAM_MODO_PARTIDA_DUELO_PREG, idioma);
     });
