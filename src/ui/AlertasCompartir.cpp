@@ -27,7 +27,7 @@ void Alertas::loginFB() {
         BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, usuario.getTexto("idFB"));
         capturaCompartir();
     };
-    hacerLoginSocial(*this, {"AlertasFBSelectors", Constantes::ACCION_GUARDAR_ID_FB, recibir});
+    hacerLoginSocial(*this, {"Alertas", "AlertasFBSelectors", Constantes::ACCION_GUARDAR_ID_FB, recibir});
 }
 
 void Alertas::capturaCompartir() {

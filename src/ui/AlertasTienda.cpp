@@ -18,7 +18,12 @@ struct Opcion {
     /// The rating prompt's countdown from then on.
     std::optional<int> cuentaAtras;
     bool abreTienda = false;
+    float escala = 1;
 };
+
+/// The update prompt places its buttons in design pixels, not on the grid, so they sit low and close together;
+/// smaller, so that they do not overlap.
+constexpr float ESCALA_ACTUALIZAR = 0.7F;
 
 constexpr std::array OPCIONES_PUNTUAR{
     Opcion{{"bt_verde.png", "puntuar", {140, 350}, 26, 3}, "PUNTUAR APP SI", NO_PUNTUAR_MAS, true},
@@ -27,12 +32,21 @@ constexpr std::array OPCIONES_PUNTUAR{
 };
 
 constexpr std::array OPCIONES_ACTUALIZAR{
-    Opcion{{"bt_verde.png", "aceptar", {140, 200}}, "ACTUALIZAR APP SI", NO_PUNTUAR_MAS, true},
-    Opcion{{"bt_rojo.png", "cancelar", {340, 200}}, "ACTUALIZAR APP NO", std::nullopt},
+    Opcion{{"bt_verde.png", "aceptar", Punto::enPixeles(140, 200)},
+           "ACTUALIZAR APP SI",
+           NO_PUNTUAR_MAS,
+           true,
+           ESCALA_ACTUALIZAR},
+    Opcion{{"bt_rojo.png", "cancelar", Punto::enPixeles(340, 200)},
+           "ACTUALIZAR APP NO",
+           std::nullopt,
+           false,
+           ESCALA_ACTUALIZAR},
 };
 
 void ponerOpcion(Alertas& pantalla, Node& contenido, const Opcion& opcion) {
     Sprite& boton = ponerBoton(contenido, opcion.boton);
+    boton.setScale(opcion.escala);
     pantalla.tocarBtPopup(boton, [&pantalla, opcion] {
         Utilidades::trackGoogleAnalytics(opcion.evento);
         if (opcion.cuentaAtras)
@@ -64,7 +78,7 @@ void Alertas::mostrarAlertaActualizar(int version) {
     BDLocal::setIntForKey(BDLocal::ACTUALIZAR_APP, version);
 
     Node& contenido = *abrirPopup(230);
-    ponerPanelConTitulo(contenido, 140, "actualizar", 54);
+    ponerPanelConTitulo(contenido, 90, "actualizar", 54);
     ponerTexto(contenido, "txt_actualizar", Letra::texto(30).caja({400, 300}).centrada(), {240, 520});
     ponerImagen(contenido, "alerta_ronda_final.png", CENTRO);
     for (const Opcion& opcion : OPCIONES_ACTUALIZAR)

@@ -12,6 +12,7 @@ void loginFBError(Alertas& pantalla) {
 }
 
 void loginFBCompleto(Alertas& pantalla, const LoginSocial& login, const engine::Value& cuenta) {
+    engine::log("{}::loginFBCompleto", login.quien);
     if (!cuenta.isMap()) {
         loginFBError(pantalla);
         return;
@@ -30,7 +31,11 @@ void loginFBCompleto(Alertas& pantalla, const LoginSocial& login, const engine::
         engine::log("ERROR no controlado");
         pantalla.mostrarAlerta(error.what());
     };
-    pantalla.pedir<Usuario>(peticion.serialize(), login.recibir, {.alRendirse = avisar});
+    const auto recibir = [quien = login.quien, recibir = login.recibir](const Usuario& respuesta) {
+        engine::log("{}::recivirLoginFBCompleto", quien);
+        recibir(respuesta);
+    };
+    pantalla.pedir<Usuario>(peticion.serialize(), recibir, {.alRendirse = avisar});
 }
 
 } // namespace

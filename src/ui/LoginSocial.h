@@ -8,6 +8,8 @@
 namespace kwizendor {
 
 struct LoginSocial {
+    /// The class named in the log lines.
+    std::string quien;
     /// Of the platform layer's replies.
     std::string grupo;
     /// The server action that is told of the account.

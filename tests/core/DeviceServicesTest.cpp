@@ -5,6 +5,8 @@
 #include "core/Utilidades.h"
 #include "engine/Random.h"
 
+#include <fmt/format.h>
+
 namespace kwizendor {
 namespace {
 
@@ -32,10 +34,19 @@ TEST_F(DeviceServices, EffectsFollowTheSoundFlagAtOnce) {
     Sonidos::sonarRespuestaBuena();
 
     BDLocal::setTrueForKey(BDLocal::BD_LOCAL_SONIDO);
-    EXPECT_CALL(audio, play("sonido/partida_ganada.mp3")).Times(2);
+    const testing::InSequence inOrder;
+    for (const char* file : {"respuesta_tocada_buena", "respuesta_tocada_mala", "estrella_ganada", "partida_ganada",
+                             "partida_ganada", "tirar_dado", "mostrar_respuestas"})
+        EXPECT_CALL(audio, play(fmt::format("sonido/{}.mp3", file)));
+    Sonidos::sonarRespuestaBuena();
+    Sonidos::sonarRespuestaMala();
+    Sonidos::sonarEstrellaGanada();
     Sonidos::sonarPartidaGanada();
     Sonidos::sonarRetoGanado();
+    Sonidos::sonarTirarDado();
+    Sonidos::sonarMostrarRespuestas();
     Sonidos::sonarPulsarBoton();
+    Sonidos::sonarItemListaTocado();
 }
 
 TEST_F(DeviceServices, MusicStartsOnceAndIsResumedAfterwards) {
@@ -59,13 +70,22 @@ TEST_F(DeviceServices, BannerAndAnalyticsMessagesReachTheHost) {
 
     PublicidadAdmob::cambiarPublicidadBanner(engine::ValueMap{});
     PublicidadAdmob::ponerPublicidadBanner();
+    PublicidadAdmob::subirPublicidadBanner();
+    PublicidadAdmob::bajarPublicidadBanner();
+    PublicidadAdmob::quitarPublicidadBanner();
+    PublicidadAdmob::ponerVisibleBanner();
     Utilidades::trackGoogleAnalytics("PARTIDA REAL");
 
     EXPECT_EQ(host.messages, (RecordingHost::Messages{
                                  {"cambiarPublicidad", engine::ValueMap{}},
                                  {"ponerPublicidad", {}},
+                                 {"subirPublicidad", {}},
+                                 {"bajarPublicidad", {}},
+                                 {"quitarPublicidad", {}},
+                                 {"ponerVisibleBanner", {}},
                                  {"trackGoogleAnalytics", engine::ValueMap{{"myId", "PARTIDA REAL"}}},
                              }));
+    EXPECT_FALSE(PublicidadAdmob::esAddFree());
 }
 
 TEST_F(DeviceServices, TheRandomIdentifierIsKeptUntilItsFileIsDamaged) {

@@ -63,7 +63,7 @@ void AlertaPregunta::mostrarSiguientePregunta() {
 
     capaPregunta->ponerPregunta(preguntaActual(), datosPartida->idioma);
     for (int numero = 1; numero <= VistaPregunta::NUM_COMODINES; ++numero)
-        capaPregunta->ponerComodin(numero, usosDeComodin(*datosPartida, numero));
+        capaPregunta->ponerComodin(numero, usosDeComodin(*datosPartida, numero), sePuedeUsar(numero));
 
     const auto ponerPuedoResponder = [this] { puedoResponder = true; };
     capaPregunta->after(0.2s, ponerPuedoResponder, PASO);

@@ -118,6 +118,8 @@ private:
     void miRespuestaTocada(int respuesta);
     void rondaTerminada(Final final = &AlertaPregunta::onOcultarPregunta);
 
+    /// The third needs a cached question of the category to swap in.
+    bool sePuedeUsar(int comodin) const;
     void usarComodin(int numero);
     void cobrarComodin(int numero);
     void quitarRespuestaMala();

@@ -15,6 +15,10 @@ int& AlertaPregunta::usosDeComodin(DatosPartida& partida, int numero) {
     return partida.*USOS.at(numero - 1);
 }
 
+bool AlertaPregunta::sePuedeUsar(int comodin) const {
+    return comodin != COMODIN_CAMBIAR_PREGUNTA || enCache(preguntaActual().categoria) > 0;
+}
+
 void AlertaPregunta::usarComodin(int numero) {
     if (numero == COMODIN_CAMBIAR_PREGUNTA) {
         cambiarPregunta();

@@ -111,7 +111,7 @@ void PantallaTablero::onCancel() {
 
 void PantallaTablero::onSelecContrinMulti() {
     const auto& ids = datosPartida->idsContrarios;
-    idContrinSelec = contrinSelec <= std::ssize(ids) ? ids.at(contrinSelec - 1) : 0;
+    idContrinSelec = contrinSelec >= 1 && contrinSelec <= std::ssize(ids) ? ids.at(contrinSelec - 1) : 0;
     const Pendiente accion = std::exchange(accionPendiente, Pendiente::NINGUNA);
     if (accion == Pendiente::RETO_MULTI)
         crearReto();

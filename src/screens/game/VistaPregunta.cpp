@@ -63,9 +63,10 @@ void VistaPregunta::ponerTiempo(int decimasRestantes) {
     etiquetaTiempo->setText(decimasRestantes > 0 ? fmt::format("{}'", decimasRestantes / 10 + 1) : "0");
 }
 
-void VistaPregunta::ponerComodin(int numero, int usos) {
+void VistaPregunta::ponerComodin(int numero, int usos, bool disponible) {
+    constexpr std::uint8_t APAGADO = 100;
     const auto& [icono, etiqueta] = comodines_.at(numero - 1);
-    icono->setVisible(usos > 0);
+    icono->setVisible(usos > 0).setOpacity(disponible ? 255 : APAGADO);
     etiqueta->setText(std::to_string(usos));
 }
 

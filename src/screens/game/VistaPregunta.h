@@ -26,8 +26,8 @@ public:
     void ponerTiempo(int decimasRestantes);
     void marcarBuena(int numero) { cajaRespuesta(numero).setPicture("cajon_respuesta_buena.png"); }
     void marcarMala(int numero) { cajaRespuesta(numero).setPicture("cajon_respuesta_mala.png"); }
-    /// A wildcard without uses has no icon.
-    void ponerComodin(int numero, int usos);
+    /// A wildcard without uses has no icon, and one that cannot be used now is dimmed.
+    void ponerComodin(int numero, int usos, bool disponible = true);
     void esconderComodines();
 
     Sprite& cajaRespuesta(int numero) const { return *respuestas_.at(numero - 1).imagen; }

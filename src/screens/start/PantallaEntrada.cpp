@@ -22,12 +22,15 @@ void dameLocale(const engine::Value& dispositivo) {
 }
 
 void recibirLoginInvitado(const Usuario& cuenta) {
+    anotarCuenta(cuenta);
     BDLocal::setTrueForKey(BDLocal::BD_LOCAL_SOY_INVITADO);
     empezarSesion(cuenta, cuenta.getTexto("nombre"));
 }
 
 void recivirLoginFBCompleto(const Usuario& cuenta) {
+    anotarCuenta(cuenta);
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, cuenta.getTexto("idFB"));
+    engine::log("va a la principal");
     empezarSesion(cuenta, cuenta.getTexto("nombre"));
 }
 
@@ -86,7 +89,7 @@ void PantallaEntrada::entrarComoInvitado() {
 
 void PantallaEntrada::entrarConRedSocial() {
     engine::log("hace login FB");
-    hacerLoginSocial(*this, {GRUPO, Constantes::ACCION_LOGINFB, recivirLoginFBCompleto});
+    hacerLoginSocial(*this, {"PantallaEntrada", GRUPO, Constantes::ACCION_LOGINFB, recivirLoginFBCompleto});
 }
 
 } // namespace kwizendor

@@ -8,6 +8,8 @@ namespace kwizendor {
 namespace {
 
 void recibirLogin(const Usuario& cuenta) {
+    engine::log("idUsuario {} nombre {} mail {}", cuenta.getIdUsuario(), cuenta.getTexto("nombre"),
+                cuenta.getTexto("mail"));
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO, cuenta.getTexto("mail"));
     empezarSesion(cuenta, cuenta.getTexto("nombre"));
 }

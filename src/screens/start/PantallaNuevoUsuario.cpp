@@ -43,6 +43,7 @@ void PantallaNuevoUsuario::crearUsuario() {
 
     const std::string nombre = leer(campoUsuario_);
     const auto recibirNuevoUsuario = [nombre, correo = leer(campoCorreo_)](const Usuario& cuenta) {
+        anotarCuenta(cuenta);
         BDLocal::setStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO, correo);
         empezarSesion(cuenta, nombre);
     };

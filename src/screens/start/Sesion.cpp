@@ -4,8 +4,11 @@
 
 namespace kwizendor {
 
+void anotarCuenta(const Usuario& cuenta) {
+    engine::log("idUsuario {} nombre {} ", cuenta.getIdUsuario(), cuenta.getTexto("nombre"));
+}
+
 void empezarSesion(const Usuario& cuenta, std::string_view nombre) {
-    engine::log("idUsuario {} nombre {} ", cuenta.getIdUsuario(), nombre);
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombre);
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, cuenta.getTexto("token"));
     // Last, so that a game killed halfway is never signed in without its token.

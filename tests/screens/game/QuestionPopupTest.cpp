@@ -264,6 +264,7 @@ TEST_F(WildcardInPlay, TheFirstTwoRemoveWrongAnswersAndAreSpent) {
 TEST_F(WildcardInPlay, TheThirdSwapsTheQuestionAndLeavesNoMissBehind) {
     cacheQuestions(CATEGORY, 1);
     const Pregunta first = ask({CATEGORY}).front();
+    EXPECT_EQ(app.find(icon(3)).opacity(), 255);
     app.touch(icon(3));
     EXPECT_TRUE(app.sees(picture("cajon_respuesta_buena.png")));
     app.advance(0.5s);
@@ -279,6 +280,7 @@ TEST_F(WildcardInPlay, TheThirdSwapsTheQuestionAndLeavesNoMissBehind) {
 
 TEST_F(WildcardInPlay, TheThirdCostsNothingWithoutAQuestionToSwapIn) {
     const Pregunta question = ask({CATEGORY}).front();
+    EXPECT_LT(app.find(icon(3)).opacity(), 255) << "dimmed";
     app.tap(icon(3));
     EXPECT_EQ(game().comodin3, 1);
     EXPECT_EQ(posts("actualizar_comodin"), 0U);
