@@ -35,7 +35,10 @@ PartidaDueloReal ArranqueDuelo::comoMaster(PartidaDueloReal duelo) {
 void ArranqueDuelo::escuchar(int idRival) {
     idRival_ = idRival;
     LoadBalancingListener& listener = tiempoReal();
-    suscripcion_.poner(listener.onConected, [this](bool, bool) { seguirEnElLobby(); });
+    suscripcion_.poner(listener.onConected, [this](bool enLobby, bool enSala) {
+        engine::log("PANTALLA PRINCIPAL CONECTADO PHOTON {:d} {:d}", enLobby, enSala);
+        seguirEnElLobby();
+    });
     suscripcion_.poner(listener.onAbandonadoYo, [this] {
         engine::log("he abandonado");
         seguirEnElLobby();
