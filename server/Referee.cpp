@@ -99,10 +99,9 @@ void settle(World& world, Tournament& tournament) {
     }
     if (tournament.isFull() && tournament.rounds.empty())
         world.random.shuffle(tournament.players);
-    if (Round round = nextRound(tournament); !round.empty()) {
-        for (Match& match : round)
-            match.game = startMatch(world, tournament, match);
-        tournament.rounds.push_back(std::move(round));
+    for (const MatchPlace place : beginMatches(tournament)) {
+        Match& match = tournament.rounds[place.round][place.match];
+        match.game = startMatch(world, tournament, match);
     }
     world.tournaments.update(tournament, tournament.created + world.houseDelay);
 }

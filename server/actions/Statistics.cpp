@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace server::actions {
 namespace {
 
@@ -32,11 +34,18 @@ void writeScores(Answer& answer, const std::vector<Score>& scores) {
 
 void writeRanking(Call& call, Ranking ranking) {
     const StatisticsStore& statistics = call.world.statistics;
-    const int position = statistics.position(ranking, call.caller.id);
+    std::vector<Score> scores = statistics.topTen(ranking);
+    int position = statistics.position(ranking, call.caller.id);
+    const int ranked = statistics.playersIn(ranking);
+    // A player without a result here is shown last, and in the list when it has room.
+    if (position == 0) {
+        position = ranked + 1;
+        if (position <= RANKING_LENGTH)
+            scores.push_back({call.caller.name, 0});
+    }
     call.answer.number("posicionUsuario", position);
-    // The client puts a player without a position last, so there has to be a place for them.
-    call.answer.number("totalUsu", statistics.playersIn(ranking) + (position == 0 ? 1 : 0));
-    writeScores(call.answer, statistics.topTen(ranking));
+    call.answer.number("totalUsu", std::max(ranked, position));
+    writeScores(call.answer, scores);
 }
 
 } // namespace

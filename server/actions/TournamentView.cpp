@@ -17,10 +17,11 @@ Time nextDeadline(const Call& call, const Tournament& tournament) {
     if (!tournament.isFull())
         return tournament.created + call.world.houseDelay;
     const Match* own = currentMatch(tournament, call.caller.id);
-    Time deadline;
-    for (const Match& match : tournament.rounds.back())
-        if (own ? &match == own : !match.isDecided())
-            deadline = std::max(deadline, call.world.games.find(match.game).value().deadline);
+    Time deadline = call.world.now;
+    for (const Round& round : tournament.rounds)
+        for (const Match& match : round)
+            if (match.game != 0 && (own ? &match == own : !match.isDecided()))
+                deadline = std::max(deadline, call.world.games.find(match.game).value().deadline);
     return deadline;
 }
 
@@ -29,7 +30,37 @@ void writePlayer(const Call& call, UserId player) {
     call.answer.text("nombre", call.world.users.nameOf(player));
 }
 
-void writeMatch(const Call& call, const Match& match, int round) {
+/// A match that waits for its players while the one after it in the round is played already.
+void writeMatchToCome(const Call& call, const Tournament& tournament, int round) {
+    Answer& out = call.answer;
+    const auto noStars = [&] {
+        for (int category = 1; category <= CATEGORIES; ++category)
+            out.numberAsText(std::to_string(category), 0);
+    };
+    out.numberAsText("idPartida", 0);
+    out.number("ronda", round);
+    out.numberAsText("idJugador1", NOBODY);
+    out.numberAsText("idJugador2", NOBODY);
+    out.number("estrellas1", 0);
+    out.number("estrellas2", 0);
+    out.numberAsText("ganador", NOBODY);
+    out.number("rendido", 0);
+    out.object("datosPartida", [&] {
+        out.numberAsText("idPartida", 0);
+        out.numberAsText("idTorneo", tournament.id);
+        out.numberAsText("estado", static_cast<int>(State::Waiting));
+        out.text("jugador1", "");
+        out.text("jugador2", "");
+        out.number("tuturno", 0);
+        out.object("estrellitas", noStars);
+        out.object("estrellitas_otro", noStars);
+        writeTimeLeft(call, nextDeadline(call, tournament));
+    });
+}
+
+void writeMatch(const Call& call, const Tournament& tournament, const Match& match, int round) {
+    if (!match.hasBegun())
+        return writeMatchToCome(call, tournament, round);
     const Game game = call.world.games.find(match.game).value();
     const bool swapped = match.second == call.caller.id;
     const Seat& one = game.seatOf(swapped ? match.second : match.first);
@@ -52,7 +83,7 @@ void writeBracket(const Call& call, const Tournament& tournament) {
     int number = 0;
     out.array("partidas", tournament.rounds, [&](const Round& round) {
         ++number;
-        out.array(round, [&](const Match& match) { out.object([&] { writeMatch(call, match, number); }); });
+        out.array(round, [&](const Match& match) { out.object([&] { writeMatch(call, tournament, match, number); }); });
     });
 
     constexpr std::array<std::string_view, PODIUM_PLACES> PLACES{"primero", "segundo", "tercero"};

@@ -51,26 +51,54 @@ bool Tournament::hasPlayer(UserId user) const {
     return std::ranges::count(players, user) > 0;
 }
 
-Round nextRound(const Tournament& tournament) {
-    if (tournament.rounds.empty())
-        return tournament.isFull() ? pairUp(tournament.players) : Round{};
-    const Round& latest = tournament.rounds.back();
-    if (roundsToCome(tournament) == 0 || !isComplete(latest))
-        return {};
+std::vector<MatchPlace> beginMatches(Tournament& tournament) {
+    std::vector<MatchPlace> begun;
+    if (!tournament.isFull())
+        return begun;
+    if (tournament.rounds.empty()) {
+        tournament.rounds.push_back(pairUp(tournament.players));
+        for (int i = 0; i < std::ssize(tournament.rounds.back()); ++i)
+            begun.push_back({0, i});
+        return begun;
+    }
 
-    std::vector<UserId> players;
-    for (const Match& match : latest)
-        players.push_back(match.winner);
-    if (roundsToCome(tournament) == 1)
-        std::ranges::copy(contendersForThird(latest), std::back_inserter(players));
-    return pairUp(players);
+    const int rounds = std::countr_zero(static_cast<unsigned>(tournament.size));
+    for (int next = 1; next < rounds && next <= std::ssize(tournament.rounds); ++next) {
+        const Round& before = tournament.rounds[next - 1];
+        Round ready(before.size() / 2);
+        if (next == rounds - 1) {
+            // The final and the match for third place begin together, once both semi-finals are decided.
+            if (!isComplete(before))
+                continue;
+            ready = pairUp(contendersForThird(before));
+            ready.insert(ready.begin(), Match{before[0].winner, before[1].winner});
+        } else {
+            for (std::size_t k = 0; k < ready.size(); ++k)
+                if (before[2 * k].isDecided() && before[2 * k + 1].isDecided())
+                    ready[k] = {before[2 * k].winner, before[2 * k + 1].winner};
+        }
+        if (std::ranges::none_of(ready, [](const Match& match) { return match.first != NOBODY; }))
+            continue;
+        if (next == std::ssize(tournament.rounds))
+            tournament.rounds.emplace_back(ready.size());
+        Round& round = tournament.rounds[next];
+        for (int k = 0; k < std::ssize(ready); ++k) {
+            if (ready[k].first != NOBODY && !round[k].hasBegun()) {
+                round[k] = ready[k];
+                begun.push_back({next, k});
+            }
+        }
+    }
+    return begun;
 }
 
 void recordResult(Tournament& tournament, GameId game, UserId winner, bool surrendered) {
-    for (Match& match : tournament.rounds.back()) {
-        if (match.game == game) {
-            match.winner = winner;
-            match.surrendered = surrendered;
+    for (Round& round : tournament.rounds) {
+        for (Match& match : round) {
+            if (match.game == game) {
+                match.winner = winner;
+                match.surrendered = surrendered;
+            }
         }
     }
 }

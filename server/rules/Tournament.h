@@ -20,12 +20,20 @@ struct Match {
     bool surrendered = false;
 
     bool isDecided() const { return winner != NOBODY; }
+    /// A match of a round begun is still to come while the matches before it are played.
+    bool hasBegun() const { return game != 0 || first != NOBODY; }
     bool involves(UserId user) const { return first == user || second == user; }
     UserId loser() const;
 };
 
-/// The last round holds the final, then the match for third place unless that is cancelled.
+/// Match k is fed by matches 2k and 2k + 1 of the round before. The last round holds the final, then the match for
+/// third place unless that is cancelled.
 using Round = std::vector<Match>;
+
+struct MatchPlace {
+    int round = 0; ///< From 0.
+    int match = 0;
+};
 
 struct Tournament {
     TournamentId id = 0;
@@ -40,8 +48,9 @@ struct Tournament {
     bool hasPlayer(UserId user) const;
 };
 
-/// The round that is ready to begin; empty while players or results are missing, and after the last.
-Round nextRound(const Tournament& tournament);
+/// Seats the players in every match whose two players are known, as soon as they are, and tells which matches those
+/// are; they still need their games.
+std::vector<MatchPlace> beginMatches(Tournament& tournament);
 
 void recordResult(Tournament& tournament, GameId game, UserId winner, bool surrendered);
 

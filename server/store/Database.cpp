@@ -1,6 +1,7 @@
 #include "server/store/Database.h"
 
 #include "server/store/Schema.h"
+#include "server/wire/Text.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -52,10 +53,24 @@ Row readRow(const SQLite::Statement& statement) {
     return row;
 }
 
+/// search_form(text) in SQL: the text as a name search compares it.
+void searchFormOf(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+    const unsigned char* text = sqlite3_value_text(arguments[0]);
+    if (text == nullptr)
+        return sqlite3_result_null(context);
+    const std::string form =
+        searchForm({reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))});
+    sqlite3_result_text(context, form.data(), static_cast<int>(form.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 struct Database::Connection {
-    explicit Connection(const std::string& path) : file(path, SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS) {}
+    explicit Connection(const std::string& path) : file(path, SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS) {
+        if (sqlite3_create_function_v2(file.getHandle(), "search_form", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                       searchFormOf, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot add the search function to the database");
+    }
 
     SQLite::Database file;
     std::unordered_map<const char*, SQLite::Statement> statements;

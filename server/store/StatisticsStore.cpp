@@ -7,8 +7,6 @@
 namespace server {
 namespace {
 
-constexpr int RANKING_LENGTH = 10;
-
 std::vector<Score> toScores(const std::vector<Row>& rows) {
     std::vector<Score> scores;
     for (const Row& row : rows)

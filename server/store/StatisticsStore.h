@@ -18,6 +18,9 @@ struct Ranking {
     static Ranking weekOf(Time time);
 };
 
+/// The rows a ranking shows.
+constexpr int RANKING_LENGTH = 10;
+
 struct Score {
     std::string name;
     int wins = 0;

@@ -61,9 +61,10 @@ std::string UserStore::nameOf(UserId id) const {
 
 std::vector<NamedUser> UserStore::search(std::string_view text, UserId asking) const {
     std::vector<NamedUser> found;
-    for (const Row& row : database_.query("SELECT id, name FROM users WHERE instr(name_key, ?1) > 0 AND id <> ?2 "
-                                          "ORDER BY instr(name_key, ?1), name_key LIMIT ?3",
-                                          {lowerCase(text), asking, SEARCH_RESULTS}))
+    for (const Row& row :
+         database_.query("SELECT id, name FROM users WHERE instr(search_form(name), ?1) > 0 AND id <> ?2 "
+                         "ORDER BY instr(search_form(name), ?1), name_key LIMIT ?3",
+                         {searchForm(text), asking, SEARCH_RESULTS}))
         found.push_back({row.number(0), row.text(1)});
     return found;
 }

@@ -36,6 +36,33 @@ std::string lowerCase(std::string_view text) {
     return {out.GetString(), out.GetSize()};
 }
 
+namespace {
+
+/// The plain letters of U+00E0 to U+017F in lower case; a space keeps the character as it is.
+constexpr std::string_view PLAIN_LETTERS = "aaaaaa ceeeeiiii nooooo ouuuuy y"
+                                           "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiii  jjkk lllllllllln"
+                                           "nnnnnn  oooooo  rrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
+constexpr unsigned FIRST_ACCENTED = 0xE0;
+
+unsigned plainLetter(unsigned character) {
+    if (character < FIRST_ACCENTED || character - FIRST_ACCENTED >= PLAIN_LETTERS.size())
+        return character;
+    const char plain = PLAIN_LETTERS[character - FIRST_ACCENTED];
+    return plain == ' ' ? character : static_cast<unsigned char>(plain);
+}
+
+} // namespace
+
+std::string searchForm(std::string_view text) {
+    const std::string lower = lowerCase(text);
+    rapidjson::MemoryStream in(lower.data(), lower.size());
+    rapidjson::StringBuffer out;
+    unsigned character = 0;
+    while (in.Tell() < lower.size() && rapidjson::UTF8<>::Decode(in, &character))
+        rapidjson::UTF8<>::Encode(out, plainLetter(character));
+    return {out.GetString(), out.GetSize()};
+}
+
 std::size_t countCharacters(std::string_view text) {
     return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
 }

@@ -15,6 +15,8 @@ std::string_view trimmed(std::string_view text);
 bool isPlainText(std::string_view text);
 /// Covers accented and non-Latin letters too. The text must be valid UTF-8.
 std::string lowerCase(std::string_view text);
+/// In lower case and with the accents of Latin letters taken off, as a player types a name they search for.
+std::string searchForm(std::string_view text);
 
 std::size_t countCharacters(std::string_view text);
 

@@ -35,13 +35,18 @@ TEST_F(SocialTest, ListsAreOneWayAndAPlayerIsOnOneAtMost) {
     EXPECT_THAT(enemies(ana), IsEmpty());
 }
 
-TEST_F(SocialTest, SearchTakesItsTextLiterally) {
+TEST_F(SocialTest, SearchTakesItsTextLiterallyButNotItsCaseOrAccents) {
     Player odd(direct, "100%_Ána");
+    Player accented(direct, "Søren Łódź");
     const auto search = [&](const char* text) {
         return column(ben.send("buscar_posibles_amigos", {{"nombre", text}})["listaUsuariosEncontrados"], "nombre");
     };
-    for (const char* text : {"%", "_", "áNA"})
+    for (const char* text : {"%", "_"})
         EXPECT_THAT(search(text), ElementsAre("100%_Ána")) << text;
+    for (const char* text : {"ana", "áNA", "ÀnÄ"})
+        EXPECT_THAT(search(text), ElementsAre("Ana", "100%_Ána")) << text;
+    for (const char* text : {"soren", "SÖREN", "LODZ", "ren ło"})
+        EXPECT_THAT(search(text), ElementsAre("Søren Łódź")) << text;
     for (const char* text : {"' OR ''='", "A_a", "Ben"})
         EXPECT_THAT(search(text), IsEmpty()) << text;
 }
@@ -78,7 +83,11 @@ TEST_F(SocialTest, RankingsCountWinsByModeByWeekAndAmongFriends) {
     EXPECT_THAT(texts(onTheBoard["listaNumPartidasGanadas"]), ElementsAre("2", "1"));
     EXPECT_EQ(onTheBoard["posicionUsuario"].number(), 2);
     EXPECT_THAT(ranked("obtener_estadis_top_10_3r"), ElementsAre("Cleo", "Ana"));
-    EXPECT_THAT(ranked("obtener_estadis_top_10_duelo_preg"), IsEmpty());
+    // Without a duel behind her she is last, and listed where the others leave room.
+    const Json noDuels = ana.send("obtener_estadis_top_10_duelo_preg");
+    EXPECT_THAT(texts(noDuels["listaNombres"]), ElementsAre("Ana"));
+    EXPECT_THAT(texts(noDuels["listaNumPartidasGanadas"]), ElementsAre("0"));
+    EXPECT_THAT((std::array{noDuels["posicionUsuario"].number(), noDuels["totalUsu"].number()}), ElementsAre(1, 1));
     EXPECT_THAT(ranked("obtener_estadis_top_10_semanal"), ElementsAre("Cleo", "Ana"));
     EXPECT_THAT(ranked("obtener_estadis_top_10_semanal_anterior"), ElementsAre("Ben", "Ana"));
 

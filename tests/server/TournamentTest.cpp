@@ -1,7 +1,12 @@
+#include "net/Torneo.h"
 #include "server/ServerTest.h"
 
 namespace server {
 namespace {
+
+using kwizendor::PartidasTorneo;
+using kwizendor::Torneo;
+using testing::UnorderedElementsAre;
 
 class TournamentTest : public ServerTest {
 protected:
@@ -33,7 +38,7 @@ protected:
     }
 
     Player dora{direct, "Dora"};
-    std::array<Player*, 4> everyone{&ana, &ben, &cleo, &dora};
+    std::vector<Player*> everyone{&ana, &ben, &cleo, &dora};
     int id = 0;
 };
 
@@ -91,6 +96,39 @@ TEST_F(TournamentTest, WinnersMeetInTheFinalAndLosersPlayForThird) {
                 ElementsAre(0, 1, 0));
 }
 
+TEST_F(TournamentTest, AMatchBeginsAsSoonAsBothMatchesFeedingItAreDecided) {
+    Player eve(direct, "Eve"), fay(direct, "Fay"), gus(direct, "Gus"), hal(direct, "Hal");
+    everyone.insert(everyone.end(), {&eve, &fay, &gus, &hal});
+    id = create("8", idsOf({ben.id, cleo.id, dora.id, eve.id, fay.id, gus.id, hal.id}))["idTorneo"].number();
+    const auto bracket = [&] {
+        Torneo answer;
+        answer.deserialize(ana.send("info_torneo", {{"idTorneo", id}}).dump());
+        return answer.getTorneo().value();
+    };
+    const auto players = [](const PartidasTorneo& match) {
+        return std::array{match.getIdJugador1(), match.getIdJugador2()};
+    };
+    const Json quarters = seenBy(ana)["partidas"][0];
+    const int third = playOut(quarters[3]).id;
+    const int second = playOut(quarters[2]).id;
+
+    // The second semi-final is under way; the first waits in its place for the first two quarter-finals.
+    const Torneo early = bracket();
+    ASSERT_EQ(early.countPartidasTorneo(2), 2);
+    EXPECT_EQ(early.getPartidasTorneo(2, 0)->getIdPartida(), "0");
+    EXPECT_THAT(players(*early.getPartidasTorneo(2, 0)), ElementsAre(0, 0));
+    EXPECT_THAT(players(*early.getPartidasTorneo(2, 1)), UnorderedElementsAre(second, third));
+    EXPECT_EQ(early.countPartidasTorneo(3), 0);
+
+    playOut(seenBy(ana)["partidas"][1][1]);
+    const int first = playOut(quarters[0]).id;
+    const int fourth = playOut(quarters[1]).id;
+    const Torneo later = bracket();
+    EXPECT_NE(later.getPartidasTorneo(2, 0)->getIdPartida(), "0");
+    EXPECT_THAT(players(*later.getPartidasTorneo(2, 0)), UnorderedElementsAre(first, fourth));
+    EXPECT_EQ(later.countPartidasTorneo(3), 0); // The final and the match for third place wait for both.
+}
+
 TEST_F(TournamentTest, SurrenderingASemiFinalCancelsTheMatchForThird) {
     createForFour();
     const Json semis = seenBy(ana)["partidas"][0];
@@ -119,8 +157,7 @@ TEST_F(TournamentTest, OnePersonFinishesEverySizeAndNeighbouringMatchesFeedTheNe
             for (int k = 0; k < earlier.size() / 2; ++k)
                 EXPECT_THAT(
                     (std::array{bracket[round][k]["idJugador1"].number(), bracket[round][k]["idJugador2"].number()}),
-                    testing::UnorderedElementsAre(earlier[2 * k]["ganador"].number(),
-                                                  earlier[2 * k + 1]["ganador"].number()));
+                    UnorderedElementsAre(earlier[2 * k]["ganador"].number(), earlier[2 * k + 1]["ganador"].number()));
         }
     }
 }
