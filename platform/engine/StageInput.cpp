@@ -72,7 +72,7 @@ void Stage::dispatch(Key key) {
 }
 
 void Stage::dispatch(const TextEvent& event) {
-    if (const Ref<Focusable> node = focus())
+    if (const Ref<Focusable> node = focus(); node && canHoldFocus(*node))
         node->handleText(event);
 }
 

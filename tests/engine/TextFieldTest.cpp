@@ -95,8 +95,10 @@ TEST_F(TextFieldTest, LosesTheKeyboardWhenOutOfReach) {
         field.onFocusChanged = [&](bool focused) { focus.push_back(focused); };
         tap({360, 600});
         putOutOfReach(field);
-        input(Key::Return);
-        input(TextEvent{"x"});
+        // In the frame in which it went, too.
+        stage.post(Key::Return);
+        stage.post(TextEvent{"x"});
+        stage.advance(FRAME);
         EXPECT_THAT(focus, ElementsAre(true, false));
     }
     EXPECT_THAT(changes, IsEmpty());
