@@ -24,8 +24,8 @@ EditorPregunta::EditorPregunta(Alertas& pantalla, const Pregunta& pregunta, cons
         }};
     formulario_ = add(engine::make<FormularioPregunta>(pantalla, opciones));
     formulario_->rellenar(pregunta);
-    barra_ = formulario_->add(engine::make<BarraCategoria>(
-        categoriaSelec, Letra::titulo(28 + ajusteFuente).sinPasarDe(184), Punto{177, 763}));
+    barra_ = formulario_->add(
+        engine::make<BarraCategoria>(categoriaSelec, Letra::titulo(28 + ajusteFuente), Punto{200, 765}));
     pantalla.tocarBt(ponerBtCerrar(*this), acciones.cerrar, {.anima = false});
 
     Utilidades::crearFicheroPlist("img_tres_raya.plist");

@@ -11,7 +11,7 @@ namespace {
 constexpr int MAXIMO_PREGUNTA = 140;
 constexpr int MAXIMO_RESPUESTA = 40;
 constexpr std::size_t BYTES_MINIMOS_PREGUNTA = 10;
-constexpr Punto CENTRO_ENVIAR{378, 762};
+constexpr Punto CENTRO_ENVIAR{380, 762};
 
 constexpr std::array PISTAS_RESPUESTA{"respuesta_valida", "respuesta_invalida_1", "respuesta_invalida_2",
                                       "respuesta_invalida_3"};
