@@ -19,9 +19,10 @@ constexpr std::uint8_t OPACIDAD_APAGADO = 150;
 EditorPregunta::EditorPregunta(Alertas& pantalla, const Pregunta& pregunta, const Acciones& acciones)
     : Velo(220), idPreguntaEditada(pregunta.idPregunta), categoriaSelec(pregunta.categoria) {
     const FormularioPregunta::Opciones opciones{
-        .tamanoNominal = 26, .admiteIguales = true, .enviar = [this, enviar = acciones.enviar] {
-            enviar(peticionActualizar());
-        }};
+        .tamanoNominal = 26,
+        .tamanoEnviar = 26 + ajusteFuente,
+        .admiteIguales = true,
+        .enviar = [this, enviar = acciones.enviar] { enviar(peticionActualizar()); }};
     formulario_ = add(engine::make<FormularioPregunta>(pantalla, opciones));
     formulario_->rellenar(pregunta);
     barra_ = formulario_->add(

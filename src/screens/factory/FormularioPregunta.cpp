@@ -31,7 +31,8 @@ FormularioPregunta::FormularioPregunta(Alertas& pantalla, Opciones opciones)
     campos_.back()->caja().onReturn = alEnviar;
     // Above the bar that the form's owner puts behind it.
     ponerImagen(*this, "borde_enviar.png", CENTRO_ENVIAR, 1);
-    pantalla.tocarBt(ponerBoton(*this, {"bt_verde.png", "enviar", CENTRO_ENVIAR, 22}, 1), alEnviar, {.anima = false});
+    pantalla.tocarBt(ponerBoton(*this, {"bt_verde.png", "enviar", CENTRO_ENVIAR, opciones_.tamanoEnviar}, 1), alEnviar,
+                     {.anima = false});
 }
 
 void FormularioPregunta::ponerCampo(Label& espejo, CampoEspejo::Forma forma) {
