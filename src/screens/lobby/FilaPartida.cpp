@@ -2,6 +2,7 @@
 
 #include "core/Constantes.h"
 #include "core/Utilidades.h"
+#include "engine/Log.h"
 #include "screens/lobby/Flor.h"
 #include "screens/lobby/RegistroPartida.h"
 #include "screens/lobby/VistaPartidas.h"
@@ -24,6 +25,8 @@ constexpr std::array TEXTOS_PENDIENTE{"esperando_contrincante", "esperando_confi
 constexpr engine::Color COLOR_TURNO{204, 85, 0};
 constexpr Punto LUGAR_MODO{55, 55};
 constexpr float PASO_CONTRARIOS = 33;
+/// The finished games list the names of their opponents a little closer than their petals.
+constexpr float PASO_NOMBRES_TERMINADAS = 31;
 constexpr int RONDAS_DUELO = 4;
 
 struct Marcador {
@@ -165,8 +168,12 @@ void FilaPartida::ponerDatosContrin(const DatosListaJugadas& jugada, int i) {
     const int id = elemento(jugada.contrarios, i);
     const bool leToca = medidas_.enJuego && id != 0 && id == jugada.getInt("tieneTurno");
     const Letra letra = Letra::texto(medidas_.tamanoNombre).color(leToca ? COLOR_TURNO : engine::BLACK);
-    ponerLiteral(*this, elemento(jugada.jugadores, i), letra.caja(Caja::enPixeles(300, 50)).aMediaAltura().enUnaLinea(),
-                 {355, y});
+    std::string nombre = elemento(jugada.jugadores, i);
+    if (!medidas_.enJuego)
+        engine::log("nombre {}", nombre);
+    const float yNombre = medidas_.enJuego ? y : PASO_NOMBRES_TERMINADAS * static_cast<float>(i + 1);
+    ponerLiteral(*this, std::move(nombre), letra.caja(Caja::enPixeles(300, 50)).aMediaAltura().enUnaLinea(),
+                 {355, yNombre});
 }
 
 } // namespace kwizendor

@@ -25,6 +25,9 @@ void ponerFotoPerfil(Node& fila, std::string_view idFB) {
 } // namespace
 
 void PantallaCreacion::mostrarAlertaAmigosNuevaPartida() {
+    if (hayPopupAmigos())
+        return;
+    engine::log("quitarPublicidadFB 9");
     bridge::send("quitarPublicidadFB");
     const auto avisar = [this](const ErrorPeticion& error) {
         onOcultarAmigos();
@@ -42,6 +45,9 @@ void PantallaCreacion::recibirListaAmigosNuevaPartida(const Usuario& respuesta) 
 }
 
 void PantallaCreacion::mostrarAlertaBuscarUsuariosNuevaPartida() {
+    if (hayPopupAmigos())
+        return;
+    engine::log("quitarPublicidadFB 14");
     bridge::send("quitarPublicidadFB");
     PopupAmigos& popup = abrirPopupAmigos("buscar_usu");
     const BuscadorUsuarios::Opciones opciones{
@@ -86,6 +92,7 @@ void PantallaCreacion::mostrarAlertaAmigosFBNuevaPartida() {
     if (hayPopupAmigos())
         return;
     mostrarCargando();
+    engine::log("quitarPublicidadFB 10");
     bridge::send("quitarPublicidadFB");
     const auto recibir = [this](const engine::Value& respuesta) { recibirListaAmigosFBNuevaPartida(respuesta); };
     llamarPlataforma(

@@ -95,7 +95,7 @@ void PantallaPrincipal::ponerCabecera() {
         cambiarEscena(PantallaMenu::createScene(), Desde::Izquierda);
     });
 
-    Sprite& icoComodines = ponerImagen(*this, "power_01_marcado.png", {430, 765}, 1);
+    Sprite& icoComodines = ponerImagen(*this, "power_01_marcado.png", {430, 760}, 1);
     latirDosVeces(icoComodines);
     tocarBt(icoComodines, irA<PantallaComodines>(Desde::Izquierda));
 }

@@ -107,7 +107,7 @@ private:
     void mostrarPopupOtrosJuegosTodos();
     void ponerAnuncioFacebook();
     void reponerAnuncioNativo() const;
-    void onOcultarCargando() override { reponerAnuncioNativo(); }
+    void onOcultarCargando() override;
 
     // Invitations to live duels.
     void gestionPartidasReales();

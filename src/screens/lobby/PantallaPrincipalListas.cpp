@@ -94,6 +94,11 @@ void PantallaPrincipal::mostrarPagina(const Pagina& pagina) {
     mostrarAlertaActualizar(listadoPartidas.getInt("actualAnd"));
     for (const Lista lista : Partidas::LISTAS)
         engine::log("{} {}", NOMBRES_DESDE.at(static_cast<std::size_t>(lista)), pagina.desde(lista));
+    engine::log("desdeOtros {} partidas->countListaJugadasOtro() {} cuantosPagina {}", pagina.desde(Lista::Otro),
+                listadoPartidas.countListaJugadasOtro(),
+                pagina.jugadas(Lista::Mias).size() + pagina.jugadas(Lista::Pendientes).size());
+    // Not the page itself: serialising it would add the player's token.
+    engine::log("mostrarPagina partidas");
     for (const Lista lista : Partidas::LISTAS)
         engine::log("{} {}", NOMBRES_LISTAS.at(static_cast<std::size_t>(lista)), pagina.jugadas(lista).size());
     renovarLista(pagina.hayAnterior(), pagina.haySiguiente());

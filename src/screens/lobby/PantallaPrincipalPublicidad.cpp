@@ -83,6 +83,9 @@ void PantallaPrincipal::contarParaOtrosJuegos() {
 }
 
 void PantallaPrincipal::mostrarPopupOtrosJuegosTodos() {
+    if (hayPopup)
+        return;
+    engine::log("quitarPublicidadFB 2");
     Node* contenido = abrirPopup(255);
     if (!contenido)
         return;
@@ -120,6 +123,13 @@ void PantallaPrincipal::ponerAnuncioFacebook() {
         return;
     Node& cabecera = ponerImagen(*this, "cabecera_azul.png", {240, 600}, 1).setTag(TAG_PATROCINADO);
     ponerTexto(cabecera.setScale({0.93F, 1}), "patrocinado", Letra::texto(30), {240, 25});
+}
+
+void PantallaPrincipal::onOcultarCargando() {
+    engine::log("onOcultarCargando");
+    engine::log("hayPopup {:d} hayCargando {:d} hayPopupLobby {:d} cargadaInApp {:d}", hayPopup, hayCargando,
+                hayPopupLobby, cargadaInApp);
+    reponerAnuncioNativo();
 }
 
 void PantallaPrincipal::reponerAnuncioNativo() const {

@@ -80,6 +80,12 @@ TEST_F(FinishedGames, AGroupGameKeepsItsDeleteIconInItsRowAndItsOpponentsInItsRe
     const engine::Rect icon = app.find(deleteOne).bounds();
     const engine::Rect row = rows().back()->bounds();
     EXPECT_TRUE(row.contains(icon.origin) && row.contains({icon.right(), icon.top()}));
+    // The first opponent stands lowest, each in black.
+    for (const auto& [player, line] : {std::pair{"Jo", 1}, std::pair{"Li", 2}, std::pair{"Peggy", 3}}) {
+        const auto& name = static_cast<Label&>(app.find(literal(player)));
+        EXPECT_FLOAT_EQ(name.position().y, 31.0F * static_cast<float>(line) * escalaY) << player;
+        EXPECT_EQ(name.style().color, engine::BLACK) << player;
+    }
 
     Partidas answer;
     ASSERT_TRUE(answer.deserialize(toJson(app.network().lastAnswer(LIST))));

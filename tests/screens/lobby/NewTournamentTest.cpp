@@ -1,6 +1,8 @@
 #include "CreationTest.h"
+#include "engine/PageView.h"
 #include "screens/lobby/PantallaNuevaPartidaTorneo.h"
 #include "screens/lobby/PantallaPrincipal.h"
+#include "screens/lobby/PantallaTorneo.h"
 
 namespace kwizendor {
 namespace {
@@ -71,7 +73,7 @@ TEST_F(NewTournament, TheNameFieldComesBackWhenTheFriendListFails) {
     EXPECT_EQ(app.network().lastSent("nuevo_torneo")["nombre"], "Cup");
 }
 
-TEST_F(NewTournament, JoiningAsksForEightPlayersInTheChosenLanguage) {
+TEST_F(NewTournament, JoiningAsksForEightPlayersInTheChosenLanguageAndTheFullBracketOpens) {
     app.open(PantallaNuevaPartidaTorneo::createScene(TORNEO_UNIRSE));
     tapOption("bt_ger");
     app.tap(text("unirse"));
@@ -81,6 +83,13 @@ TEST_F(NewTournament, JoiningAsksForEightPlayersInTheChosenLanguage) {
     EXPECT_EQ(request["nJugadores"], "8");
     EXPECT_EQ(request["idioma"], "de");
     EXPECT_EQ(request["porTiempo"], 0);
+
+    app.advanceUntil([this] { return me.ask("datos_principal")["torneos"]["torneosEsperando"].asList().empty(); });
+    app.open(PantallaPrincipal::createScene(false));
+    app.tap(text("torneos"));
+    app.tap(containing("R: "));
+    ASSERT_TRUE(app.showing<PantallaTorneo>()) << app.describe();
+    EXPECT_EQ(dynamic_cast<engine::PageView&>(*app.screen<PantallaTorneo>()->children().front()).pageCount(), 4);
 }
 
 } // namespace
