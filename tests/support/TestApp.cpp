@@ -43,12 +43,13 @@ struct RecordingAudio : engine::Audio {
 /// What outlasts a restart of the game.
 struct TestApp::World {
     explicit World(const AppOptions& options)
-        : device(options.locale,
-                 [this](const std::string& url) {
-                     urls.push_back(url);
-                     return true;
-                 }),
-          random(options.seed), server({.questionsFolder = files.assetsFolder() + "questions",
+        : givenFolder(options.dataFolder), device(options.locale,
+                                                  [this](const std::string& url) {
+                                                      urls.push_back(url);
+                                                      return true;
+                                                  }),
+          random(options.seed), server({.databasePath = options.dataFolder.empty() ? "" : folder() + "/server.db",
+                                        .questionsFolder = files.assetsFolder() + "questions",
                                         .houseDelay = options.houseDelay,
                                         .clock = [this] { return now; },
                                         .seed = options.seed,
@@ -62,9 +63,12 @@ struct TestApp::World {
     std::vector<std::string> log;
     std::vector<std::string> urls;
 
-    TempFolder folder;
+    const std::string& folder() const { return givenFolder.empty() ? ownFolder.path() : givenFolder; }
+
+    TempFolder ownFolder;
+    std::string givenFolder;
     engine::Clock clock{[this] { return now; }};
-    engine::Files files{engine::Files::locateAssets().value(), folder.path()};
+    engine::Files files{engine::Files::locateAssets().value(), folder()};
     engine::Device device;
     engine::Random random;
     RecordingAudio audio;
@@ -75,7 +79,7 @@ struct TestApp::World {
 };
 
 struct TestApp::Process {
-    explicit Process(World& world) : settings(world.folder.path()), bridge(world.host), network(world.network) {}
+    explicit Process(World& world) : settings(world.folder()), bridge(world.host), network(world.network) {}
     ~Process() {
         network.abandon();
         stage.reset();
@@ -215,7 +219,7 @@ const std::vector<std::string>& TestApp::urlsOpened() const {
 }
 
 const std::string& TestApp::dataFolder() const {
-    return world_->folder.path();
+    return world_->folder();
 }
 
 } // namespace support

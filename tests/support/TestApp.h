@@ -20,6 +20,8 @@ struct AppOptions {
     std::uint32_t seed = 1;
     /// How long an open seat waits for a house player.
     std::chrono::seconds houseDelay{0};
+    /// Empty for a new one that goes with the app. A given folder is kept, and also holds the server's database.
+    std::string dataFolder;
 };
 
 class TestApp {

@@ -9,9 +9,10 @@
 #include <map>
 
 #ifdef __SANITIZE_ADDRESS__
-// Fontconfig links its data by offsets, which the leak checker cannot follow.
+// Fontconfig links its data by offsets, which the leak checker cannot follow. The window's bus connection, which the
+// desktop's input methods and screen saver use, keeps its buffers for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
+    return "leak:libfontconfig\nleak:libdbus";
 }
 #endif
 

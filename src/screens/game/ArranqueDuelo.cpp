@@ -35,7 +35,10 @@ PartidaDueloReal ArranqueDuelo::comoMaster(PartidaDueloReal duelo) {
 void ArranqueDuelo::escuchar(int idRival) {
     idRival_ = idRival;
     LoadBalancingListener& listener = tiempoReal();
-    suscripcion_.poner(listener.onConected, [this](bool, bool) { seguirEnElLobby(); });
+    suscripcion_.poner(listener.onConected, [this](bool enLobby, bool enSala) {
+        engine::log("PANTALLA PRINCIPAL CONECTADO PHOTON {:d} {:d}", enLobby, enSala);
+        seguirEnElLobby();
+    });
     suscripcion_.poner(listener.onAbandonadoYo, [this] {
         engine::log("he abandonado");
         seguirEnElLobby();
@@ -76,7 +79,11 @@ void ArranqueDuelo::invitar(const Amigo& amigo, const std::string& idioma) {
     escuchar(amigo.idUsuario);
     enElLobby([this, amigo, idioma] {
         LoadBalancingListener& listener = tiempoReal();
-        suscripcion_.poner(listener.listenerPartidas, {.onEsperando = [] { engine::log("Esperando amigo..."); }});
+        suscripcion_.poner(
+            listener.listenerPartidas,
+            {.onEmpezarPartida = [](const std::string& nombre) { engine::log("empezar partida amigo {}", nombre); },
+             .onNoRandom = [] { engine::log("no ramdom amigo"); },
+             .onEsperando = [] { engine::log("Esperando amigo..."); }});
         listener.createRoom(amigo.nombre, /*abierta=*/false, /*nombreExacto=*/false,
                             Constantes::PARAM_MODO_PARTIDA_DUELO_PREG, idioma);
     });

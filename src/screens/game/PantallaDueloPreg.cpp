@@ -70,6 +70,8 @@ void PantallaDueloPreg::onConfirmar() {
 }
 
 void PantallaDueloPreg::pedirRevanchaEnDirecto() {
+    engine::log("Estaod conexion {} {}", static_cast<int>(tiempoReal().getClient().state()),
+                Constantes::PARAM_MODO_PARTIDA_DUELO_PREG);
     if (!tiempoReal().getClient().inLobby()) {
         tiempoReal().connect(Jugador::nombre());
         mostrarAlerta("error_conexion_appwrap", "alerta_sin_conexion.png");

@@ -29,7 +29,15 @@ void PantallaDueloPregAuto::onJugar() {
 void PantallaDueloPregAuto::programarRespuesta(int numero) {
     const int media = partidaDueloReal.getInt("media");
     const int tirada = engine::random().below(100);
-    engine::log("media {} repuestaRand {}", media, tirada);
+    if (numero == 1) {
+        engine::log("media {} repuestaRand {}", media, tirada);
+    } else {
+        engine::log("******************************************** media {} repuestaRand {}", media, tirada);
+        if (tirada <= media)
+            engine::log("acierto");
+        else
+            engine::log("fallo");
+    }
 
     after(numero == 1 ? segundosEntre(4, 6) : segundosEntre(5, 7), [this, numero, acierta = tirada <= media] {
         respuestaContrario(datosPartida->ronda, numero, acierta);

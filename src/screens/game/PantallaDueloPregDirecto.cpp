@@ -101,6 +101,8 @@ void PantallaDueloPregDirecto::mostrarPreguntas() {
 }
 
 void PantallaDueloPregDirecto::onRespuestaPregunta(int restantes, bool acertada) {
+    engine::log("onRespuestaPregunta {} {:d} {} {}", restantes, acertada, rondaActual().yo.size(),
+                rondaActual().contrario.size());
     rondaActual().yo.push_back(acertada);
     if (restantes == 0) {
         mandarEstadisticas();
@@ -110,7 +112,7 @@ void PantallaDueloPregDirecto::onRespuestaPregunta(int restantes, bool acertada)
 }
 
 void PantallaDueloPregDirecto::respuestaContrario(int ronda, int respuesta, bool correcta) {
-    engine::log("respuestaContrario {} {} {:d}", ronda, respuesta, correcta);
+    engine::log("respuestaContrario {} {} {:d} {}", ronda, respuesta, correcta, datosPartida->ronda);
     if (hayGanador() || ronda != datosPartida->ronda)
         return;
     std::vector<bool>& suyas = rondaActual().contrario;
@@ -135,18 +137,24 @@ void PantallaDueloPregDirecto::anotarRespuesta() {
 }
 
 void PantallaDueloPregDirecto::onOcultarPregunta() {
-    if (fase == Fase::RONDA_CERRADA)
+    engine::log("onOcultarPregunta {} {} {:d} {:d}", datosPartida->ronda, static_cast<int>(fase), finPartida,
+                hayPopupPregunta);
+    if (fase == Fase::RONDA_CERRADA) {
+        engine::log("Ronda {}", datosPartida->ronda);
         actualizarTablero();
-    else
+    } else {
         capaMarcadores->setPosition(MARCADORES_EN_TABLERO);
+        // The opponent may take a while over the last answers.
+        etiquetaEspera->setVisible(true);
+    }
 }
 
 void PantallaDueloPregDirecto::ponerGanador() {
+    engine::log("respuestasContrario {}, respuestasYo {}", rondaActual().contrario.size(), rondaActual().yo.size());
     fase = Fase::RONDA_CERRADA;
     datosPartida->puntos1.push_back(aciertosDe(rondaActual().yo));
     datosPartida->puntos2.push_back(aciertosDe(rondaActual().contrario));
     partidaDueloReal.setRonda(++datosPartida->ronda);
-    engine::log("Ronda {}", datosPartida->ronda);
     if (datosPartida->ronda < TablaDuelo::NUM_RONDAS)
         return;
 

@@ -45,6 +45,7 @@ void PantallaDueloPregDirecto::mostrarCuentaAtras(bool visible) {
 // Only what has changed is replaced, so an open popup or overlay stays as it is.
 void PantallaDueloPregDirecto::actualizarTablero() {
     std::exchange(capaMarcadores, nullptr)->detach();
+    etiquetaEspera->setVisible(false);
     ponerTabla();
     fase = finPartida ? Fase::TERMINADA : Fase::PREPARADA;
     btJugar->setVisible(!finPartida);

@@ -103,8 +103,16 @@ void PantallaDueloPregReal::onPerdidoConexion() {
     }
     suscripcion_.poner(tiempoReal().listenerPartidas,
                        {.onEmpezarPartida = [this](const std::string&) { onSalaRecuperada(); },
-                        .onNoRandom = [this] { timeoutReconectar(); },
-                        .onEsperando = [this] { timeoutReconectar(); }});
+                        .onNoRandom =
+                            [this] {
+                                engine::log("no ramdom reconexion");
+                                timeoutReconectar();
+                            },
+                        .onEsperando =
+                            [this] {
+                                engine::log("esperando reconexion {:d}", yoSinConexion);
+                                timeoutReconectar();
+                            }});
     after(RECONECTAR.duracion, conectarRoom, RECONECTAR.clave);
 }
 
@@ -118,6 +126,8 @@ void PantallaDueloPregReal::onSalaRecuperada() {
         return;
     engine::log("empezar partida reconexion");
     pararEsperas();
+    if (hayPopup)
+        engine::log("onGameStart haypopup");
     descartarPopup();
     accionPendiente = Pendiente::PARTIDA_TR;
     tiempoReal().mandarRejoin();

@@ -37,7 +37,9 @@ void InvitacionDuelo::buscarSala() {
         engine::log("no ramdom invitacion");
         tiempoReal().getClient().disconnect();
     };
-    suscripcion_.poner(tiempoReal().listenerPartidas, {.onEmpezarPartida = encontrada, .onNoRandom = noHay});
+    suscripcion_.poner(tiempoReal().listenerPartidas, {.onEmpezarPartida = encontrada,
+                                                       .onNoRandom = noHay,
+                                                       .onEsperando = [] { engine::log("esperando invitacion"); }});
     tiempoReal().joinRandomRoom(/*abierta=*/false, Jugador::nombre(), Constantes::PARAM_MODO_PARTIDA_DUELO_PREG, "");
 }
 

@@ -55,8 +55,10 @@ TEST_F(LiveDuel, TheCountdownLastsElevenSecondsAndALateStartChangesNothing) {
     app.advance(12s);
     EXPECT_FALSE(asking());
     EXPECT_EQ(count(picture("acierto.png")), 5U);
+    EXPECT_TRUE(app.sees(literal("Esperando al oponente...")));
     rival.answer(0, 2, 3);
     EXPECT_EQ(totals(), "5-2");
+    EXPECT_FALSE(app.sees(literal("Esperando al oponente...")));
 }
 
 TEST_F(LiveDuel, AnswersCountInTheirOwnRoundEvenBeforeTheQuestionsAndFiveAtMost) {
