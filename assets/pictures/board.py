@@ -33,15 +33,16 @@ ROLL_AGAIN = 20
 CHALLENGE = 21
 
 # The ring, clockwise from the top. Each stretch has its star's place on the grid, how many pixels it bows outwards,
-# and the values of its seven squares, which are those of the game's Tablero.
+# and the values of its seven squares, which are those of the game's Tablero. The top of the ring stays below the
+# players' flowers and name plates, with room for the opponents' tokens on its outer edge.
 STRETCHES = (
-    ((240, 750), 18, (11, 7, 20, 4, 3, 20, 2)),
-    ((384, 700), 38, (16, 1, 20, 5, 7, 21, 4)),
+    ((240, 715), 18, (11, 7, 20, 4, 3, 20, 2)),
+    ((384, 668), 38, (16, 1, 20, 5, 7, 21, 4)),
     ((432, 500), 26, (12, 6, 20, 3, 1, 20, 5)),
     ((336, 360), 3, (14, 2, 20, 7, 6, 20, 3)),
     ((144, 360), 26, (15, 4, 20, 1, 2, 20, 7)),
     ((48, 500), 38, (13, 5, 21, 6, 4, 20, 1)),
-    ((96, 700), 18, (17, 3, 20, 2, 5, 20, 6)),
+    ((96, 668), 18, (17, 3, 20, 2, 5, 20, 6)),
 )
 CENTRE = grid(240, 560)
 HALF_TRACK = 29

@@ -72,10 +72,18 @@ def mixed_icon():
 
 
 def owner_tile(mine):
-    """Lies under the icon of a cell or a round that was won: a nought for the player, a cross for the opponent."""
-    nought = circle(160, 36, 10, "none", stroke=WHITE, stroke_width=5)
-    cross = glyph("close", 160, 36, 34, stroke=WHITE, stroke_width=2)
-    return Picture(184, 196).add(slab(184, 184, GREEN if mine else ORANGE).at(92, 104), nought if mine else cross)
+    """Lies under the icon of a cell or a round that was won: a nought for the player, a cross for the opponent.
+
+    The grid centres it 3 pixels above the cell, the icon 20 pixels below and the last move's badge up and to the left,
+    so the face reaches lower than it reaches up: it holds both, and ends above the cell's hits."""
+    nought = circle(170, 32, 10, "none", stroke=WHITE, stroke_width=5)
+    cross = glyph("close", 170, 32, 34, stroke=WHITE, stroke_width=2)
+    return Picture(196, 206).add(slab(196, 200, GREEN if mine else ORANGE).at(98, 106), nought if mine else cross)
+
+
+def last_move_badge(colour, name):
+    """The grid puts it where its corner of the owner's tile meets the icon, so it is drawn up and to the left."""
+    return Picture(60, 60).add(badge(48, colour, name).at(24, 24))
 
 
 def versus_background(theme):
@@ -118,9 +126,9 @@ def pictures():
     yield "estrella_azul.png", Picture(56, 56).add(star(28, 30, 25, lighter(BLUE, 0.35)))
 
     yield from themed("fondo_tres_raya.jpg", grid_background)
-    yield "ico_tres_raya_conseguido.png", badge(52, GREEN, "check")
-    yield "ico_tres_raya_noconseguido.png", badge(52, RED, "close")
-    yield "ico_tres_raya_cambiodecolor.png", badge(52, VIOLET, "swap_horiz")
+    yield "ico_tres_raya_conseguido.png", last_move_badge(GREEN, "check")
+    yield "ico_tres_raya_noconseguido.png", last_move_badge(RED, "close")
+    yield "ico_tres_raya_cambiodecolor.png", last_move_badge(VIOLET, "swap_horiz")
 
     yield from themed("fondo_duelo_preg.jpg", duel_background)
     yield "vacio.png", badge(48, SLATE)

@@ -35,9 +35,10 @@ def banner(title, colour, name):
 def pictures():
     for tab in TABS:
         yield f"menu_{tab}.png", tab_bar(tab)
-    trophy = glyph("emoji_events", 210, 210, 520, PERIWINKLE, opacity=0.2)
-    # It has no light twin, so it is a watermark that suits either background.
-    yield "fondo_torneo_principal.jpg", Picture(420, 420).add(trophy)
+    # It has no light twin, so it is a watermark that suits either background. It reaches from the tab bar to the
+    # bottom, and keeps its cup up and to the left of the background's flower so that the two never overlap.
+    trophy = glyph("emoji_events", 220, 250, 400, PERIWINKLE, opacity=0.2)
+    yield "fondo_torneo_principal.jpg", Picture(SCREEN_WIDTH, 840).add(trophy)
     yield "bt_nueva_partida.png", pill(370, 84, GREEN)
     yield from themed("bt_menu.png", lambda _: icon("menu", 60, box=(110, 110)))
     yield from themed("bt_flecha_derech.png", lambda _: disc(80, VIOLET, "arrow_forward"))

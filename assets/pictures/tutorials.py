@@ -32,7 +32,7 @@ class Rule:
 
 CATEGORY_NAMES = {
     1: Text("Geography", "Geografía"),
-    2: Text("Showbiz", "Espectáculos"),
+    2: Text("Showbiz", "Espectáculo"),
     3: Text("History", "Historia"),
     4: Text("Art & books", "Arte y letras"),
     5: Text("Science", "Ciencia"),

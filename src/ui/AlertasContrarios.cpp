@@ -19,9 +19,11 @@ void ponerEstrellasContrin(Node& contenido, const Estrellas& estrellas, float y)
 
 void Alertas::mostrarPopupEstrellasContrarios(const std::vector<Estrellas>& estrellas,
                                               const std::vector<std::string>& nombres, ListaContrarios forma) {
-    Node* contenido = abrirPopup(200);
-    if (!contenido)
+    if (hayPopup)
         return;
+    engine::log("quitarPublicidadFB 26");
+    engine::log("hayPopup = true 21");
+    Node* contenido = abrirPopup(200);
     contrinSelec = 0;
     Utilidades::crearFicheroPlist("img_tablero.plist");
 

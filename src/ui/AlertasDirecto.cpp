@@ -27,8 +27,11 @@ void Alertas::mostrarAlertaLobby(std::string_view texto1, std::string_view texto
         hayPopupLobby = false;
         capa.run({act::wait(0.2s), act::call([this] { onCancelPartidaTR(); }), act::detach()});
     };
-    alTocar(ponerBoton(capa, {"bt_verde.png", "cancelar", {240, 200}}), cancelar,
-            {.anima = false, .si = [this] { return hayPopupLobby && !hayCargando; }});
+    const auto admite = [this] {
+        engine::log("listenerLobby hayPopup {} hayCargando {}", hayPopup ? "SI" : "NO", hayCargando ? "SI" : "NO");
+        return hayPopupLobby && !hayCargando;
+    };
+    alTocar(ponerBoton(capa, {"bt_verde.png", "cancelar", {240, 200}}), cancelar, {.anima = false, .si = admite});
 }
 
 void Alertas::quitarAlertaLobby() {

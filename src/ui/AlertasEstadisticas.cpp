@@ -17,7 +17,6 @@ public:
         // The sheet has places for games won and for a level, which a single game lacks.
         tapar({15, 170}, {450, 110});
         tapar({315, 290}, {155, 140});
-        ponerImagen(*this, "ico_flor.png", {392, 360}).setScale(1.4F);
 
         const int mia = respuesta.getListaEstadisPartidaActual(0).idUsuarioElemento == Jugador::id() ? 0 : 1;
         pestanas_ = {{

@@ -66,6 +66,7 @@ void BuscadorUsuarios::mostrarFallo() {
 }
 
 void BuscadorUsuarios::prepararLista() {
+    engine::log("quitarPublicidadFB {}", opciones_.numeroRegistro);
     bridge::send("quitarPublicidadFB");
     lista_->clear();
 }

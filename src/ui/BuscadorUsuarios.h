@@ -24,6 +24,8 @@ public:
         bool animaBoton = false;
         /// The earlier results go when a search starts, rather than when its answer arrives.
         bool vaciaAlBuscar = false;
+        /// Names the search in the log line of each answer.
+        int numeroRegistro = 15;
     };
 
     BuscadorUsuarios(Alertas& pantalla, Opciones opciones);

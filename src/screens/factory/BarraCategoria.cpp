@@ -24,11 +24,11 @@ void ponerImagenCategoria(Node& padre, int categoria) {
 }
 
 Sprite& ponerBtAtras(Node& padre) {
-    return ponerImagen(padre, conTema("bt_atras.png"), {40, 762});
+    return ponerImagen(padre, conTema("bt_atras.png"), {40, 764});
 }
 
 Sprite& ponerBtCerrar(Node& padre) {
-    Sprite& boton = ponerImagen(padre, "bt_cancel.png", {40, 762});
+    Sprite& boton = ponerImagen(padre, "bt_cancel.png", {40, 760});
     boton.setScale(1.8F);
     return boton;
 }

@@ -19,13 +19,14 @@ constexpr std::uint8_t OPACIDAD_APAGADO = 150;
 EditorPregunta::EditorPregunta(Alertas& pantalla, const Pregunta& pregunta, const Acciones& acciones)
     : Velo(220), idPreguntaEditada(pregunta.idPregunta), categoriaSelec(pregunta.categoria) {
     const FormularioPregunta::Opciones opciones{
-        .tamanoNominal = 26, .admiteIguales = true, .enviar = [this, enviar = acciones.enviar] {
-            enviar(peticionActualizar());
-        }};
+        .tamanoNominal = 26,
+        .tamanoEnviar = 26 + ajusteFuente,
+        .admiteIguales = true,
+        .enviar = [this, enviar = acciones.enviar] { enviar(peticionActualizar()); }};
     formulario_ = add(engine::make<FormularioPregunta>(pantalla, opciones));
     formulario_->rellenar(pregunta);
-    barra_ = formulario_->add(engine::make<BarraCategoria>(
-        categoriaSelec, Letra::titulo(28 + ajusteFuente).sinPasarDe(184), Punto{177, 763}));
+    barra_ = formulario_->add(
+        engine::make<BarraCategoria>(categoriaSelec, Letra::titulo(28 + ajusteFuente), Punto{200, 765}));
     pantalla.tocarBt(ponerBtCerrar(*this), acciones.cerrar, {.anima = false});
 
     Utilidades::crearFicheroPlist("img_tres_raya.plist");

@@ -11,7 +11,7 @@ namespace {
 constexpr int MAXIMO_PREGUNTA = 140;
 constexpr int MAXIMO_RESPUESTA = 40;
 constexpr std::size_t BYTES_MINIMOS_PREGUNTA = 10;
-constexpr Punto CENTRO_ENVIAR{378, 762};
+constexpr Punto CENTRO_ENVIAR{380, 762};
 
 constexpr std::array PISTAS_RESPUESTA{"respuesta_valida", "respuesta_invalida_1", "respuesta_invalida_2",
                                       "respuesta_invalida_3"};
@@ -31,7 +31,8 @@ FormularioPregunta::FormularioPregunta(Alertas& pantalla, Opciones opciones)
     campos_.back()->caja().onReturn = alEnviar;
     // Above the bar that the form's owner puts behind it.
     ponerImagen(*this, "borde_enviar.png", CENTRO_ENVIAR, 1);
-    pantalla.tocarBt(ponerBoton(*this, {"bt_verde.png", "enviar", CENTRO_ENVIAR, 22}, 1), alEnviar, {.anima = false});
+    pantalla.tocarBt(ponerBoton(*this, {"bt_verde.png", "enviar", CENTRO_ENVIAR, opciones_.tamanoEnviar}, 1), alEnviar,
+                     {.anima = false});
 }
 
 void FormularioPregunta::ponerCampo(Label& espejo, CampoEspejo::Forma forma) {

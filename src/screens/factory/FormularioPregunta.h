@@ -15,6 +15,8 @@ public:
     struct Opciones {
         /// Of the labels, until an answer is edited.
         int tamanoNominal = 30;
+        /// Of the send button's word.
+        int tamanoEnviar = 22;
         bool admiteIguales = false;
         /// Runs when the form has passed its checks. Either way the boxes are hidden by then.
         Accion enviar;

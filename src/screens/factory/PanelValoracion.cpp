@@ -48,7 +48,8 @@ PanelValoracion::PanelValoracion(Alertas& pantalla, const Acciones& acciones) : 
 
     for (int tipo = 1; tipo <= NUM_TIPOS_ERROR; ++tipo) {
         Sprite& boton = ponerImagen(*this, "cajon_error.png", FUERA_ERROR);
-        ponerTexto(boton, claveDeError(tipo), Letra::texto(20).caja({200, 50}).centrada().aMediaAltura(), {110, 35});
+        ponerTexto(boton, claveDeError(tipo), Letra::texto(20).caja(Caja::enPixeles(200, 80)).centrada().aMediaAltura(),
+                   {110, 33});
         const auto informar = [this, &boton, tipo, informarError = acciones.informarError] {
             boton.setVisible(false);
             mostrarContinuar(true);

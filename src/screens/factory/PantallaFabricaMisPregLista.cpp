@@ -31,7 +31,7 @@ constexpr Punto CENTRO_FILA{240, 31};
 constexpr float MARGEN_FILA = 14;
 
 Letra letraDeFila() {
-    return Letra::texto(22).negra().caja({440, 46}).aMediaAltura();
+    return Letra::texto(26).negra().caja({440, 46}).aMediaAltura();
 }
 
 /// The defect reported more often than any other; the first kind when there is none such.
@@ -98,7 +98,8 @@ void PantallaFabricaMisPregLista::rellenarListaRechazadas(int error, std::vector
         return;
 
     const auto cabecera = engine::make<Sprite>("sec_recha.png");
-    ponerTexto(*cabecera, claveDeError(error), Letra::titulo(30 + ajusteFuente).sinPasarDe(400), {240, 29});
+    ponerTexto(*cabecera, claveDeError(error),
+               Letra::titulo(30 + ajusteFuente).sinPasarDe(Caja::enPixeles(400, 0).ancho), {240, 29});
     lista_->append(cabecera, [this, indice = lista_->rows().size()] { selectedMiPregunta(indice, nullptr); });
     for (const Pregunta& pregunta : preguntas)
         ponerFila(pregunta);
@@ -107,7 +108,7 @@ void PantallaFabricaMisPregLista::rellenarListaRechazadas(int error, std::vector
 void PantallaFabricaMisPregLista::ponerFila(const Pregunta& pregunta) {
     const auto fila = engine::make<Sprite>("sec_listados.png");
     // A long question makes its row taller, not its letters smaller.
-    Label& texto = ponerLiteral(*fila, pregunta.pregunta, Letra::texto(22).negra().caja({440, 0}), CENTRO_FILA);
+    Label& texto = ponerLiteral(*fila, pregunta.pregunta, Letra::texto(26).negra().caja({440, 0}), CENTRO_FILA);
     const engine::Size tamano = fila->size();
     if (const float alto = texto.size().height + engine::Size(Caja{0, 2 * MARGEN_FILA}).height; alto > tamano.height) {
         fila->stretchTo({tamano.width, alto});
@@ -158,6 +159,7 @@ void PantallaFabricaMisPregLista::cerrarPregunta() {
     else
         return;
     PublicidadAdmob::ponerVisibleBanner();
+    Sonidos::sonarPulsarBoton();
     after(0.5s, [this] { quitarEstoyMostrandoPreg(); });
 }
 

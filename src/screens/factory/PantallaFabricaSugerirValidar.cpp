@@ -10,15 +10,16 @@ namespace {
 
 struct Casilla {
     int categoria;
+    Punto nombre;
     Punto icono;
 };
 
-/// Of a category's name above its icon.
-constexpr float SUBIDA_NOMBRE = 62;
+/// A category's name may take 300 design pixels, more than the step between two icons.
+constexpr float ANCHO_NOMBRE = Caja::enPixeles(300, 0).ancho;
 
 constexpr Casilla CASILLAS[] = {
-    {1, {100, 480}}, {6, {240, 480}}, {2, {380, 480}}, {4, {100, 320}},
-    {5, {240, 320}}, {3, {380, 320}}, {7, {240, 160}},
+    {1, {100, 540}, {100, 470}}, {6, {240, 540}, {240, 470}}, {2, {380, 540}, {380, 470}}, {4, {100, 380}, {100, 300}},
+    {5, {240, 380}, {240, 300}}, {3, {380, 380}, {380, 300}}, {7, {240, 220}, {240, 160}},
 };
 
 } // namespace
@@ -36,16 +37,16 @@ bool PantallaFabricaSugerirValidar::init(bool validar) {
     const Accion volver = irA<PantallaFabrica>(Desde::Izquierda);
     teclaAtras(volver);
     ponerMarco({validar ? "validar_preguntas" : "sugerir_preguntas", volver});
-    ponerImagen(*this, "sec_reja_5_jug.png", {240, 412}).setScale({1, 2.8F});
+    ponerImagen(*this, "sec_reja_5_jug.png", {240, 420}).setScale({1, 2.8F});
 
-    ponerTexto(*this, "idioma", Letra::texto(30).negra(), {240, 692});
+    ponerTexto(*this, "idioma", Letra::texto(30).negra(), {240, 695});
     selector_ = add(engine::make<SelectorIdioma>(
         *this, SelectorIdioma::Forma{.primera = {85, 640}, .paso = 105, .conFutbol = false, .toque = {}}));
     ponerImagen(*this, "partida_linea.png", {240, 590});
 
     for (const Casilla& casilla : CASILLAS) {
-        ponerTexto(*this, fmt::format("categoria{}", casilla.categoria), Letra::texto(24).negra().sinPasarDe(124),
-                   casilla.icono.mas(0, SUBIDA_NOMBRE));
+        ponerTexto(*this, fmt::format("categoria{}", casilla.categoria),
+                   Letra::texto(24).negra().sinPasarDe(ANCHO_NOMBRE), casilla.nombre);
         tocarBt(ponerImagen(*this, fmt::format("bt_ico_tres_raya_{}.png", casilla.categoria), casilla.icono),
                 [this, categoria = casilla.categoria] { elegirCategoria(categoria); });
     }

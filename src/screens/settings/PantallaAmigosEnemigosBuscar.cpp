@@ -22,7 +22,8 @@ bool PantallaAmigosEnemigosBuscar::init(int tipo) {
 
     const BuscadorUsuarios::Opciones opciones{
         .alElegir = [this](const Amigo& usuario) { selectedAmigoEnemigo(usuario.idUsuario); },
-        .alSerCorto = [this] { mostrarAlerta("error_usuario_corto_largo"); }};
+        .alSerCorto = [this] { mostrarAlerta("error_usuario_corto_largo"); },
+        .numeroRegistro = 17};
     add(engine::make<BuscadorUsuarios>(*this, opciones));
     return true;
 }

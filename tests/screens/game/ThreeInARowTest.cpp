@@ -1,6 +1,8 @@
 #include "PlayTest.h"
 #include "screens/game/PantallaTresRaya.h"
 
+#include <random>
+
 namespace kwizendor {
 namespace {
 
@@ -111,6 +113,42 @@ TEST_F(ThreeInARow, ADamagedBoardShowsTheCellsThatItCan) {
 
     app.tap(cell(0));
     EXPECT_TRUE(app.sees(text("error_preguntas"))) << "only the centre mixes the categories";
+}
+
+TEST_F(ThreeInARow, AStormOfTapsScoresEachQuestionOnceAndOnlyOnceItIsShown) {
+    constexpr std::array BOXES{430.F, 330.F, 230.F, 130.F};
+    std::minstd_rand taps(7);
+    for (int set = 0; set < 30; ++set) {
+        SCOPED_TRACE(set);
+        app.open(Match(Match::THREE_IN_A_ROW, me, rival).scene());
+        app.touch(cell(set % 9));
+        std::set<std::string> shown;
+        // The taps start before the set opens.
+        for (int frame = 0, opened = 0; !opened || isAsking(); ++frame, opened |= isAsking()) {
+            ASSERT_LT(frame, 3000) << "the set never ended";
+            for (const engine::Node* node : app.findAll(containing("?")))
+                shown.insert(dynamic_cast<const engine::Label&>(*node).text());
+            // Now and then two taps land in one frame.
+            for (auto left = taps() % 3; left > 0; --left) {
+                const Punto box{240, BOXES.at(taps() % BOXES.size())};
+                engine::stage().post(engine::TouchEvent{engine::TouchEvent::Phase::Began, box});
+                engine::stage().post(engine::TouchEvent{engine::TouchEvent::Phase::Ended, box});
+            }
+            app.advance(TestApp::FRAME);
+        }
+        app.settle();
+
+        const auto sent = app.network().lastSent("mandar_ronda_3r");
+        int right = 0;
+        int wrong = 0;
+        for (int category = 1; category <= 7; ++category) {
+            right += sent[fmt::format("aciertoCat{}", category)].asInt();
+            wrong += sent[fmt::format("falloCat{}", category)].asInt();
+        }
+        EXPECT_EQ(shown.size(), 5U);
+        EXPECT_EQ(right + wrong, 5);
+        EXPECT_EQ(sent["aciertos"], right);
+    }
 }
 
 } // namespace

@@ -29,6 +29,9 @@ TEST_F(Entry, TheChosenThemeShowsAtOnceAndOnLaterScreens) {
     EXPECT_EQ(app.find(picture("tablero_azul.jpg")).opacity(), 50);
     app.tap(text("texto_acceder"));
     app.tap(picture("bt_atras_claro.png"));
+    // Built again, the screen keeps the light header but starts on the dark background, both themes undimmed.
+    EXPECT_TRUE(app.sees(picture("fondo.jpg")) && app.sees(picture("cabecera_claro.jpg")));
+    EXPECT_EQ(app.find(picture("tablero_azul.jpg")).opacity(), 255);
 
     app.tap(picture("tablero_azul.jpg"));
     EXPECT_TRUE(app.sees(picture("cabecera.jpg")));
