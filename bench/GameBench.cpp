@@ -385,6 +385,11 @@ double millisecondsToShow(const std::vector<std::string>& command, int stream, s
 
 int failures = 0;
 
+/// A figure that has no limit of its own.
+void inform(std::string_view what, double value, std::string_view unit, double ratio) {
+    fmt::print("{:<46} {:>9.2f} {:<4} {:>7.3f}\n", what, value, unit, ratio);
+}
+
 void report(std::string_view what, double value, std::string_view unit, double ratio, double limit) {
     const bool reached = ratio <= limit;
     failures += reached ? 0 : 1;
@@ -424,13 +429,12 @@ int runAll() {
     const double gameStart = median(gameStarts);
     report("start to the splash drawn (median of 5)", gameStart, "ms", gameStart / bareStart, START_LIMIT);
 
-    auto frames = runPart("frames");
-    for (const char* name : {"board", "question", "list"}) {
-        const double frame = frames.at(fmt::format("frame_{}", name));
-        report(fmt::format("a frame of the {}", name == std::string("list")
-                                                    ? fmt::format("{}-row list, scrolling", frames.at("list_rows"))
-                                                    : std::string(name)),
-               frame, "ms", frame / bareFrame, FRAME_LIMIT);
+    const auto frames = runPart("frames");
+    const std::string list = fmt::format("{}-row list, scrolling", frames.at("list_rows"));
+    for (const auto& [key, what] :
+         {std::pair<std::string, std::string>{"board", "board"}, {"question", "question"}, {"list", list}}) {
+        const double frame = frames.at("frame_" + key);
+        report("a frame of the " + what, frame, "ms", frame / bareFrame, FRAME_LIMIT);
     }
 
     const auto screens = runPart("screens");
@@ -440,8 +444,7 @@ int runAll() {
                    SCREEN_LIMIT);
     for (const auto& [name, time] : screens)
         if (name.starts_with("cold_"))
-            fmt::print("{:<46} {:>9.2f} ms   {:>7.2f}\n",
-                       fmt::format("the same, no picture decoded yet: {}", name.substr(5)), time, time / bareFrame);
+            inform(fmt::format("the same, no picture decoded yet: {}", name.substr(5)), time, "ms", time / bareFrame);
 
     const double rest = runPart("rest").at("rest_percent");
     report("processor at rest on the main screen", rest, "%", rest, REST_LIMIT);
@@ -456,11 +459,10 @@ int runAll() {
            GROWTH_LIMIT);
     // The main screen shows the other games on its 50th visit, the 250th change, and keeps their pictures.
     const double after300 = growth.at("rss_after_300_kib");
-    fmt::print("{:<46} {:>9.2f} MiB  {:>7.3f}\n", "  the same, against 300", after1000 / 1024,
-               after1000 / after300 - 1);
-    fmt::print("{:<46} {:>9.2f} MiB  {:>7.3f}\n", "  the heap in use, against 300",
-               growth.at("heap_after_1000_kib") / 1024,
-               growth.at("heap_after_1000_kib") / growth.at("heap_after_300_kib") - 1);
+    inform("  the same, against 300", after1000 / 1024, "MiB", after1000 / after300 - 1);
+    const double heap300 = growth.at("heap_after_300_kib");
+    const double heap1000 = growth.at("heap_after_1000_kib");
+    inform("  the heap in use, against 300", heap1000 / 1024, "MiB", heap1000 / heap300 - 1);
     fmt::print("\n{} of the measures missed their limit\n", failures);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
