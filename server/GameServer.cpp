@@ -4,6 +4,8 @@
 #include "server/actions/Actions.h"
 #include "server/actions/Call.h"
 
+#include "rooms/wire/Proof.h"
+
 #include <fmt/core.h>
 
 #include <mutex>
@@ -65,6 +67,20 @@ public:
         return withNewToken(std::move(answer), renew(token, caller.id));
     }
 
+    std::optional<std::string> accountName(std::int64_t account, std::string_view nonce, std::string_view proof) {
+        if (account <= 0 || account > std::numeric_limits<UserId>::max())
+            return std::nullopt;
+        const std::scoped_lock lock(mutex_);
+        const std::optional<User> user = world_.users.find(static_cast<UserId>(account));
+        if (!user)
+            return std::nullopt;
+        for (const std::string& digest : world_.users.tokenDigests(user->id)) {
+            if (rooms::wire::sameProof(rooms::wire::proofOf(digest, nonce), proof))
+                return user->name;
+        }
+        return std::nullopt;
+    }
+
 private:
     /// A refusal undoes the step and becomes its answer.
     std::string attempt(const std::function<std::string()>& step) {
@@ -119,6 +135,11 @@ GameServer::GameServer(const Options& options) try : impl_(std::make_unique<Impl
 }
 
 GameServer::~GameServer() = default;
+
+std::optional<std::string> GameServer::accountName(std::int64_t account, std::string_view nonce,
+                                                  std::string_view proof) {
+    return impl_->accountName(account, nonce, proof);
+}
 
 std::string GameServer::handle(std::string_view body) {
     try {

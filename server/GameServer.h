@@ -31,6 +31,8 @@ public:
         std::optional<std::uint64_t> seed;
         /// Hashes passwords in no time and with no strength, for tests.
         bool cheapPasswords = false;
+        /// Whether two accounts have seats in one room of the relay now; a live duel is only for such two.
+        std::function<bool(std::int64_t, std::int64_t)> seatedTogether;
     };
 
     /// Throws `std::runtime_error`, with a line fit to show, when the database cannot be used.
@@ -39,6 +41,8 @@ public:
 
     /// Answers any text, from any thread. What the answer acknowledges is already on the disk.
     std::string handle(std::string_view body);
+    /// The account's name, if the proof was made from that nonce with the key of one of its tokens. From any thread.
+    std::optional<std::string> accountName(std::int64_t account, std::string_view nonce, std::string_view proof);
 
 private:
     class Impl;

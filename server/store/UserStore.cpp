@@ -88,6 +88,13 @@ void UserStore::addToken(UserId id, std::string_view secretDigest) {
     database_.execute("INSERT INTO tokens VALUES (?, ?)", {secretDigest, id});
 }
 
+std::vector<std::string> UserStore::tokenDigests(UserId id) const {
+    std::vector<std::string> digests;
+    for (const Row& row : database_.query("SELECT digest FROM tokens WHERE user = ?", {id}))
+        digests.push_back(row.text(0));
+    return digests;
+}
+
 Stamp UserStore::nextStamp(UserId id, Stamp shown) {
     return database_.query("UPDATE users SET stamp = max(stamp, ?) + 1 WHERE id = ? RETURNING stamp", {shown, id})
         .at(0)

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace server {
 
 using namespace std::chrono_literals;
@@ -45,7 +47,15 @@ protected:
                 .houseDelay = 60s,
                 .clock = [this] { return now; },
                 .seed = 7,
-                .cheapPasswords = true};
+                .cheapPasswords = true,
+                .seatedTogether = [this](std::int64_t one, std::int64_t other) {
+                    return inOneRoom.contains(std::minmax(one, other));
+                }};
+    }
+
+    /// As the relay would after the two have met in one of its rooms.
+    void seatTogether(const Player& one, const Player& other) {
+        inOneRoom.insert(std::minmax<std::int64_t>(one.id, other.id));
     }
 
     /// A started game between two people, in which the first is to move.
@@ -91,6 +101,7 @@ protected:
         player.send("nuevo_amigo", {{"idNuevoAmigo", other.id}});
     }
 
+    std::set<std::pair<std::int64_t, std::int64_t>> inOneRoom;
     /// A Sunday, at noon.
     std::chrono::system_clock::time_point now = std::chrono::sys_days(2027y / 1 / 3) + 12h;
     GameServer game{options()};

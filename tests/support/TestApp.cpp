@@ -12,6 +12,7 @@
 #include "screens/lobby/PantallaPrincipal.h"
 #include "server/GameServer.h"
 #include "server/relay/Relay.h"
+#include "server/relay/Seating.h"
 #include "support/TempFolder.h"
 
 #include <cmath>
@@ -53,7 +54,10 @@ struct TestApp::World {
                                         .houseDelay = options.houseDelay,
                                         .clock = [this] { return now; },
                                         .seed = options.seed,
-                                        .cheapPasswords = true}) {}
+                                        .cheapPasswords = true,
+                                        .seatedTogether = [this](auto one, auto other) {
+                                            return seating.together(one, other);
+                                        }}) {}
 
     TestNetwork::Server line() {
         return [this](const std::string& body) { return server.handle(body); };
@@ -72,8 +76,11 @@ struct TestApp::World {
     engine::Device device;
     engine::Random random;
     RecordingAudio audio;
+    server::Seating seating;
     server::GameServer server;
-    std::optional<server::Relay> relay{std::in_place};
+    std::optional<server::Relay> relay{
+        std::in_place,
+        server::Relay::Options{.identify = std::bind_front(&server::GameServer::accountName, &server), .seating = &seating}};
     TestNetwork network{line()};
     TestHost host{buscarNotificacionPendiente};
 };

@@ -201,14 +201,11 @@ TEST_F(Rematch, FromTheTurnBasedScreenIsAnInvitation) {
     expectWaitEnded("rechazo_partida");
     EXPECT_TRUE(app.showing<PantallaDueloPreg>());
 
-    LiveRival otherDevice(app, "Intruso");
+    LiveRival intruder(app, "Intruso");
     acceptOffer();
     EXPECT_EQ(posts("aviso_partida_tiempo_real"), 2U);
-    ASSERT_TRUE(otherDevice.enterRoom());
-    otherDevice.announce();
+    EXPECT_FALSE(intruder.enterRoom()) << "the room is the rival's alone";
     EXPECT_TRUE(waiting());
-    otherDevice.announceAs(rival.account());
-    EXPECT_TRUE(inNewDuel());
 }
 
 } // namespace
