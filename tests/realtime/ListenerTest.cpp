@@ -31,6 +31,8 @@ protected:
     Realtime() {
         engine::setLogSink([this](std::string_view line) { log.emplace_back(line); });
         BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, "Lince");
+        BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, ME);
+        BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, support::Accounts::secretOf(ME) + ".1");
         ObjPhoton::configurar("127.0.0.1", relay->port());
         recordCallbacks(tiempoReal());
         tiempoReal().connect("Lince");
@@ -64,8 +66,9 @@ protected:
         heard();
     }
 
+    static constexpr int ME = 5;
     static constexpr int RIVAL = 7;
-    support::Accounts accounts{{{RIVAL, "Ana"}}};
+    support::Accounts accounts{{{ME, "Lince"}, {RIVAL, "Ana"}}};
     std::optional<server::Relay> relay{std::in_place, server::Relay::Options{.identify = accounts.identify()}};
     support::RoomPlayer rival{"Rival", support::roomSettings(relay->port())};
     std::vector<std::string> greeting;

@@ -4,6 +4,7 @@
 
 #include "server/GameServer.h"
 #include "server/Player.h"
+#include "server/relay/Seating.h"
 
 #include <gmock/gmock.h>
 
@@ -49,7 +50,7 @@ protected:
                 .seed = 7,
                 .cheapPasswords = true,
                 .seatedTogether = [this](std::int64_t one, std::int64_t other) {
-                    return inOneRoom.contains(std::minmax(one, other));
+                    return inOneRoom.contains(std::minmax(one, other)) || seating.together(one, other);
                 }};
     }
 
@@ -102,6 +103,8 @@ protected:
     }
 
     std::set<std::pair<std::int64_t, std::int64_t>> inOneRoom;
+    /// Where a relay of the test says who sits with whom.
+    Seating seating;
     /// A Sunday, at noon.
     std::chrono::system_clock::time_point now = std::chrono::sys_days(2027y / 1 / 3) + 12h;
     GameServer game{options()};
