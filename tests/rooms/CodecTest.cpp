@@ -53,6 +53,7 @@ TEST(Codec, RejectsMalformedFrames) {
         {"bytes left over", "\0\0\0\3\6\0\0"s},
         {"text longer than the frame", "\0\0\0\5\3\xff\xff\xff\xff"s},
         {"four billion properties", "\0\0\0\5\x09\xff\xff\xff\xff"s},
+        {"more properties than any room has", "\0\0\0\5\x09\0\0\x01\x01"s},
         {"unknown type of value", "\0\0\0\x0b\x09\0\0\0\1\0\0\0\0\3\0"s},
     };
     for (const auto& [name, bytes] : cases) {

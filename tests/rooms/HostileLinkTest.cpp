@@ -67,8 +67,11 @@ TEST(HostileLink, OneThatHoardsRoomsPropertiesAndCachedEventsIsRefusedAndCostsOt
     const server::Relay relay;
     HonestDuel duel(relay.port());
     HostileLink hoarder(relay.port());
-    EXPECT_EQ(hoarder.enter(wire::Create{"Eva", "big", {.properties = numbered(5000)}}), Result::TooLarge);
+    EXPECT_EQ(hoarder.enter(wire::Create{"Eva", "big", {.properties = numbered(Room::MAX_PROPERTIES + 1)}}),
+              Result::TooLarge);
     EXPECT_FALSE(hoarder.closed()) << "a refusal leaves the link as it was";
+    EXPECT_EQ(hoarder.enter(wire::Create{"Eva", "big", {.properties = numbered(5000)}}), Result::Malformed)
+        << "thousands are not even read";
 
     int created = 0;
     for (Result result = Result::Ok; result == Result::Ok && created < 100; duel.step()) {
@@ -94,11 +97,16 @@ TEST(HostileLink, AListOrAFilterOfThousandsIsRefusedAtOnce) {
     std::vector<std::string> names;
     for (int name = 0; name < 5000; ++name)
         names.push_back(std::to_string(name));
-    EXPECT_EQ(hostile.enter(wire::Create{"Eva", "lista", {.properties = {{"0", 1}}, .listed = names}}),
+    std::vector<std::string> fewer = names;
+    fewer.resize(Room::MAX_LISTED + 1);
+    EXPECT_EQ(hostile.enter(wire::Create{"Eva", "lista", {.properties = {{"0", 1}}, .listed = fewer}}),
               Result::TooLarge);
     duel.step();
-    EXPECT_EQ(hostile.enter(wire::JoinRandom{"Eva", numbered(5000)}), Result::TooLarge);
+    EXPECT_EQ(hostile.enter(wire::JoinRandom{"Eva", numbered(Switchboard::MAX_FILTER + 1)}), Result::TooLarge);
     EXPECT_EQ(hostile.enter(wire::JoinRandom{"Eva", numbered(Switchboard::MAX_FILTER)}), Result::NoMatch);
+    duel.step();
+    EXPECT_EQ(hostile.enter(wire::JoinRandom{"Eva", numbered(5000)}), Result::Malformed);
+    EXPECT_EQ(HostileLink(relay.port()).enter(wire::Create{"Eva", "lista", {.listed = names}}), Result::Malformed);
     duel.finish();
 }
 
