@@ -189,8 +189,8 @@ std::size_t hoard(std::uint16_t port, int rooms) {
     for (int room = 0; room < rooms; ++room) {
         RawLink link(port);
         for (const int count : {8000, 32})
-            link.send(rooms::wire::Create{"Eva", fmt::format("h{}-{}", room, count), {.properties = numbered(count),
-                                                                                     .emptyLifetime = 1min}});
+            link.send(rooms::wire::Create{
+                "Eva", fmt::format("h{}-{}", room, count), {.properties = numbered(count), .emptyLifetime = 1min}});
         for (std::uint64_t number = 1; number < 150 && link.open(); ++number)
             link.send(rooms::wire::Raise{number, {.code = 3, .payload = values, .cached = true}});
         link.send(rooms::wire::Leave{});

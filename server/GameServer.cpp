@@ -1,10 +1,9 @@
 #include "server/GameServer.h"
 
+#include "rooms/wire/Proof.h"
 #include "server/Referee.h"
 #include "server/actions/Actions.h"
 #include "server/actions/Call.h"
-
-#include "rooms/wire/Proof.h"
 
 #include <fmt/core.h>
 
@@ -137,7 +136,7 @@ GameServer::GameServer(const Options& options) try : impl_(std::make_unique<Impl
 GameServer::~GameServer() = default;
 
 std::optional<std::string> GameServer::accountName(std::int64_t account, std::string_view nonce,
-                                                  std::string_view proof) {
+                                                   std::string_view proof) {
     return impl_->accountName(account, nonce, proof);
 }
 

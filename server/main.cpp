@@ -59,10 +59,11 @@ void serveUntilStopped(const Settings& settings) {
     // Made first and ended last: the game server asks the relay who sits with whom, and the relay asks the game
     // server whose each link is.
     server::Seating seating;
-    server::GameServer game({.databasePath = settings.database,
-                             .questionsFolder = questionsFolder(),
-                             .houseDelay = std::chrono::seconds(settings.houseDelay),
-                             .seatedTogether = [&seating](auto one, auto other) { return seating.together(one, other); }});
+    server::GameServer game(
+        {.databasePath = settings.database,
+         .questionsFolder = questionsFolder(),
+         .houseDelay = std::chrono::seconds(settings.houseDelay),
+         .seatedTogether = [&seating](auto one, auto other) { return seating.together(one, other); }});
     const server::HttpFront front(game, settings.http);
     const server::Relay relay({.host = settings.http.host,
                                .port = settings.realtimePort,

@@ -49,7 +49,8 @@ void Client::setAccount(std::int64_t account, std::string_view secret) {
 
 void Client::openLink() {
     link_ = std::make_unique<Link>(
-        settings_, wire::Hello{.appId = settings_.appId, .appVersion = settings_.appVersion, .account = account_}, key_);
+        settings_, wire::Hello{.appId = settings_.appId, .appVersion = settings_.appVersion, .account = account_},
+        key_);
 }
 
 void Client::disconnect() {

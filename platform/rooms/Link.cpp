@@ -16,8 +16,7 @@ constexpr std::chrono::milliseconds WAIT_SLICE{10};
 
 Link::Link(Settings settings, wire::Hello hello, std::string key)
     : settings_(std::move(settings)), hello_(std::move(hello)), key_(std::move(key)),
-      socket_(std::make_unique<Socket>()),
-      keeper_([this](const std::stop_token& stop) { keepAlive(stop); }) {}
+      socket_(std::make_unique<Socket>()), keeper_([this](const std::stop_token& stop) { keepAlive(stop); }) {}
 
 Link::~Link() = default;
 

@@ -1,8 +1,8 @@
 #include "server/relay/Relay.h"
 
+#include "rooms/wire/Codec.h"
 #include "server/relay/Connection.h"
 #include "server/relay/Switchboard.h"
-#include "rooms/wire/Codec.h"
 
 #include <asio/io_context.hpp>
 #include <asio/steady_timer.hpp>

@@ -1,8 +1,7 @@
 // The relay's rules, without sockets and on a clock of the test's own.
 
-#include "server/relay/Switchboard.h"
-
 #include "rooms/wire/Codec.h"
+#include "server/relay/Switchboard.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -75,9 +74,10 @@ struct World {
 
     std::size_t memoryLimit = std::size_t{1} << 30;
     Switchboard board{{.appId = "game",
-                       .identify = [](std::int64_t account, std::string_view, std::string_view proof) {
-                           return proof == "ok" ? std::optional(fmt::format("Player{}", account)) : std::nullopt;
-                       },
+                       .identify =
+                           [](std::int64_t account, std::string_view, std::string_view proof) {
+                               return proof == "ok" ? std::optional(fmt::format("Player{}", account)) : std::nullopt;
+                           },
                        .memoryLimit = memoryLimit}};
     std::deque<FakePeer> peers;
     Time now;

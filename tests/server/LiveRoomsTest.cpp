@@ -37,8 +37,8 @@ private:
 TEST_F(LiveRoomsTest, OnlyTheTokensSecretProvesAnAccount) {
     EXPECT_THAT(device(ben, "not-the-secret").told(),
                 ElementsAre("greeted: the account was not proven", "failed: the link was lost"));
-    EXPECT_THAT(device(ben, secretOf(ana.token)).told(), ElementsAre("greeted: the account was not proven",
-                                                                     "failed: the link was lost"));
+    EXPECT_THAT(device(ben, secretOf(ana.token)).told(),
+                ElementsAre("greeted: the account was not proven", "failed: the link was lost"));
     EXPECT_THAT(device(ben, secretOf(ben.token)).told(), ElementsAre("greeted: ok"));
 }
 

@@ -49,9 +49,10 @@ protected:
                 .clock = [this] { return now; },
                 .seed = 7,
                 .cheapPasswords = true,
-                .seatedTogether = [this](std::int64_t one, std::int64_t other) {
-                    return inOneRoom.contains(std::minmax(one, other)) || seating.together(one, other);
-                }};
+                .seatedTogether =
+                    [this](std::int64_t one, std::int64_t other) {
+                        return inOneRoom.contains(std::minmax(one, other)) || seating.together(one, other);
+                    }};
     }
 
     /// As the relay would after the two have met in one of its rooms.

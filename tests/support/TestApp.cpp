@@ -49,15 +49,14 @@ struct TestApp::World {
                                                       urls.push_back(url);
                                                       return true;
                                                   }),
-          random(options.seed), server({.databasePath = options.dataFolder.empty() ? "" : folder() + "/server.db",
-                                        .questionsFolder = files.assetsFolder() + "questions",
-                                        .houseDelay = options.houseDelay,
-                                        .clock = [this] { return now; },
-                                        .seed = options.seed,
-                                        .cheapPasswords = true,
-                                        .seatedTogether = [this](auto one, auto other) {
-                                            return seating.together(one, other);
-                                        }}) {}
+          random(options.seed),
+          server({.databasePath = options.dataFolder.empty() ? "" : folder() + "/server.db",
+                  .questionsFolder = files.assetsFolder() + "questions",
+                  .houseDelay = options.houseDelay,
+                  .clock = [this] { return now; },
+                  .seed = options.seed,
+                  .cheapPasswords = true,
+                  .seatedTogether = [this](auto one, auto other) { return seating.together(one, other); }}) {}
 
     TestNetwork::Server line() {
         return [this](const std::string& body) { return server.handle(body); };
@@ -79,8 +78,8 @@ struct TestApp::World {
     server::Seating seating;
     server::GameServer server;
     std::optional<server::Relay> relay{
-        std::in_place,
-        server::Relay::Options{.identify = std::bind_front(&server::GameServer::accountName, &server), .seating = &seating}};
+        std::in_place, server::Relay::Options{.identify = std::bind_front(&server::GameServer::accountName, &server),
+                                              .seating = &seating}};
     TestNetwork network{line()};
     TestHost host{buscarNotificacionPendiente};
 };
