@@ -53,13 +53,31 @@ TEST(Codec, RejectsMalformedFrames) {
         {"bytes left over", "\0\0\0\3\6\0\0"s},
         {"text longer than the frame", "\0\0\0\5\3\xff\xff\xff\xff"s},
         {"four billion properties", "\0\0\0\5\x09\xff\xff\xff\xff"s},
-        {"more properties than any room has", "\0\0\0\5\x09\0\0\x01\x01"s},
         {"unknown type of value", "\0\0\0\x0b\x09\0\0\0\1\0\0\0\0\3\0"s},
     };
     for (const auto& [name, bytes] : cases) {
         Decoder decoder;
         decoder.feed(bytes);
         EXPECT_THROW(decoder.nextRequest(), FormatError) << name;
+    }
+}
+
+TEST(Codec, ReadsNoListOrMapOfMoreElementsThanAMessageHas) {
+    for (const std::size_t count : {MAX_ELEMENTS, MAX_ELEMENTS + 1}) {
+        SetProperties update;
+        std::vector<std::string> names;
+        for (std::size_t key = 0; key < count; ++key) {
+            update.changes[std::to_string(key)] = 1;
+            names.push_back(std::to_string(key));
+        }
+        for (const Request& request : {Request(update), Request(Create{"Ana", "sala", {.listed = names}})}) {
+            Decoder decoder;
+            decoder.feed(encodeRequest(request));
+            if (count == MAX_ELEMENTS)
+                EXPECT_TRUE(decoder.nextRequest().has_value());
+            else
+                EXPECT_THROW(decoder.nextRequest(), FormatError);
+        }
     }
 }
 

@@ -289,7 +289,7 @@ TEST_F(RelayRules, WhatTheRoomsKeepIsCountedByEntryAndBoundedPerAddressAndInAll)
     };
     World one;
     int created = 0;
-    while (createFrom(one, "10.0.0.1", created) == Result::Ok)
+    while (created < 1000 && createFrom(one, "10.0.0.1", created) == Result::Ok)
         ++created;
     EXPECT_EQ(created, 64);
     EXPECT_EQ(createFrom(one, "10.0.0.2", created), Result::Ok);
@@ -298,7 +298,7 @@ TEST_F(RelayRules, WhatTheRoomsKeepIsCountedByEntryAndBoundedPerAddressAndInAll)
     EXPECT_EQ(one.board.keptSize(), 0U) << "all is given back with the rooms";
 
     World all{.memoryLimit = 256 * 1024};
-    for (created = 0; createFrom(all, std::to_string(created), created) == Result::Ok;)
+    for (created = 0; created < 1000 && createFrom(all, std::to_string(created), created) == Result::Ok;)
         ++created;
     EXPECT_LE(all.board.keptSize(), 256U * 1024);
     EXPECT_GT(created, 10);
