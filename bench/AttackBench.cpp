@@ -92,25 +92,36 @@ std::string trickle(Target& target, const std::stop_token& stop) {
 
 std::string sendLongLine(Target& target, const std::stop_token& stop) {
     std::size_t taken = 0;
-    while (!stop.stop_requested() && taken < LONG_LINE_BYTES)
+    int lines = 0;
+    for (; !stop.stop_requested() && taken < LONG_LINE_BYTES; ++lines)
         taken += sendEndlessHeaderLine(target.port, LONG_LINE_BYTES - taken);
-    return fmt::format("{} MiB taken", taken >> 20);
+    return fmt::format("{} MiB taken over {} connections", taken >> 20, lines);
 }
 
-/// As many threads as are given post the requests that the function makes, for as long as the attack lasts.
-std::string burst(Target& target, const std::stop_token& stop, const std::function<std::string(int)>& requestOf) {
+/// The address that the i-th request of a burst comes from: one for all, or one of many.
+using Origin = std::function<std::string(int)>;
+
+std::string fromOne(int) {
+    return "127.0.0.1";
+}
+
+std::string fromMany(int i) {
+    constexpr int HOSTS = 250;
+    return fmt::format("127.1.{}.{}", i / HOSTS % HOSTS, i % HOSTS + 1);
+}
+
+/// A few threads post the requests that the function makes, for as long as the attack lasts.
+std::string burst(Target& target, const std::stop_token& stop, const Origin& origin,
+                  const std::function<std::string(int)>& requestOf) {
     std::atomic<int> sent = 0;
     std::atomic<int> accepted = 0;
     {
         std::vector<std::jthread> threads;
         for (int thread = 0; thread < BURST_THREADS; ++thread)
             threads.emplace_back([&, thread] {
-                const Transport post = patient(target.port);
                 for (int i = thread; !stop.stop_requested(); i += BURST_THREADS) {
-                    try {
-                        accepted += Json(post(requestOf(i))).verdict() == "ok" ? 1 : 0;
-                    } catch (const std::exception&) {
-                    }
+                    const std::string answer = postFrom(origin(i), target.port, requestOf(i));
+                    accepted += answer.find(R"("correcto":"true")") != std::string::npos ? 1 : 0;
                     ++sent;
                 }
             });
@@ -118,25 +129,31 @@ std::string burst(Target& target, const std::stop_token& stop, const std::functi
     return fmt::format("{} of {} accepted", accepted.load(), sent.load());
 }
 
+std::function<std::string(int)> signUp(std::string_view prefix) {
+    return [prefix](int i) {
+        return fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"{}{}","pass":"x","mail":""}})", prefix, i);
+    };
+}
+
 std::string signUpMany(Target& target, const std::stop_token& stop) {
-    return burst(target, stop, [](int i) {
-        return fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"Mob{}","pass":"x","mail":""}})", i);
-    });
+    return burst(target, stop, fromOne, signUp("One"));
+}
+
+std::string signUpFromMany(Target& target, const std::stop_token& stop) {
+    return burst(target, stop, fromMany, signUp("Many"));
 }
 
 std::string makeGuests(Target& target, const std::stop_token& stop) {
-    return burst(target, stop, [](int) { return std::string(R"({"accion":"crear_invitado"})"); });
+    return burst(target, stop, fromOne, [](int) { return std::string(R"({"accion":"crear_invitado"})"); });
 }
 
 std::string guessPasswords(Target& target, const std::stop_token& stop) {
-    std::string outcome = burst(target, stop, [](int i) {
+    std::string outcome = burst(target, stop, fromOne, [](int i) {
         return fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"guess {}"}})", i);
     });
-    Player owner(patient(target.port));
-    owner.id = Json(owner.transport(R"({"accion":"login","nombre":"Honest","pass":")" +
-                                    std::string(Player::PASSWORD) + R"("})"))["idUsuario"]
-                   .number();
-    return outcome + fmt::format(", the owner signs in: {}", owner.id > 0 ? "yes" : "no");
+    const Json owner(postFrom("127.0.0.2", target.port,
+                              fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}"}})", Player::PASSWORD)));
+    return outcome + fmt::format(", then the owner at another address: {}", owner.verdict());
 }
 
 const std::vector<std::pair<std::string, Attack>> ATTACKS{
@@ -144,6 +161,7 @@ const std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"slow request heads", trickle},
     {"an endless header line", sendLongLine},
     {"a burst of sign-ups", signUpMany},
+    {"sign-ups from many hosts", signUpFromMany},
     {"a burst of guests", makeGuests},
     {"guessed passwords", guessPasswords},
 };

@@ -23,13 +23,16 @@ bool ready(int descriptor, short events, std::chrono::milliseconds wait) {
 
 } // namespace
 
-RawSocket::RawSocket(int port) : descriptor_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+RawSocket::RawSocket(int port, const std::string& from)
+    : descriptor_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    const bool bound = ::bind(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool connected = ::connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
-                           (errno == EINPROGRESS && ready(descriptor_, POLLOUT, std::chrono::seconds(2)));
+    const bool connected = bound && ( ::connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+                           (errno == EINPROGRESS && ready(descriptor_, POLLOUT, std::chrono::seconds(2))));
     int error = 0;
     socklen_t size = sizeof error;
     ::getsockopt(descriptor_, SOL_SOCKET, SO_ERROR, &error, &size);
@@ -101,6 +104,18 @@ void Tricklers::step() {
         sockets_[i] = RawSocket(port_);
         sent_[i] = 0;
     }
+}
+
+std::string postFrom(const std::string& from, int port, std::string_view body) {
+    RawSocket socket(port, from);
+    const std::string head = "POST /peticion.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                             "Content-Length: " +
+                             std::to_string(body.size()) + "\r\n\r\n";
+    if (!socket.send(head) || !socket.send(body))
+        return "";
+    const std::string answer = socket.receive(std::chrono::seconds(5));
+    const std::size_t start = answer.find("\r\n\r\n");
+    return start == std::string::npos ? "" : answer.substr(start + 4);
 }
 
 std::size_t sendEndlessHeaderLine(int port, std::size_t most) {

@@ -13,8 +13,8 @@ namespace server {
 /// A plain TCP connection to 127.0.0.1.
 class RawSocket {
 public:
-    /// Throws when nothing listens there.
-    explicit RawSocket(int port);
+    /// Throws when nothing listens there. Any address of 127.0.0.0/8 may be the one it comes from.
+    explicit RawSocket(int port, const std::string& from = "127.0.0.1");
     RawSocket(RawSocket&& other) noexcept;
     RawSocket& operator=(RawSocket&& other) noexcept;
     RawSocket(const RawSocket&) = delete;
@@ -48,6 +48,9 @@ private:
     std::vector<std::size_t> sent_;
     int cutOff_ = 0;
 };
+
+/// Posts the body as the game does, from that address of 127.0.0.0/8, and returns the answer's body.
+std::string postFrom(const std::string& from, int port, std::string_view body);
 
 /// Begins a request with a header line that never ends and sends up to that many bytes of it. Returns how many the
 /// server took before it hung up.
