@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -131,7 +131,8 @@ std::string burst(Target& target, const std::stop_token& stop, const Origin& ori
 
 std::function<std::string(int)> signUp(std::string_view prefix) {
     return [prefix](int i) {
-        return fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"{}{}","pass":"x","mail":""}})", prefix, i);
+        return fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"{}{}","pass":"x","mail":""}})", prefix,
+                           i);
     };
 }
 
@@ -201,15 +202,15 @@ int main() {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Target target;
     Player honest(patient(target.port), "Honest");
-    const std::vector<Probe> PROBES{
-        {"request", [&] {
-             const auto start = Clock::now();
-             honest.send("datos_principal");
-             return Milliseconds(Clock::now() - start);
-         }}};
+    const std::vector<Probe> PROBES{{"request", [&] {
+                                         const auto start = Clock::now();
+                                         honest.send("datos_principal");
+                                         return Milliseconds(Clock::now() - start);
+                                     }}};
 
     std::vector<Figures> quiet;
-    fmt::print("{:<26} {:<26} {:>12} {:>8}  {}\n", "attack", "honest", "median ms", "ratio", "peak MiB, and the attack");
+    fmt::print("{:<26} {:<26} {:>12} {:>8}  {}\n", "attack", "honest", "median ms", "ratio",
+               "peak MiB, and the attack");
     for (const auto& [attack, run] : ATTACKS) {
         target.peakMiB();
         std::string outcome;
@@ -225,11 +226,10 @@ int main() {
         const double peak = target.peakMiB();
         for (std::size_t i = 0; i < PROBES.size(); ++i)
             fmt::print("{:<26} {:<26} {:>12.2f} {:>8.1f}  {:.1f} MiB{}{}\n", i == 0 ? attack : "",
-                       PROBES[i].name + (figures[i].unanswered > 0
-                                             ? fmt::format(" ({} unanswered)", figures[i].unanswered)
-                                             : ""),
-                       figures[i].medianMs, figures[i].medianMs / quiet[i].medianMs, peak,
-                       outcome.empty() ? "" : ", ", outcome);
+                       PROBES[i].name +
+                           (figures[i].unanswered > 0 ? fmt::format(" ({} unanswered)", figures[i].unanswered) : ""),
+                       figures[i].medianMs, figures[i].medianMs / quiet[i].medianMs, peak, outcome.empty() ? "" : ", ",
+                       outcome);
     }
     return 0;
 }

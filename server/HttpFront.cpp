@@ -81,9 +81,11 @@ std::string originOf(const tcp::endpoint& peer) {
 class HttpFront::Impl {
 public:
     Impl(GameServer& game, const Options& options)
-        : tls_(makeTls(options)), acceptor_(listenOn(context_, options)), pool_(std::max(1U, options.threads)),
-          service_{[&game](std::string_view body, std::string_view from) { return game.handle(body, from); }, pool_,
-                   options.requestDeadline},
+        : tls_(makeTls(options)), acceptor_(listenOn(context_, options)),
+          pool_(std::max(1U, options.threads)), service_{[&game](std::string_view body, std::string_view from) {
+                                                             return game.handle(body, from);
+                                                         },
+                                                         pool_, options.requestDeadline},
           mostConnections_(mostConnections(options.mostConnections)) {
         port = acceptor_.local_endpoint().port();
         const bool bracketed = options.host.find(':') != std::string::npos;
@@ -143,8 +145,8 @@ private:
             secure->start();
             exchange = secure;
         } else {
-            auto plain = std::make_shared<http::StreamExchange<tcp::socket>>(std::move(socket), std::move(from),
-                                                                             service_);
+            auto plain =
+                std::make_shared<http::StreamExchange<tcp::socket>>(std::move(socket), std::move(from), service_);
             plain->start();
             exchange = plain;
         }

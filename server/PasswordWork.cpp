@@ -51,7 +51,8 @@ void PasswordWork::work() {
             hash = hashNow(password, cheap_);
     for (auto& [question, answer] : checks_)
         if (!answer)
-            answer = crypto_pwhash_str_verify(question.second.c_str(), question.first.data(), question.first.size()) == 0;
+            answer =
+                crypto_pwhash_str_verify(question.second.c_str(), question.first.data(), question.first.size()) == 0;
 }
 
 } // namespace server

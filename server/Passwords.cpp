@@ -49,8 +49,7 @@ bool Passwords::matches(const User& user, const Attempt& attempt, PasswordWork& 
         failures = {};
     failures.last = attempt.now;
     if (++failures.count >= FREE_ATTEMPTS)
-        failures.waitUntil =
-            attempt.now + FIRST_WAIT * (1 << std::min(failures.count - FREE_ATTEMPTS, MOST_DOUBLINGS));
+        failures.waitUntil = attempt.now + FIRST_WAIT * (1 << std::min(failures.count - FREE_ATTEMPTS, MOST_DOUBLINGS));
     return false;
 }
 

@@ -76,33 +76,32 @@ void StreamExchange<Stream>::close() {
 
 template <typename Stream>
 void StreamExchange<Stream>::readHead() {
-    asio::async_read_until(
-        stream_, asio::dynamic_buffer(received_, MAX_HEAD_BYTES), "\r\n\r\n",
-        [self = this->shared_from_this()](const asio::error_code& error, std::size_t size) {
-            if (error == asio::error::not_found)
-                return self->respond(HEADERS_TOO_LARGE);
-            if (error)
-                return self->close();
-            const RequestHead head = parseHead(std::string_view(self->received_).substr(0, size));
-            if (head.refusal != 0)
-                return self->respond(head.refusal);
-            // Nothing else is served, so the body of any other request is not waited for.
-            if (head.method != "POST" || head.path != HttpFront::PATH)
-                return self->respond(NOT_FOUND);
-            if (*head.contentLength > MOST_BYTES_READ)
-                return self->respond(CONTENT_TOO_LARGE);
+    asio::async_read_until(stream_, asio::dynamic_buffer(received_, MAX_HEAD_BYTES), "\r\n\r\n",
+                           [self = this->shared_from_this()](const asio::error_code& error, std::size_t size) {
+                               if (error == asio::error::not_found)
+                                   return self->respond(HEADERS_TOO_LARGE);
+                               if (error)
+                                   return self->close();
+                               const RequestHead head = parseHead(std::string_view(self->received_).substr(0, size));
+                               if (head.refusal != 0)
+                                   return self->respond(head.refusal);
+                               // Nothing else is served, so the body of any other request is not waited for.
+                               if (head.method != "POST" || head.path != HttpFront::PATH)
+                                   return self->respond(NOT_FOUND);
+                               if (*head.contentLength > MOST_BYTES_READ)
+                                   return self->respond(CONTENT_TOO_LARGE);
 
-            self->body_ = self->received_.substr(size, *head.contentLength);
-            self->bodyLeft_ = *head.contentLength - self->body_.size();
-            self->received_ = {};
-            if (!head.expectsContinue || self->bodyLeft_ == 0)
-                return self->readBody();
-            self->response_ = "HTTP/1.1 100 Continue\r\n\r\n";
-            asio::async_write(self->stream_, asio::buffer(self->response_),
-                              [self](const asio::error_code& failed, std::size_t) {
-                                  failed ? self->close() : self->readBody();
-                              });
-        });
+                               self->body_ = self->received_.substr(size, *head.contentLength);
+                               self->bodyLeft_ = *head.contentLength - self->body_.size();
+                               self->received_ = {};
+                               if (!head.expectsContinue || self->bodyLeft_ == 0)
+                                   return self->readBody();
+                               self->response_ = "HTTP/1.1 100 Continue\r\n\r\n";
+                               asio::async_write(self->stream_, asio::buffer(self->response_),
+                                                 [self](const asio::error_code& failed, std::size_t) {
+                                                     failed ? self->close() : self->readBody();
+                                                 });
+                           });
 }
 
 template <typename Stream>

@@ -153,9 +153,9 @@ TEST_F(AccountTest, AnAddressOpensOnlyAFewAccountsAtATime) {
         EXPECT_EQ(open("192.0.2.66", i), "srv_demasiados_intentos") << i;
     EXPECT_EQ(open("198.51.100.1", 12), "ok");
     // Refused names take nothing from the allowance.
-    EXPECT_EQ(Json(from("198.51.100.2")(R"({"accion":"crear_usuario_sin_correo","nombre":"ana","pass":"x"})"))
-                  .verdict(),
-              "error_crear_usuario_existe_usuario");
+    EXPECT_EQ(
+        Json(from("198.51.100.2")(R"({"accion":"crear_usuario_sin_correo","nombre":"ana","pass":"x"})")).verdict(),
+        "error_crear_usuario_existe_usuario");
     now += 6min;
     EXPECT_EQ(open("192.0.2.66", 13), "ok");
     EXPECT_EQ(open("192.0.2.66", 14), "srv_demasiados_intentos");

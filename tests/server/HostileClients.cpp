@@ -31,8 +31,9 @@ RawSocket::RawSocket(int port, const std::string& from)
     const bool bound = ::bind(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool connected = bound && ( ::connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
-                           (errno == EINPROGRESS && ready(descriptor_, POLLOUT, std::chrono::seconds(2))));
+    const bool connected =
+        bound && (::connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+                  (errno == EINPROGRESS && ready(descriptor_, POLLOUT, std::chrono::seconds(2))));
     int error = 0;
     socklen_t size = sizeof error;
     ::getsockopt(descriptor_, SOL_SOCKET, SO_ERROR, &error, &size);
