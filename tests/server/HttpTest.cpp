@@ -149,6 +149,15 @@ TEST_F(HttpTest, ARequestThatDoesNotArriveInTimeIsCutOff) {
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_GE(tricklers.cutOff(), 4);
+
+    // Over TLS the handshake counts too.
+    const support::TempFolder folder;
+    const HttpFront::Options secure{
+        .certificateFile = folder.file("cert.pem"), .keyFile = folder.file("key.pem"), .requestDeadline = 500ms};
+    support::writeCertificate(secure.certificateFile, secure.keyFile);
+    const HttpFront secureFront(game, secure);
+    RawSocket silent(secureFront.port());
+    EXPECT_TRUE(silent.closed(5s));
 }
 
 TEST_F(HttpTest, HundredsOfSlowClientsHoldUpNobody) {
