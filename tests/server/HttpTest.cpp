@@ -144,7 +144,7 @@ TEST_F(HttpTest, ARequestThatDoesNotArriveInTimeIsCutOff) {
     const HttpFront front(game, {.requestDeadline = 500ms});
     Tricklers tricklers(front.port(), 4);
     const auto start = std::chrono::steady_clock::now();
-    while (tricklers.cutOff() == 0 && std::chrono::steady_clock::now() - start < 5s) {
+    while (tricklers.cutOff() < 4 && std::chrono::steady_clock::now() - start < 5s) {
         tricklers.step();
         std::this_thread::sleep_for(100ms);
     }
