@@ -1,7 +1,10 @@
 #include "server/PasswordWork.h"
 
+#include "server/rules/Refusal.h"
+
 #include <sodium.h>
 
+#include <atomic>
 #include <semaphore>
 #include <stdexcept>
 
@@ -11,10 +14,14 @@ namespace {
 // Argon2id with two passes over 19 MiB: the least that is recommended, since the server may run inside the game.
 constexpr unsigned long long PASSES = 2;
 constexpr std::size_t MEMORY = std::size_t{19} << 20;
-/// So a burst of sign-ups costs at most this many times the memory of one hash.
-constexpr std::ptrdiff_t MOST_AT_ONCE = 4;
+/// One hash at a time takes the least memory, and bounds how fast a burst of sign-ups writes to the disk under the
+/// server's lock, which is what holds up the other requests.
+constexpr std::ptrdiff_t MOST_AT_ONCE = 1;
+/// Requests that wait for their turn beyond these are turned away, so that they do not take every thread that answers.
+constexpr int MOST_WAITING = 4;
 
 std::counting_semaphore<MOST_AT_ONCE> hashers(MOST_AT_ONCE);
+std::atomic<int> waiting = 0;
 
 std::string hashNow(const std::string& password, bool cheap) {
     std::string hash(crypto_pwhash_STRBYTES, '\0');
@@ -42,9 +49,16 @@ bool PasswordWork::matches(const std::string& password, const std::string& hash)
 }
 
 void PasswordWork::work() {
+    if (++waiting > MOST_WAITING + MOST_AT_ONCE) {
+        --waiting;
+        throw Refusal(Reason::TooManyAttempts);
+    }
     hashers.acquire();
     const struct Release {
-        ~Release() { hashers.release(); }
+        ~Release() {
+            hashers.release();
+            --waiting;
+        }
     } release;
     for (auto& [password, hash] : hashes_)
         if (!hash)

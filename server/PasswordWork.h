@@ -25,8 +25,8 @@ public:
     std::string hash(const std::string& password);
     bool matches(const std::string& password, const std::string& hash);
 
-    /// Works out what has been asked for. Called without the lock, it lets only a few requests hash at a time, since
-    /// each hash takes much memory.
+    /// Works out what has been asked for, without the lock. Only one request hashes at a time, and a few more may
+    /// wait for their turn; any further one is refused.
     void work();
 
 private:

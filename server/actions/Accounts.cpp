@@ -28,7 +28,7 @@ void mayOpenAccount(const Call& call) {
     require(call.world.newAccounts.allows(call.from, call.world.now), Reason::TooManyAttempts);
 }
 
-UserId open(Call& call, const User& user) {
+UserId openAccount(Call& call, const User& user) {
     const UserId id = call.world.users.add(user);
     if (!call.passwords.rehearsing())
         call.world.newAccounts.take(call.from, call.world.now);
@@ -84,14 +84,14 @@ void signUp(Call& call) {
               .passwordHash = newPassword(call, "pass"),
               .mail = optionalField(call, "mail"),
               .device = optionalField(call, "deviceID")};
-    user.id = open(call, user);
+    user.id = openAccount(call, user);
     admit(call, user);
 }
 
 void signUpAsGuest(Call& call) {
     mayOpenAccount(call);
     User guest{.name = freeGuestName(call.world.users), .kind = User::Kind::Guest};
-    guest.id = open(call, guest);
+    guest.id = openAccount(call, guest);
     admit(call, guest);
 }
 
@@ -114,8 +114,8 @@ void changeName(Call& call) {
     call.world.users.update(user);
 }
 
-/// Whoever else held a token of the account, the one who had the old password among them, is signed out; this device
-/// carries on with a new secret.
+/// Every other device that holds a token of the account is signed out, whoever learnt the old password among them.
+/// This one carries on with a new secret.
 void changePassword(Call& call) {
     User user = call.caller;
     require(knowsPassword(call, user), Reason::WrongPassword);

@@ -224,6 +224,25 @@ TEST_F(AccountTest, OtherRequestsGoOnWhileAPasswordIsHashed) {
     EXPECT_GT(answered, 10);
 }
 
+TEST_F(AccountTest, SignUpsBeyondTheFewThatMayWaitForAHashAreTurnedAway) {
+    GameServer::Options strong = options();
+    strong.cheapPasswords = false;
+    GameServer slow(strong);
+    std::vector<std::string> verdicts(32);
+    {
+        std::vector<std::jthread> burst;
+        for (std::size_t i = 0; i < verdicts.size(); ++i)
+            burst.emplace_back([&, i] {
+                const std::string request =
+                    fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"Mob{}","pass":"x"}})", i);
+                verdicts[i] = Json(slow.handle(request, "192.0.2." + std::to_string(i))).verdict();
+            });
+    }
+    EXPECT_THAT(verdicts, testing::Contains("ok"));
+    EXPECT_THAT(verdicts, testing::Contains("srv_demasiados_intentos"));
+    EXPECT_THAT(verdicts, testing::Each(testing::AnyOf("ok", "srv_demasiados_intentos")));
+}
+
 TEST_F(AccountTest, AccountsOutliveTheServerInAPrivateFileWithoutSecrets) {
     const support::TempFolder folder;
     const std::string path = folder.file("server.db");
