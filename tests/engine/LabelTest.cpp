@@ -124,7 +124,8 @@ TEST_F(LabelTest, DrawsEmojiInTheirOwnColours) {
         for (float y = ink.bottom(); y < ink.top(); y += 2)
             for (float x = ink.left(); x < ink.right(); x += 2) {
                 const Color seen = capture.colorAt({x, y});
-                coloured += std::max({seen.red, seen.green, seen.blue}) - std::min({seen.red, seen.green, seen.blue}) > 60;
+                coloured +=
+                    std::max({seen.red, seen.green, seen.blue}) - std::min({seen.red, seen.green, seen.blue}) > 60;
             }
         EXPECT_GT(coloured, 100) << text;
     }

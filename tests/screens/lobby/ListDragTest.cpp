@@ -20,13 +20,16 @@ TEST_F(ListDrag, ADragThatStartsOnAnIconInARowOnlyScrollsWhileATapStillActs) {
         std::function<void()> show;
         Query icon;
     };
+    const auto playing = [&] { showMain(app, {{"listaJugadasOtro", games}}); };
+    const auto finished = [&] { showMain(app, {{"listaJugadasTerminadas", games}}); };
+    const auto inTournaments = [&] { showTournaments(app, {{"torneosMeToca", tournaments}}); };
+    const auto finishedScreen = [&] { showFinished(app, games); };
     const Case cases[] = {
-        {"games", [&] { showMain(app, {{"listaJugadasOtro", games}}); }, picture("bt_cancel.png")},
-        {"chats", [&] { showMain(app, {{"listaJugadasOtro", games}}); }, picture("bt_chat_off.png")},
-        {"finished", [&] { showMain(app, {{"listaJugadasTerminadas", games}}); },
-         picture("ico_eliminar_todas_partidas.png")},
-        {"tournaments", [&] { showTournaments(app, {{"torneosMeToca", tournaments}}); }, picture("bt_cancel.png")},
-        {"finished screen", [&] { showFinished(app, games); }, picture("bt_cancel.png")},
+        {"games", playing, picture("bt_cancel.png")},
+        {"chats", playing, picture("bt_chat_off.png")},
+        {"finished", finished, picture("ico_eliminar_todas_partidas.png")},
+        {"tournaments", inTournaments, picture("bt_cancel.png")},
+        {"finished screen", finishedScreen, picture("bt_cancel.png")},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.list);
