@@ -120,7 +120,6 @@ void PantallaPrincipal::mostrarPagina(const Pagina& pagina) {
             ponerDatosListaJugadas(lista, jugadas[i]);
         }
     }
-    vistaLista->avisarSiVacia("sin_partidas");
 
     const auto& mias = pagina.jugadas(Lista::Mias);
     guardarLimites(mias.size(), pagina.nombresDeContrarios());
@@ -155,7 +154,6 @@ void PantallaPrincipal::mostrarTorneos(const Torneos& torneos) {
         for (const Torneo& torneo : grupo.torneos)
             ponerDatosListaTorneo(grupo.tipo, torneo);
     }
-    vistaLista->avisarSiVacia("sin_torneos");
 
     const auto& mios = secciones.front().torneos;
     guardarLimites(mios.size(), nombresDeParticipantes(secciones));

@@ -83,7 +83,6 @@ void PantallaTerminadas::mostrarPartidas(const Partidas& partidas) {
             ponerDatosListaJugadas(jugada);
         }
     }
-    vistaLista->avisarSiVacia("sin_terminadas");
     btEliminarTodas->setVisible(!jugadas.empty());
 }
 

@@ -16,15 +16,6 @@ Sprite& VistaPartidas::ponerCabecera(const Seccion& seccion) {
     return *cabecera;
 }
 
-void VistaPartidas::avisarSiVacia(std::string_view clave) {
-    constexpr engine::Color TINTA_CLARO{47, 58, 130};
-    constexpr engine::Color TINTA_OSCURO{221, 227, 247};
-    if (!rows().empty())
-        return;
-    const Letra letra = Letra::texto(24).color(hayTemaClaro() ? TINTA_CLARO : TINTA_OSCURO).caja({400, 90}).centrada();
-    ponerTexto(*this, clave, letra, {240, size().height / escalaY - 100});
-}
-
 std::string_view banderaDeFila(std::string_view idioma) {
     constexpr std::pair<std::string_view, std::string_view> BANDERAS[] = {
         {Constantes::IDIOMA_ESPANOL, "bandera_es_p.png"},         {Constantes::IDIOMA_ESPANOL_LAT, "bandera_es_p.png"},

@@ -23,8 +23,6 @@ public:
     VistaPartidas(float base, float alto);
 
     Sprite& ponerCabecera(const Seccion& seccion);
-    /// Says why there is nothing to see, unless the list has rows.
-    void avisarSiVacia(std::string_view clave);
 };
 
 /// The small flag of a question language.
