@@ -37,6 +37,14 @@ struct Marco {
     Accion atras;
     /// Of a screen's back button.
     Toque toque;
+    /// The title is shown as it stands rather than looked up.
+    bool tituloLiteral = false;
+};
+
+struct NodosCabecera {
+    Sprite& cabecera;
+    /// Null without an `atras` action.
+    Sprite* btAtras;
 };
 
 struct NodosMarco {
@@ -87,6 +95,8 @@ public:
     NodosMarco ponerMarco(const Marco& marco) { return ponerMarco(*this, marco); }
     /// Inside a popup, the back button is one of the popup's buttons.
     NodosMarco ponerMarco(Node& padre, const Marco& marco);
+    /// The frame without its background, for a popup through whose veil the screen shows.
+    NodosCabecera ponerMarcoSobreVelo(Node& padre, const Marco& marco);
     void ponerFilas(const std::vector<Fila>& filas, const Filas& forma = {});
     /// Binds a button of the screen, which is idle unless `admiteToques`.
     void tocarBt(Node& boton, Accion accion, Toque toque = {});
