@@ -100,7 +100,8 @@ public:
     void ponerFilas(const std::vector<Fila>& filas, const Filas& forma = {});
     /// Binds a button of the screen, which is idle unless `admiteToques`.
     void tocarBt(Node& boton, Accion accion, Toque toque = {});
-    /// The back key closes an open popup as a cancel, is idle under an overlay, and otherwise runs `salir`.
+    /// The back key closes an open popup as a cancel, is idle under the loading overlay, and otherwise runs `salir`,
+    /// calling off a wait for a live duel first.
     void teclaAtras(Accion salir, bool reponeBanner = true);
 
     // Requests.

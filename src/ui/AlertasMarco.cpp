@@ -47,8 +47,11 @@ void Alertas::tocarBt(Node& boton, Accion accion, Toque toque) {
 void Alertas::teclaAtras(Accion salir, bool reponeBanner) {
     onBackKey([this, salir = std::move(salir), reponeBanner] {
         engine::log("ESCAPE");
-        if (admiteTeclaAtras() && !hayPopup && !hayCargando && !hayPopupLobby) {
+        if (admiteTeclaAtras() && !hayPopup && !hayCargando) {
             engine::log("ATRAS");
+            // A wait for a live duel is called off on the way out, or its room would stay open with nobody behind it.
+            if (hayPopupLobby)
+                onCancelPartidaTR();
             salir();
             return;
         }

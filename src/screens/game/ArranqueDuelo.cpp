@@ -147,12 +147,11 @@ void ArranqueDuelo::onAbandonado() {
 }
 
 void ArranqueDuelo::onPerdidoConexion() {
+    // The wait stays: its cancel button, the automatic opponent or the wait for the start still end it, and a duel
+    // that opens without a connection reconnects on its own.
     engine::log("onPerdidoConexion");
+    pantalla_.ocultarCargando();
     bridge::send("quitarNotificaciones");
-    if (peticionEnCurso_ || pantalla_.hayPopupLobby || tiempoReal().tomarUnido())
-        fallar(ErrorPeticion::ERROR_CONEXION);
-    else
-        cancelar();
 }
 
 void ArranqueDuelo::fallar(std::string_view texto, std::string_view imagen) {

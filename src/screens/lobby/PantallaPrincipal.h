@@ -55,6 +55,8 @@ private:
     bool puedeCrearPartida();
     void contarParaPuntuar();
     bool admiteToques() const override { return !hayAlgoDelante() && !abriendoPartida; }
+    /// Unlike the other screens, this one keeps to a wait for a live duel.
+    bool admiteTeclaAtras() const override { return !hayPopupLobby; }
     bool hayAlgoDelante() const { return hayPopup || hayCargando || hayPopupLobby; }
     void onSalir() override { redirigirPantallaEntrada(); }
     static void redirigirPantallaEntrada();
