@@ -85,6 +85,8 @@ public:
     bool hayPopup = false;
     bool hayCargando = false;
     bool hayPopupLobby = false;
+    /// The chat's report confirmation is open over the chat.
+    bool hayPopupMeMolesta = false;
     /// Which of the wildcards 1 to 3 were picked in the gift popup, for `onCancel` to read.
     std::array<bool, 3> comodinSelec{};
     /// The row picked in the list of opponents, counted from 1; 0 for none.

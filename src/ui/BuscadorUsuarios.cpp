@@ -48,10 +48,11 @@ void BuscadorUsuarios::buscar() {
 
 void BuscadorUsuarios::mostrarUsuariosBuscados(const Usuario& respuesta) {
     prepararLista();
-    for (const Amigo& usuario : respuesta.getListaUsuariosEncontrados()) {
-        lista_->ponerUsuario(usuario.nombre, [this, usuario] {
+    const std::vector<Amigo> usuarios = respuesta.getListaUsuariosEncontrados();
+    for (std::size_t i = 0; i < usuarios.size(); ++i) {
+        lista_->ponerUsuario(usuarios[i].nombre, [this, usuario = usuarios[i], i] {
             if (estaActivo())
-                opciones_.alElegir(usuario);
+                opciones_.alElegir(usuario, i);
         });
     }
 }

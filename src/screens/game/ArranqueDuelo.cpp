@@ -36,7 +36,7 @@ void ArranqueDuelo::escuchar(int idRival) {
     idRival_ = idRival;
     LoadBalancingListener& listener = tiempoReal();
     suscripcion_.poner(listener.onConected, [this](bool enLobby, bool enSala) {
-        engine::log("PANTALLA PRINCIPAL CONECTADO PHOTON {:d} {:d}", enLobby, enSala);
+        engine::log("PANTALLA PRINCIPAL CONECTADO PHOTON {}{:d} {:d}", tipoDeEspera_, enLobby, enSala);
         seguirEnElLobby();
     });
     suscripcion_.poner(listener.onAbandonadoYo, [this] {
@@ -75,6 +75,7 @@ void ArranqueDuelo::programar(engine::Seconds espera, Accion paso) {
 }
 
 void ArranqueDuelo::invitar(const Amigo& amigo, const std::string& idioma) {
+    tipoDeEspera_ = "partida_real_amigo ";
     pantalla_.mostrarAlertaLobby(amigo.nombre, amigo.idFB);
     escuchar(amigo.idUsuario);
     enElLobby([this, amigo, idioma] {

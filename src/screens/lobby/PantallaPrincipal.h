@@ -85,6 +85,8 @@ private:
 
     // What a row and its icons do.
     void selectedPartida(const Ref<DatosPartida>& partida);
+    /// A section header of the list, which only the log hears of.
+    void pulsarCabecera() const;
     void abrirPartida(const Ref<DatosPartida>& partida);
     void abrirChat(const DatosListaJugadas& jugada);
     static bool hayMensajesNuevos(const DatosListaJugadas& jugada);

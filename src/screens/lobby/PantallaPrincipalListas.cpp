@@ -106,7 +106,7 @@ void PantallaPrincipal::mostrarPagina(const Pagina& pagina) {
     for (const auto& [lista, seccion] : SECCIONES_PARTIDAS) {
         if (pagina.jugadas(lista).empty())
             continue;
-        Sprite& cabecera = vistaLista->ponerCabecera(seccion);
+        Sprite& cabecera = vistaLista->ponerCabecera(seccion, [this] { pulsarCabecera(); });
         if (lista == Lista::Terminadas)
             tocarBt(ponerImagen(cabecera, "ico_eliminar_todas_partidas.png", {453, 24}), [this] {
                 confirmar(AccionPendiente::ELIMINAR_PARTIDAS_TERMINADAS, "desea_eliminar_todas_partidas_terminadas");
@@ -150,7 +150,7 @@ void PantallaPrincipal::mostrarTorneos(const Torneos& torneos) {
     const auto secciones = seccionesDe(torneos);
     for (const SeccionTorneos& grupo : secciones) {
         if (!grupo.torneos.empty())
-            vistaLista->ponerCabecera(grupo.seccion);
+            vistaLista->ponerCabecera(grupo.seccion, [this] { pulsarCabecera(); });
         for (const Torneo& torneo : grupo.torneos)
             ponerDatosListaTorneo(grupo.tipo, torneo);
     }

@@ -8,11 +8,11 @@ VistaPartidas::VistaPartidas(float base, float alto) : ListView(Caja{480, alto})
     setPosition(Punto{0, base});
 }
 
-Sprite& VistaPartidas::ponerCabecera(const Seccion& seccion) {
+Sprite& VistaPartidas::ponerCabecera(const Seccion& seccion, std::function<void()> alElegir) {
     const auto cabecera = engine::make<Sprite>(seccion.cabecera);
     const Letra letra = Letra::titulo(26).caja(Caja::enPixeles(400 * escalaX, 50)).centrada().enUnaLinea();
     ponerTexto(*cabecera, seccion.titulo, letra, {240, 20});
-    append(cabecera);
+    append(cabecera, std::move(alElegir));
     return *cabecera;
 }
 

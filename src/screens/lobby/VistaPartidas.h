@@ -22,7 +22,7 @@ public:
     /// As wide as the screen, from the grid height `base` upwards.
     VistaPartidas(float base, float alto);
 
-    Sprite& ponerCabecera(const Seccion& seccion);
+    Sprite& ponerCabecera(const Seccion& seccion, std::function<void()> alElegir = {});
 };
 
 /// The small flag of a question language.

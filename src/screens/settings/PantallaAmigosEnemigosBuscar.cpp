@@ -21,7 +21,7 @@ bool PantallaAmigosEnemigosBuscar::init(int tipo) {
     ponerPie(*this);
 
     const BuscadorUsuarios::Opciones opciones{
-        .alElegir = [this](const Amigo& usuario) { selectedAmigoEnemigo(usuario.idUsuario); },
+        .alElegir = [this](const Amigo& usuario, std::size_t) { selectedAmigoEnemigo(usuario.idUsuario); },
         .alSerCorto = [this] { mostrarAlerta("error_usuario_corto_largo"); },
         .numeroRegistro = 17};
     add(engine::make<BuscadorUsuarios>(*this, opciones));
