@@ -10,7 +10,7 @@
 namespace kwizendor {
 
 Escena PantallaAmigosEnemigosBuscar::createScene(int tipo) {
-    return crearEscena<PantallaAmigosEnemigosBuscar>(tipo);
+    return crearEscenaConTag<PantallaAmigosEnemigosBuscar>(TAG_ESCENA_DETALLE, tipo);
 }
 
 bool PantallaAmigosEnemigosBuscar::init(int tipo) {
