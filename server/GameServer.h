@@ -14,6 +14,9 @@
 
 namespace server {
 
+/// The version of the game that this server was built with.
+std::string_view gameVersion();
+
 class GameServer {
 public:
     /// A longer request is refused.
@@ -31,6 +34,9 @@ public:
         std::optional<std::uint64_t> seed;
         /// Hashes passwords in no time and with no strength, for tests.
         bool cheapPasswords = false;
+        /// The newest version of the game, which the main lists name: a client that counts a higher whole number
+        /// than its own offers the update.
+        std::string newestVersion{gameVersion()};
     };
 
     /// Throws `std::runtime_error`, with a line fit to show, when the database cannot be used.

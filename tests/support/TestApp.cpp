@@ -53,7 +53,10 @@ struct TestApp::World {
                                         .houseDelay = options.houseDelay,
                                         .clock = [this] { return now; },
                                         .seed = options.seed,
-                                        .cheapPasswords = true}) {}
+                                        .cheapPasswords = true,
+                                        .newestVersion = options.newestVersion.empty()
+                                                             ? std::string(server::gameVersion())
+                                                             : options.newestVersion}) {}
 
     TestNetwork::Server line() {
         return [this](const std::string& body) { return server.handle(body); };

@@ -91,7 +91,10 @@ void PantallaPrincipal::renovarLista(bool hayAnterior, bool haySiguiente) {
 }
 
 void PantallaPrincipal::mostrarPagina(const Pagina& pagina) {
-    mostrarAlertaActualizar(listadoPartidas.getInt("actualAnd"));
+    // The newest version that the server names is offered only when it is newer than this one: the store has
+    // nothing else for a player who is up to date.
+    const int version = listadoPartidas.getInt("actualAnd");
+    mostrarAlertaActualizar(version > Utilidades::aEntero(Constantes::VERSION_JUEGO) ? version : 0);
     for (const Lista lista : Partidas::LISTAS)
         engine::log("{} {}", NOMBRES_DESDE.at(static_cast<std::size_t>(lista)), pagina.desde(lista));
     engine::log("desdeOtros {} partidas->countListaJugadasOtro() {} cuantosPagina {}", pagina.desde(Lista::Otro),

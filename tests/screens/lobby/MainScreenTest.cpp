@@ -202,6 +202,22 @@ TEST_F(MainScreen, RowsWaitForTheFullScreenAdvertisementOfEveryOtherVisit) {
     EXPECT_TRUE(app.showing<PantallaTablero>());
 }
 
+TEST(UpdatePrompt, OffersOnceAVersionNewerThanTheGamesOwn) {
+    for (const auto& [newest, offered] : {std::pair{"", false}, {"5.9", false}, {"7.0", true}}) {
+        SCOPED_TRACE(newest);
+        TestApp app({.newestVersion = newest});
+        app.signInAsGuest();
+        ASSERT_TRUE(app.showing<PantallaPrincipal>());
+        EXPECT_EQ(app.network().lastAnswer("datos_principal")["ordenPublicidad"], "4,5,10");
+        EXPECT_EQ(app.sees(text("txt_actualizar")), offered);
+        if (!offered)
+            continue;
+        app.tap(text("cancelar"));
+        app.open(PantallaPrincipal::createScene(false));
+        EXPECT_FALSE(app.sees(text("txt_actualizar")));
+    }
+}
+
 TEST_F(MainScreen, TheOtherGamesAreOfferedAtTheTwentiethListAndEveryFiftieth) {
     const std::pair<int, bool> counters[] = {{-1, false}, {0, false},  {20, true},
                                              {49, false}, {70, false}, {150, true}};
