@@ -18,7 +18,8 @@ namespace server {
 
 struct World {
     explicit World(const GameServer::Options& options)
-        : houseDelay(options.houseDelay), newestVersion(options.newestVersion), random(options.seed ? *options.seed : std::random_device()()),
+        : houseDelay(options.houseDelay), newestVersion(options.newestVersion),
+          random(options.seed ? *options.seed : std::random_device()()),
           questionRandom(random.between(0, std::numeric_limits<int>::max())), passwords(options.cheapPasswords),
           database(options.databasePath), questions(options.questionsFolder, database, suggestions, questionRandom) {}
 
