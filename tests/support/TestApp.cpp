@@ -56,6 +56,8 @@ struct TestApp::World {
                   .clock = [this] { return now; },
                   .seed = options.seed,
                   .cheapPasswords = true,
+                  .newestVersion =
+                      options.newestVersion.empty() ? std::string(server::gameVersion()) : options.newestVersion,
                   .seatedTogether = [this](auto one, auto other) { return seating.together(one, other); }}) {}
 
     TestNetwork::Server line() {

@@ -55,6 +55,8 @@ private:
     bool puedeCrearPartida();
     void contarParaPuntuar();
     bool admiteToques() const override { return !hayAlgoDelante() && !abriendoPartida; }
+    /// Unlike the other screens, this one keeps to a wait for a live duel.
+    bool admiteTeclaAtras() const override { return !hayPopupLobby; }
     bool hayAlgoDelante() const { return hayPopup || hayCargando || hayPopupLobby; }
     void onSalir() override { redirigirPantallaEntrada(); }
     static void redirigirPantallaEntrada();
@@ -83,6 +85,8 @@ private:
 
     // What a row and its icons do.
     void selectedPartida(const Ref<DatosPartida>& partida);
+    /// A section header of the list, which only the log hears of.
+    void pulsarCabecera() const;
     void abrirPartida(const Ref<DatosPartida>& partida);
     void abrirChat(const DatosListaJugadas& jugada);
     static bool hayMensajesNuevos(const DatosListaJugadas& jugada);

@@ -37,6 +37,14 @@ void contarAbandono() {
 
 } // namespace
 
+void PantallaPrincipal::pulsarCabecera() const {
+    if (hayAlgoDelante())
+        return;
+    engine::log("dejamospulsarpartida {}", puedePulsarPartida ? "SI" : "NO");
+    if (puedePulsarPartida && !abriendoPartida)
+        engine::log("pulsa Publicidad");
+}
+
 void PantallaPrincipal::selectedPartida(const Ref<DatosPartida>& partida) {
     engine::log("dejamospulsarpartida {}", puedePulsarPartida ? "SI" : "NO");
     if (!admiteToques() || !puedePulsarPartida || (partida->idPartida < 1 && partida->idTorneo < 1))

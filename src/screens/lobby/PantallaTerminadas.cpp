@@ -74,16 +74,16 @@ void PantallaTerminadas::mostrarPartidas(const Partidas& partidas) {
         if (cabeceraFija || std::ranges::count(jugadas, resultado, resultadoDe) > 0)
             vistaLista->ponerCabecera(seccion);
         for (const DatosListaJugadas& jugada : jugadas) {
-            if (resultadoDe(jugada) != resultado)
-                continue;
+            // The pass for the won games goes through every entry.
             if (resultado == Resultado::Ganada)
                 engine::log("1 idPartida {} ganador {}", jugada.getIdPartida(), jugada.getGanador());
-            else
+            if (resultadoDe(jugada) != resultado)
+                continue;
+            if (resultado != Resultado::Ganada)
                 engine::log("{} idPartida {}", resultado == Resultado::Perdida ? 2 : 3, jugada.getIdPartida());
             ponerDatosListaJugadas(jugada);
         }
     }
-    vistaLista->avisarSiVacia("sin_terminadas");
     btEliminarTodas->setVisible(!jugadas.empty());
 }
 

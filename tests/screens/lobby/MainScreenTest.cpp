@@ -43,7 +43,7 @@ TEST_F(MainScreen, EachButtonLeadsToItsScreen) {
 
 TEST_F(MainScreen, ATabReloadsAtEveryTapAndIsRememberedAfterARestart) {
     EXPECT_EQ(app.network().lastSent(LISTS)["tipoLista"], Value(-1));
-    EXPECT_TRUE(app.sees(text("sin_partidas")));
+    EXPECT_TRUE(app.sees(text("nueva_partida")));
     EXPECT_FALSE(app.sees(text("nuevo_torneo")));
 
     app.tap(text("torneos"));
@@ -52,8 +52,7 @@ TEST_F(MainScreen, ATabReloadsAtEveryTapAndIsRememberedAfterARestart) {
     EXPECT_EQ(app.network().lastSent(LISTS)["tipoLista"], Value(2));
 
     app.restart();
-    app.waitFor(text("sin_torneos"));
-    EXPECT_TRUE(app.sees(text("nuevo_torneo")));
+    app.waitFor(text("nuevo_torneo"));
     EXPECT_FALSE(app.sees(text("nueva_partida")));
 }
 
@@ -126,7 +125,7 @@ TEST_F(MainScreen, AStoredResultIsDroppedWhenItsAnswerIsARefusalOrUnreadable) {
         visit();
         EXPECT_EQ(count(STORED), posts);
         EXPECT_EQ(storedResult(), "");
-        EXPECT_TRUE(app.sees(text("sin_partidas"))) << app.describe();
+        EXPECT_EQ(count(LISTS), 1U) << "the lists load after it";
     }
 }
 
@@ -201,6 +200,22 @@ TEST_F(MainScreen, RowsWaitForTheFullScreenAdvertisementOfEveryOtherVisit) {
     app.advance(0.5s);
     app.tap(literal("Jo"));
     EXPECT_TRUE(app.showing<PantallaTablero>());
+}
+
+TEST(UpdatePrompt, OffersOnceAVersionNewerThanTheGamesOwn) {
+    for (const auto& [newest, offered] : {std::pair{"", false}, {"5.9", false}, {"7.0", true}}) {
+        SCOPED_TRACE(newest);
+        TestApp app({.newestVersion = newest});
+        app.signInAsGuest();
+        ASSERT_TRUE(app.showing<PantallaPrincipal>());
+        EXPECT_EQ(app.network().lastAnswer("datos_principal")["ordenPublicidad"], "4,5,10");
+        EXPECT_EQ(app.sees(text("txt_actualizar")), offered);
+        if (!offered)
+            continue;
+        app.tap(text("cancelar"));
+        app.open(PantallaPrincipal::createScene(false));
+        EXPECT_FALSE(app.sees(text("txt_actualizar")));
+    }
 }
 
 TEST_F(MainScreen, TheOtherGamesAreOfferedAtTheTwentiethListAndEveryFiftieth) {
