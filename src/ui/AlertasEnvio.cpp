@@ -8,7 +8,8 @@ namespace kwizendor {
 namespace {
 
 /// The longest that a player waits under the overlay for one request, resends included. Attempts keep their whole
-/// time-outs, so a resend goes out only while one more attempt still fits.
+/// time-outs, so a resend goes out only while one more attempt still fits: a server that never answers gets two, and
+/// attempts that fail at once still get the whole count.
 constexpr engine::Seconds ESPERA_MAXIMA{90};
 
 /// One request, from its first post to its last answer. The HTTP client's queue keeps it alive.
@@ -76,9 +77,9 @@ private:
     }
 
     bool esDefinitivo(const ErrorPeticion& error) const {
-        const std::string_view fallo = error.what();
         if (error.desmedida())
             return true;
+        const std::string_view fallo = error.what();
         return envio_.soloSinConexion ? fallo != ErrorPeticion::ERROR_CONEXION
                                       : std::ranges::count(envio_.definitivos, fallo) > 0;
     }
