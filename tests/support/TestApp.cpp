@@ -77,7 +77,8 @@ struct TestApp::World {
     RecordingAudio audio;
     server::GameServer server;
     std::optional<server::Relay> relay{std::in_place};
-    TestNetwork network{line()};
+    TestNetwork network{line(),
+                        [this](engine::Seconds time) { now += std::chrono::round<std::chrono::milliseconds>(time); }};
     TestHost host{buscarNotificacionPendiente};
 };
 
