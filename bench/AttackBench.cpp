@@ -13,6 +13,7 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,7 +21,6 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <sys/resource.h>
 #include <thread>
 
 namespace {

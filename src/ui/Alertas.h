@@ -116,6 +116,8 @@ public:
     void pedir(std::string texto, void (Pantalla::*recibir)(const Respuesta&), Envio envio = {}) {
         pedir<Respuesta>(std::move(texto), std::bind_front(recibir, static_cast<Pantalla*>(this)), std::move(envio));
     }
+    /// Posts a request whose answer is not read: `despues` runs once it has come, whatever it says, or has failed.
+    void pedirSinLeer(std::string texto, Accion despues, Envio envio = {});
     /// Reads a response, throwing `ErrorPeticion` for a failure, and gives what is to be done with it.
     using Lector = std::function<Accion(const engine::HttpResponse&)>;
 

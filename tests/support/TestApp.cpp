@@ -82,7 +82,8 @@ struct TestApp::World {
     std::optional<server::Relay> relay{
         std::in_place, server::Relay::Options{.identify = std::bind_front(&server::GameServer::accountName, &server),
                                               .seating = &seating}};
-    TestNetwork network{line()};
+    TestNetwork network{line(),
+                        [this](engine::Seconds time) { now += std::chrono::round<std::chrono::milliseconds>(time); }};
     TestHost host{buscarNotificacionPendiente};
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/PublicidadAdmob.h"
 #include "core/Sonidos.h"
-#include "net/HacerPeticion.h"
 #include "net/Partidas.h"
 #include "screens/lobby/FilaPartida.h"
 #include "screens/lobby/ModosJuego.h"
@@ -126,8 +125,7 @@ void PantallaTerminadas::onConfirmar() {
     if (accion == AccionPendiente::TERMINAR_PARTIDA)
         peticion.set("idPartida", std::to_string(idPartidaBorrar)).setAccion(ACCIONES_ELIMINAR.para(modoBorrar));
 
-    mostrarCargando();
-    HacerPeticion::peticion(peticion.serialize(), {lifetime(), [this](const auto&) { obtenerListaPartidas(); }});
+    pedirSinLeer(peticion.serialize(), [this] { obtenerListaPartidas(); }, {.cargando = Cargando::SinQuitar});
 }
 
 } // namespace kwizendor

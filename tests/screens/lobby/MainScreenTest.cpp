@@ -144,6 +144,43 @@ TEST_F(MainScreen, AFailingLoadIsTriedTwentyOneTimesAndLeavesTheOldListUsable) {
     EXPECT_TRUE(app.showing<PantallaTablero>());
 }
 
+TEST_F(MainScreen, AgainstAStallingServerEveryLoadShowsItsFailureWithinAboutNinetySeconds) {
+    const std::string id = startGame();
+    const std::pair<const char*, std::function<void()>> loads[] = {
+        {"the lists", [this] { visit(); }},
+        {"a stored result",
+         [this, id] {
+             storeResult(id);
+             visit();
+         }},
+        {"an action", [this] { confirm(picture("bt_cancel.png"), text("desea_terminar_la_partida")); }},
+    };
+    for (const auto& [load, start] : loads) {
+        visit();
+        app.network().stall(TestNetwork::ANY);
+        const auto since = engine::clock().now();
+        start();
+        const engine::Seconds waited = engine::clock().now() - since;
+        // An action that stalls is followed by a load that stalls, and the taps take frames of their own.
+        EXPECT_LT(waited.count(), 92) << load;
+        EXPECT_FALSE(screen().hayCargando) << load;
+        EXPECT_TRUE(app.sees(text("ERROR_CONEXION"))) << load;
+        app.pressBack();
+        EXPECT_FALSE(screen().hayPopup) << load;
+        app.network().clearRules();
+        BDLocal::setStringForKey(BDLocal::HAY_PETICION, "");
+    }
+}
+
+TEST_F(MainScreen, AnOversizedAnswerIsNotFetchedAgain) {
+    storeResult(startGame());
+    app.network().overflow(TestNetwork::ANY);
+    visit();
+    EXPECT_EQ(count(STORED), 1U);
+    EXPECT_EQ(count(LISTS), 1U);
+    EXPECT_TRUE(app.sees(text("ERROR_CONEXION")));
+}
+
 TEST_F(MainScreen, TheTenthVisitRespondsLikeTheFirst) {
     startGame();
     std::vector<std::size_t> nodes;
