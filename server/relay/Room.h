@@ -22,6 +22,7 @@ public:
     static constexpr std::size_t MAX_LISTED = 16;
     static constexpr std::size_t MAX_NAME_SIZE = 8 * 1024;
     static constexpr std::size_t MAX_CACHED_EVENTS = 256;
+    /// Replaying a full cache must fit in a connection's backlog.
     static constexpr std::size_t MAX_CACHE_SIZE = 256 * 1024;
 
     struct Keeping {

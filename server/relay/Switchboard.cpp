@@ -35,8 +35,6 @@ std::string inLowerCase(std::string text) {
 
 } // namespace
 
-Switchboard::Switchboard(std::string appId) : Switchboard(Options{.appId = std::move(appId)}) {}
-
 Switchboard::Switchboard(Options options) : options_(std::move(options)), budget_(options_.memoryLimit) {
     if (sodium_init() < 0)
         throw std::runtime_error("The relay has no source of random numbers");

@@ -31,7 +31,6 @@ public:
         std::size_t roomsPerAddress = 64;
     };
 
-    explicit Switchboard(std::string appId);
     explicit Switchboard(Options options);
 
     /// A new link, which is sent its challenge.
