@@ -5,13 +5,11 @@
 // advertisement between sets. The definitions are split by topic, in AlertaPregunta*.cpp.
 
 #include "core/FicheroPreguntas.h"
+#include "screens/game/ResultadoSerie.h"
 #include "screens/game/VistaPregunta.h"
 #include "ui/Alertas.h"
 
 namespace kwizendor {
-
-class BaseBean;
-class DatosListaJugadas;
 
 /// The questions that must be cached, in the game's language, before a set can be drawn.
 struct Reserva {
@@ -31,9 +29,6 @@ public:
     const Pregunta* preguntaPorResponder() const { return puedoResponder ? &preguntaActual() : nullptr; }
 
 protected:
-    /// Element i belongs to category i + 1.
-    using PorCategoria = std::array<int, Constantes::NUM_CATEGORIAS>;
-
     /// The text key for questions that are missing or cannot be played.
     static constexpr const char* ERROR_PREGUNTAS = "error_preguntas";
     /// How often a game or its questions are asked for again.
@@ -125,11 +120,11 @@ private:
     void quitarRespuestaMala();
     void cambiarPregunta();
 
-    void guardarResultado();
-    std::string resultadoDeRonda() const;
-    std::string resultadoDeSerieDelTablero() const;
-    std::string resultadoDeCasilla();
-    bool robarEstrella(int categoria);
+    Serie serieEnCurso() const;
+    void anotarEstrellas(const ResultadoSerie& resultado);
+    void guardarResultado(const ResultadoSerie& resultado);
+    /// Sends the result, or closes at once when the server need not hear of it.
+    void terminarSerie(const ResultadoSerie& resultado);
     void recibirMandarPreguntas(const DatosListaJugadas& respuesta);
 
     Ref<VistaPregunta> capaPregunta;
