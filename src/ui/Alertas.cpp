@@ -1,6 +1,6 @@
 #include "ui/Alertas.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "ui/Panel.h"
 #include "ui/Velo.h"
 
@@ -79,7 +79,7 @@ Node* Alertas::abrirPopup(std::uint8_t opacidad, bool quitaPublicidadNativa) {
     if (std::exchange(hayPopup, true))
         return nullptr;
     if (quitaPublicidadNativa)
-        bridge::send("quitarPublicidadFB");
+        MensajesPlataforma::quitarPublicidadFB();
     capaPopup = add(engine::make<Velo>(opacidad), Velo::Z);
     contenidoPopup = ponerCapa(*capaPopup);
     return contenidoPopup.get();

@@ -44,10 +44,10 @@ void Alertas::capturaCompartir() {
     };
     const std::string texto = Utilidades::obtenerCadenaIdioma("TXT_COMPARTIR_RESULTADO");
     mostrarCargando();
-    llamarPlataforma(*this, {.mensaje = "compartirFBcaptura",
+    llamarPlataforma(*this, {.mensaje = MensajesPlataforma::COMPARTIR_FB_CAPTURA,
                              .valor = engine::ValueMap{{"texto", texto}},
                              .grupo = "PantallaCompartir",
-                             .respuestas = {{"compartidoCorrecto", compartidoCorrecto}}});
+                             .respuestas = {{MensajesPlataforma::COMPARTIDO_CORRECTO, compartidoCorrecto}}});
     Utilidades::trackGoogleAnalytics("COMPARTIR RANKING");
 }
 

@@ -8,6 +8,7 @@
 #include "screens/game/ResultadoSerie.h"
 #include "screens/game/VistaPregunta.h"
 #include "ui/Alertas.h"
+#include "ui/PublicidadCompleta.h"
 
 namespace kwizendor {
 
@@ -66,16 +67,17 @@ protected:
     /// The uses left in this game of wildcard 1, 2 or 3.
     static int& usosDeComodin(DatosPartida& partida, int numero);
 
-    // The full-screen advertisement.
+    // The full-screen advertisement, in the order of networks of the latest game loaded.
 
-    static void precargarPublicidad();
-    /// Shows it now. The platform layer's answer sets `dejamosPulsarPartida`.
-    void ponerPublicidadCompleta();
+    /// Shows it now.
+    void ponerPublicidadCompleta() { publicidad.mostrar(Constantes::ORDEN_PUBLICIDAD); }
     /// Shows it in the next frame.
-    void programarPublicidad();
-    /// The same, with `dejamosPulsarPartida` cleared until it is over.
+    void programarPublicidad() { publicidad.programar(Constantes::ORDEN_PUBLICIDAD); }
+    /// The same, with taps held back until it is over.
     void esperarPublicidad();
-    bool admiteTeclaAtras() const override { return dejamosPulsarPartida; }
+    bool dejamosPulsarPartida() const { return publicidad.dejaPulsar(); }
+    void dejarPulsarPartida() { publicidad.dejarPulsar(); }
+    bool admiteTeclaAtras() const override { return dejamosPulsarPartida(); }
 
     static void irAPrincipal();
 
@@ -93,9 +95,7 @@ protected:
     /// The latest answer took a star from an opponent. The record's stars are up to date in any case.
     bool esRobo = false;
 
-    bool dejamosPulsarPartida = true;
-    /// From the closing of an advertisement until `dejamosPulsarPartida` is set.
-    engine::Seconds pausaTrasPublicidad = 1s;
+    PublicidadCompleta publicidad{*this};
 
 private:
     using Final = void (AlertaPregunta::*)();

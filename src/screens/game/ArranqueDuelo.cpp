@@ -1,6 +1,6 @@
 #include "screens/game/ArranqueDuelo.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "net/HacerPeticion.h"
 #include "net/Usuario.h"
 #include "realtime/ObjPhoton.h"
@@ -148,7 +148,7 @@ void ArranqueDuelo::onAbandonado() {
 
 void ArranqueDuelo::onPerdidoConexion() {
     engine::log("onPerdidoConexion");
-    bridge::send("quitarNotificaciones");
+    MensajesPlataforma::quitarNotificaciones();
     if (peticionEnCurso_ || pantalla_.hayPopupLobby || tiempoReal().tomarUnido())
         fallar(ErrorPeticion::ERROR_CONEXION);
     else

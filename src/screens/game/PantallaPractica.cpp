@@ -24,7 +24,7 @@ bool PantallaPractica::init(const std::string& idioma, int categoria) {
     teclaAtras(irAPrincipal, false);
     engine::pictures().dropUnused();
 
-    pausaTrasPublicidad = 0s;
+    publicidad.cambiarPausa(0s);
     categoria_ = categoria;
     datosPartida = engine::make<DatosPartida>();
     datosPartida->modoJuego = Constantes::PARAM_MODO_PARTIDA_PRACTICA;
@@ -44,7 +44,7 @@ void PantallaPractica::mostrarPreguntas() {
 
 void PantallaPractica::empezarSerie(std::vector<Pregunta> serie) {
     if (mostrarAlertaPregunta(std::move(serie), PREGUNTAS_POR_SERIE))
-        precargarPublicidad();
+        PublicidadCompleta::precargar();
 }
 
 void PantallaPractica::onOcultarPregunta() {

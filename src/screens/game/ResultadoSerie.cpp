@@ -17,17 +17,16 @@ DatosListaJugadas jugadaDe(const Serie& serie, const DatosPartida& partida, cons
 
 DatosListaJugadas resultadoDeRonda(const Serie& serie, const DatosPartida& partida) {
     const bool tresRaya = partida.modoJuego == Constantes::PARAM_MODO_PARTIDA_TRES_RAYA;
-    auto peticion = jugadaDe(serie, partida,
-                             tresRaya ? Constantes::ACCION_MANDAR_RONDA_3R : Constantes::ACCION_MANDAR_RONDA_DUELO_PREG);
+    auto peticion = jugadaDe(
+        serie, partida, tresRaya ? Constantes::ACCION_MANDAR_RONDA_3R : Constantes::ACCION_MANDAR_RONDA_DUELO_PREG);
     peticion.set("ronda", partida.ronda).set("aciertos", serie.aciertos);
     anadirRecuento(peticion, serie.aciertosCat, serie.fallosCat);
     return peticion;
 }
 
 DatosListaJugadas resultadoDeSerieDelTablero(const Serie& serie, const DatosPartida& partida) {
-    auto peticion = jugadaDe(serie, partida,
-                             serie.esReto ? Constantes::ACCION_TOMA_RESPUESTAS_RETO
-                                          : Constantes::ACCION_MANDAR_RONDA_FINAL);
+    auto peticion = jugadaDe(
+        serie, partida, serie.esReto ? Constantes::ACCION_TOMA_RESPUESTAS_RETO : Constantes::ACCION_MANDAR_RONDA_FINAL);
     if (serie.esReto)
         peticion.set("idReto", partida.idReto);
     peticion.set("idioma", partida.idioma);

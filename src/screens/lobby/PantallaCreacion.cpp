@@ -10,7 +10,7 @@ namespace kwizendor {
 
 void PantallaCreacion::initCreacion(Variante variante) {
     Alertas::init();
-    variante_ = std::move(variante);
+    variante_ = variante;
     PublicidadAdmob::quitarPublicidadBanner();
     Utilidades::crearFicheroPlist("img_nueva_partida.plist");
 

@@ -1,6 +1,6 @@
 // What a tap on a row or on one of its icons does, and the requests that follow a confirmation.
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "net/HacerPeticion.h"
 #include "screens/lobby/ModosJuego.h"
 #include "screens/lobby/PantallaPrincipal.h"
@@ -38,10 +38,10 @@ void contarAbandono() {
 } // namespace
 
 void PantallaPrincipal::selectedPartida(const Ref<DatosPartida>& partida) {
-    engine::log("dejamospulsarpartida {}", puedePulsarPartida ? "SI" : "NO");
-    if (!admiteToques() || !puedePulsarPartida || (partida->idPartida < 1 && partida->idTorneo < 1))
+    engine::log("dejamospulsarpartida {}", puedePulsarPartida() ? "SI" : "NO");
+    if (!admiteToques() || !puedePulsarPartida() || (partida->idPartida < 1 && partida->idTorneo < 1))
         return;
-    bridge::send("quitarNotificacionesPartida", engine::ValueMap{{"idPartida", partida->idPartida}});
+    MensajesPlataforma::quitarNotificacionesPartida(partida->idPartida);
     if (partida->idTorneo == 0) {
         abrirPartida(partida);
         return;
@@ -63,7 +63,7 @@ void PantallaPrincipal::abrirPartida(const Ref<DatosPartida>& partida) {
                   Utilidades::obtenerCadenaIdioma("desea_jugar_con", partida->nombreContrincante),
                   "alerta_nueva_partida.png");
     } else if (partida->tipoPendiente == PENDIENTE_NADA) {
-        bridge::send("quitarPublicidadFB");
+        MensajesPlataforma::quitarPublicidadFB();
         if (Escena escena = escenaDePartidaOTutorial(partida)) {
             abriendoPartida = true;
             cambiarEscena(std::move(escena));
@@ -81,7 +81,7 @@ bool PantallaPrincipal::hayMensajesNuevos(const DatosListaJugadas& jugada) {
 }
 
 void PantallaPrincipal::abrirChat(const DatosListaJugadas& jugada) {
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     if (esMultiple(jugada)) {
         BDLocal::setLongForKey(claveDeChatLeido(jugada), jugada.getFechaUltimoChat());
         mostrarChat(0, jugada.getIdPartida());

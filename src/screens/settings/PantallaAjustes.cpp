@@ -1,6 +1,6 @@
 #include "screens/settings/PantallaAjustes.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "engine/Settings.h"
 #include "realtime/ObjPhoton.h"
 #include "screens/settings/PantallaAjustesJuego.h"
@@ -13,7 +13,7 @@ namespace kwizendor {
 namespace {
 
 void salirDeLaCuenta() {
-    bridge::send("logoutFB", engine::ValueMap{{"idUsuario", Jugador::id()}});
+    MensajesPlataforma::logoutFB(Jugador::id());
     // The connection carries the player's name, which the next player must not inherit.
     ObjPhoton::cerrarSesion();
     engine::settings().wipe();

@@ -1,6 +1,6 @@
 #include "screens/settings/PantallaAjustesEstadisticas.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "net/EstadisPartidaActual.h"
 #include "ui/TablaEstadisticas.h"
 
@@ -58,7 +58,7 @@ void PantallaAjustesEstadisticas::ponerCompartir() {
 }
 
 void PantallaAjustesEstadisticas::recibirEstadis(const EstadisPartidaActual& estadis) {
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     auto& tabla = add(engine::make<TablaEstadisticas>());
     tabla.mostrar(estadis);
     tabla.ponerBalance(2, "partidas", estadis.getPartidasGanadas(), estadis.getPartidasPerdidas());

@@ -1,6 +1,6 @@
 #include "screens/settings/PantallaAjustesEstadisticasTorneos.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "net/EstadisTorneo.h"
 #include "screens/settings/PantallaAjustesEstadisticasSelec.h"
 #include "ui/TablaEstadisticas.h"
@@ -33,7 +33,7 @@ void PantallaAjustesEstadisticasTorneos::onCancel() {
 }
 
 void PantallaAjustesEstadisticasTorneos::recibirEstadis(const EstadisTorneo& estadis) {
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     const auto ponerPuestos = [this](float y, std::initializer_list<int> puestos) {
         float x = 190;
         for (const int veces : puestos) {

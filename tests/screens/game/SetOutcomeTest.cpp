@@ -115,9 +115,9 @@ TEST(SetOutcome, ABoardSquareWinsLosesAndStealsStars) {
             continue;
         const auto& peticion = *resultado.peticion;
         EXPECT_EQ(peticion.getTexto("accion"), "toma_jugada");
-        EXPECT_EQ(fmt::format("{}{}{}", peticion.getInt("acertada"), peticion.getInt("estrellita"),
-                              peticion.getInt("robo")),
-                  c.report);
+        EXPECT_EQ(
+            fmt::format("{}{}{}", peticion.getInt("acertada"), peticion.getInt("estrellita"), peticion.getInt("robo")),
+            c.report);
         EXPECT_EQ(peticion.getCasilla(), 15);
         EXPECT_EQ(peticion.getInt("categoria"), CATEGORY);
         EXPECT_EQ(peticion.getInt("idPregunta"), 901);
