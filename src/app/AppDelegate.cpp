@@ -58,7 +58,7 @@ void AppDelegate::alVolverAlFrente() {
 
     if (!BDLocal::getStringForKey(BDLocal::HAY_PETICION).empty()) {
         engine::log("HAY PETICION");
-        cambiarEscena(PantallaPrincipal::createScene(false));
+        cambiarEscena(PantallaPrincipal::createScene());
         return;
     }
 
@@ -70,7 +70,7 @@ void AppDelegate::alVolverAlFrente() {
         pantalla->mirarNotificacion(*escena);
     } else {
         engine::log("No es pantalla base");
-        cambiarEscena(PantallaPrincipal::createScene(false));
+        cambiarEscena(PantallaPrincipal::createScene());
     }
 }
 

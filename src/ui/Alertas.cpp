@@ -75,10 +75,10 @@ void Alertas::ocultarCargando() {
     onOcultarCargando();
 }
 
-Node* Alertas::abrirPopup(std::uint8_t opacidad, bool quitaPublicidadNativa) {
+Node* Alertas::abrirPopup(std::uint8_t opacidad, AlAbrir alAbrir) {
     if (std::exchange(hayPopup, true))
         return nullptr;
-    if (quitaPublicidadNativa)
+    if (alAbrir == AlAbrir::QuitarAnuncio)
         MensajesPlataforma::quitarPublicidadFB();
     capaPopup = add(engine::make<Velo>(opacidad), Velo::Z);
     contenidoPopup = ponerCapa(*capaPopup);

@@ -12,12 +12,12 @@ constexpr std::string_view FICHERO_CAPTURA = "kwizendor_screenshot.png";
 
 } // namespace
 
-void Alertas::compartir(bool quitaBanner) {
+void Alertas::compartir(AlCompartir alCompartir) {
     if (Jugador::idFB().empty()) {
         loginFB();
         return;
     }
-    if (quitaBanner)
+    if (alCompartir == AlCompartir::QuitarBanner)
         PublicidadAdmob::quitarPublicidadBanner();
     capturaCompartir();
 }

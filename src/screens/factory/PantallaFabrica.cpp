@@ -16,8 +16,10 @@ bool PantallaFabrica::init() {
     teclaAtras(volver);
     ponerMarco({"fabrica_preguntas", volver});
     ponerFilas({
-        {"ico_crear_pregunta.png", "sugerir_preguntas", irA<PantallaFabricaSugerirValidar>(Desde::Derecha, false)},
-        {"ico_corregir_pregunta.png", "validar_preguntas", irA<PantallaFabricaSugerirValidar>(Desde::Derecha, true)},
+        {"ico_crear_pregunta.png", "sugerir_preguntas",
+         irA<PantallaFabricaSugerirValidar>(Desde::Derecha, PantallaFabricaSugerirValidar::Tarea::Sugerir)},
+        {"ico_corregir_pregunta.png", "validar_preguntas",
+         irA<PantallaFabricaSugerirValidar>(Desde::Derecha, PantallaFabricaSugerirValidar::Tarea::Validar)},
         {"ico_mis_preguntas.png", "mis_preguntas", irA<PantallaFabricaMisPreg>(Desde::Derecha)},
     });
     return true;

@@ -24,12 +24,13 @@ constexpr Casilla CASILLAS[] = {
 
 } // namespace
 
-Escena PantallaFabricaSugerirValidar::createScene(bool validar) {
-    return crearEscena<PantallaFabricaSugerirValidar>(validar);
+Escena PantallaFabricaSugerirValidar::createScene(Tarea tarea) {
+    return crearEscena<PantallaFabricaSugerirValidar>(tarea);
 }
 
-bool PantallaFabricaSugerirValidar::init(bool validar) {
+bool PantallaFabricaSugerirValidar::init(Tarea tarea) {
     Alertas::init();
+    const bool validar = tarea == Tarea::Validar;
     validar_ = validar;
     PublicidadAdmob::quitarPublicidadBanner();
     Utilidades::crearFicheroPlist("img_tres_raya.plist");

@@ -16,7 +16,7 @@ constexpr int SIN_RESPUESTA = 0;
 } // namespace
 
 void AlertaPregunta::irAPrincipal() {
-    cambiarEscena(PantallaPrincipal::createScene(false));
+    cambiarEscena(PantallaPrincipal::createScene());
 }
 
 bool AlertaPregunta::sePuedeJugar(const Pregunta& pregunta) {

@@ -12,8 +12,8 @@ Escena PantallaComodines::createScene() {
 
 bool PantallaComodines::init() {
     Alertas::init();
-    teclaAtras(irA<PantallaPrincipal>(Desde::Izquierda, false));
-    ponerMarco({.atras = irA<PantallaPrincipal>(Desde::Derecha, false)});
+    teclaAtras(irA<PantallaPrincipal>(Desde::Izquierda));
+    ponerMarco({.atras = irA<PantallaPrincipal>(Desde::Derecha)});
 
     ponerImagen(*this, conTema("panel_comodines.png"), {240, 410});
     ponerComodines(*this, 620);

@@ -11,7 +11,7 @@ namespace kwizendor {
 void PantallaDueloPregBase::iniciarPantalla(std::string_view nombre) {
     Alertas::init();
     Utilidades::trackGoogleAnalytics(nombre);
-    teclaAtras([this] { salir(); }, false);
+    teclaAtras([this] { salir(); }, AlCancelar::DejarBanner);
     engine::pictures().dropUnused();
 }
 

@@ -21,7 +21,7 @@ Escena PantallaPractica::createScene(const std::string& idioma, int categoria) {
 bool PantallaPractica::init(const std::string& idioma, int categoria) {
     Alertas::init();
     PublicidadAdmob::quitarPublicidadBanner();
-    teclaAtras(irAPrincipal, false);
+    teclaAtras(irAPrincipal, AlCancelar::DejarBanner);
     engine::pictures().dropUnused();
 
     publicidad.cambiarPausa(0s);

@@ -14,7 +14,7 @@ void PantallaCreacion::initCreacion(Variante variante) {
     PublicidadAdmob::quitarPublicidadBanner();
     Utilidades::crearFicheroPlist("img_nueva_partida.plist");
 
-    const Accion volver = irA<PantallaPrincipal>(Desde::Izquierda, false);
+    const Accion volver = irA<PantallaPrincipal>(Desde::Izquierda);
     teclaAtras(volver);
     ponerMarco({variante_.titulo, volver, {.anima = false}});
 }
@@ -52,7 +52,7 @@ void PantallaCreacion::crear(const BaseBean& peticion) {
 
 void PantallaCreacion::recibirNuevaPartida(const Partidas& /*respuesta*/) {
     engine::log("creada bien");
-    cambiarEscena(PantallaPrincipal::createScene(false), Desde::Izquierda);
+    cambiarEscena(PantallaPrincipal::createScene(), Desde::Izquierda);
 }
 
 bool PantallaCreacion::contiene(const std::vector<Amigo>& usuarios, const Amigo& usuario) {

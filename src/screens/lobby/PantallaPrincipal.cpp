@@ -83,7 +83,7 @@ void PantallaPrincipal::mostrarPantalla() {
     ponerPestanas();
     ponerFlechas();
     mostrarPestana();
-    teclaAtras(salirDelJuego, false);
+    teclaAtras(salirDelJuego, AlCancelar::DejarBanner);
 
     obtenerListaPartidas();
     mostrarAlertaPopupComodinesRegaloDiario();

@@ -17,7 +17,7 @@ class Pagina;
 class PantallaPrincipal : public Alertas {
 public:
     /// With `tReal` the screen looks for an invitation to a live duel once its lists have loaded.
-    static Escena createScene(bool tReal);
+    static Escena createScene(bool tReal = false);
     bool init(bool paraInvitacion);
 
     // Offered for the platform layer and for a reminder bell; no control leads to them.

@@ -33,7 +33,7 @@ Resultado resultadoDe(const DatosListaJugadas& jugada) {
 
 } // namespace
 
-Escena PantallaTerminadas::createScene(bool /*tReal*/) {
+Escena PantallaTerminadas::createScene() {
     return crearEscena<PantallaTerminadas>();
 }
 

@@ -37,7 +37,8 @@ bool PantallaAjustes::init() {
     ponerFilas({
         {"bt_ajuste_usuario.png", "usuario", irA<PantallaAjustesUsuario>(Desde::Derecha)},
         {"bt_ajuste_juego.png", "juego", irA<PantallaAjustesJuego>(Desde::Derecha)},
-        {"ico_tutoriales.png", "tutoriales", irA<PantallaTutoriales>(Desde::Derecha, true)},
+        {"ico_tutoriales.png", "tutoriales",
+         irA<PantallaTutoriales>(Desde::Derecha, PantallaTutoriales::Version::Completa)},
         {"bt_ajuste_logout.png", salir, salirDeLaCuenta},
     });
     return true;

@@ -53,7 +53,7 @@ void PantallaAjustesEstadisticas::ponerCompartir() {
     Node& firma = ponerImagen(*this, conTema("cabecera.jpg"), {240, 48}).setVisible(false);
     tocarBt(ponerBtCompartir(*this, {240, 140}), [this, &firma] {
         firma.setVisible(true);
-        compartir(true);
+        compartir(AlCompartir::QuitarBanner);
     });
 }
 

@@ -20,7 +20,7 @@ bool PantallaAjustesEstadisticasTorneos::init(int idUsuario) {
     ponerImagen(*this, "torneos_estadis.png", {240, 300});
     ponerTexto(*this, "torneos", Letra::titulo(50), {240, 500}, 1);
     if (!esAmigo)
-        tocarBt(ponerBtCompartir(*this, {240, 80}), [this] { compartir(true); });
+        tocarBt(ponerBtCompartir(*this, {240, 80}), [this] { compartir(AlCompartir::QuitarBanner); });
 
     auto peticion = nuevaPeticion<EstadisTorneo>(Constantes::ACCION_OBTENER_ESTADIS_TORNEOS);
     peticion.setIdUsuario(idUsuario);

@@ -18,7 +18,7 @@ bool PantallaRankingSelec::init() {
     std::vector<Fila> filas;
     for (const DatosModoRanking& ranking : MODOS_RANKING)
         filas.push_back({ranking.icono, ranking.titulo, irA<PantallaRanking>(Desde::Derecha, ranking.modo)});
-    ponerFilas(filas, {.barra = "sec_reja_90.png", .y = 685, .paso = 90});
+    ponerFilas(filas, Filas::estrechas());
     return true;
 }
 
