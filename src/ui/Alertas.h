@@ -95,6 +95,11 @@ public:
     NodosMarco ponerMarco(const Marco& marco) { return ponerMarco(*this, marco); }
     /// Inside a popup, the back button is one of the popup's buttons.
     NodosMarco ponerMarco(Node& padre, const Marco& marco);
+    /// A screen's frame, whose back key does what its back button does.
+    NodosMarco ponerMarcoYTecla(const Marco& marco) {
+        teclaAtras(marco.atras);
+        return ponerMarco(marco);
+    }
     /// Gives the height at which a row after the last would stand, for what follows the menu.
     float ponerFilas(const std::vector<Fila>& filas, const Filas& forma = {});
     /// Binds a button of the screen, which is idle unless `admiteToques`.

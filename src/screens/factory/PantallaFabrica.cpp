@@ -12,9 +12,7 @@ Escena PantallaFabrica::createScene() {
 
 bool PantallaFabrica::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({"fabrica_preguntas", volver});
+    ponerMarcoYTecla({"fabrica_preguntas", irA<PantallaMenu>(Desde::Izquierda)});
     ponerFilas({
         {"ico_crear_pregunta.png", "sugerir_preguntas",
          irA<PantallaFabricaSugerirValidar>(Desde::Derecha, PantallaFabricaSugerirValidar::Tarea::Sugerir)},

@@ -14,9 +14,7 @@ void PantallaCreacion::initCreacion(Variante variante) {
     PublicidadAdmob::quitarPublicidadBanner();
     Utilidades::crearFicheroPlist("img_nueva_partida.plist");
 
-    const Accion volver = irA<PantallaPrincipal>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({variante_.titulo, volver, {.anima = false}});
+    ponerMarcoYTecla({variante_.titulo, irA<PantallaPrincipal>(Desde::Izquierda), {.anima = false}});
 }
 
 bool PantallaCreacion::admiteToques() const {

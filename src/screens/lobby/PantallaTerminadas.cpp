@@ -39,12 +39,10 @@ Escena PantallaTerminadas::createScene() {
 
 bool PantallaTerminadas::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
-    teclaAtras(volver);
     PublicidadAdmob::ponerPublicidadBanner();
     PublicidadAdmob::bajarPublicidadBanner();
 
-    ponerMarco({.atras = volver, .toque = {.anima = false}});
+    ponerMarcoYTecla({.atras = irA<PantallaMenu>(Desde::Izquierda), .toque = {.anima = false}});
     ponerPie(*this);
     btEliminarTodas = ponerImagen(*this, "ico_eliminar_todas_partidas.png", {440, 764}, 1);
     tocarBt(btEliminarTodas->setScale(1.5F),

@@ -30,9 +30,7 @@ Escena PantallaAjustes::createScene() {
 
 bool PantallaAjustes::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({"ajustes", volver});
+    ponerMarcoYTecla({"ajustes", irA<PantallaMenu>(Desde::Izquierda)});
     const std::string salir = Utilidades::obtenerCadenaIdioma("salir_de_la_cuenta", Jugador::nombre());
     ponerFilas({
         {"bt_ajuste_usuario.png", "usuario", irA<PantallaAjustesUsuario>(Desde::Derecha)},

@@ -47,9 +47,7 @@ Escena PantallaAjustesJuego::createScene() {
 
 bool PantallaAjustesJuego::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaAjustes>(Desde::Izquierda);
-    teclaAtras(volver);
-    const NodosMarco marco = ponerMarco({"juego", volver});
+    const NodosMarco marco = ponerMarcoYTecla({"juego", irA<PantallaAjustes>(Desde::Izquierda)});
     ponerImagen(*this, "sec_reja_5_jug.png", {240, 420}).setScale({1, 2.8F});
     ponerPreferencias(marco);
     ponerNotificaciones();

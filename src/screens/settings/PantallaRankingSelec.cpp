@@ -11,9 +11,7 @@ Escena PantallaRankingSelec::createScene() {
 
 bool PantallaRankingSelec::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({"ranking", volver});
+    ponerMarcoYTecla({"ranking", irA<PantallaMenu>(Desde::Izquierda)});
 
     std::vector<Fila> filas;
     for (const DatosModoRanking& ranking : MODOS_RANKING)
