@@ -46,6 +46,7 @@ public:
 
         const std::scoped_lock lock(mutex_);
         world_.now = std::chrono::floor<std::chrono::seconds>(clock_());
+        world_.actor = NOBODY;
         Token token;
         User caller;
         std::string answer;
@@ -55,6 +56,7 @@ public:
                 if (action.access != Access::Anyone) {
                     token = Token::parse(request.has("token") ? request.text("token") : "");
                     caller = authenticate(action, request, token);
+                    world_.actor = caller.id;
                 }
                 return answersOnce(action.access) ? runOnce(action, request, caller, token, digestOf(body))
                                                   : run(action, request, caller, token);

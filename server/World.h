@@ -7,6 +7,7 @@
 #include "server/rules/Random.h"
 #include "server/store/Database.h"
 #include "server/store/GameStore.h"
+#include "server/store/NoticeStore.h"
 #include "server/store/QuestionBank.h"
 #include "server/store/SocialStore.h"
 #include "server/store/StatisticsStore.h"
@@ -23,7 +24,8 @@ struct World {
           database(options.databasePath), questions(options.questionsFolder, database, suggestions, questionRandom) {}
 
     const std::chrono::seconds houseDelay;
-    Time now; ///< Stands still during a request.
+    Time now;              ///< Stands still during a request.
+    UserId actor = NOBODY; ///< Who sent the request, once known; nobody while the server catches up on its own.
     Random random;
     Random questionRandom; ///< Apart, so that asking for questions does not change how a seeded game goes.
     Passwords passwords;
@@ -33,6 +35,7 @@ struct World {
     GameStore games{database};
     TournamentStore tournaments{database};
     SocialStore social{database};
+    NoticeStore notices{database};
     StatisticsStore statistics{database};
     SuggestionStore suggestions{database};
     QuestionBank questions;
