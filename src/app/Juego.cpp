@@ -80,7 +80,9 @@ void jugar(const Opciones& opciones) {
     engine::Stage escenario(TAMANO_DISENO);
 
     const auto avanzar = [&](engine::Seconds tiempo) {
-        if (!escenario.isPaused())
+        if (escenario.isPaused())
+            http.deliverInBackground();
+        else
             http.deliver();
         escenario.advance(tiempo);
     };

@@ -54,6 +54,8 @@ public:
     void enqueue(engine::HttpRequest request, engine::HttpReceiver receiver) override;
     void sendNow(engine::HttpRequest request, engine::HttpReceiver receiver) override;
     void deliver() override;
+    /// The test's game is never in the background.
+    void deliverInBackground() override { deliver(); }
 
 private:
     struct Rule {
