@@ -1,7 +1,7 @@
 #include "support/TestApp.h"
 
 #include "app/AppDelegate.h"
-#include "app/NotificacionPendiente.h"
+#include "app/AvisosNuevos.h"
 #include "core/Diccionario.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
@@ -75,7 +75,7 @@ struct TestApp::World {
     server::GameServer server;
     std::optional<server::Relay> relay{std::in_place};
     TestNetwork network{line()};
-    TestHost host{buscarNotificacionPendiente};
+    TestHost host{{.notices = buscarAvisosNuevos}};
 };
 
 struct TestApp::Process {
