@@ -51,8 +51,8 @@ public:
     virtual void sendNow(HttpRequest request, HttpReceiver receiver) = 0;
     /// Hands over the responses that have arrived, each in its turn.
     virtual void deliver() = 0;
-    /// Likewise, but only to the receivers that are told in the background.
-    virtual void deliverInBackground() = 0;
+    /// Likewise, but only to the receivers that are told in the background. A client without a background has none.
+    virtual void deliverInBackground() {}
 };
 
 inline Http& http() {

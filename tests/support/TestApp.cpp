@@ -157,7 +157,9 @@ void TestApp::open(Escena scene) {
 
 void TestApp::step() {
     world_->now += std::chrono::round<std::chrono::milliseconds>(FRAME);
-    if (!engine::stage().isPaused())
+    if (engine::stage().isPaused())
+        network().deliverInBackground();
+    else
         network().deliver();
     if (const ObjPhoton* connection = ObjPhoton::getInstance())
         connection->listener->getClient().awaitReplies();

@@ -71,11 +71,27 @@ void TestNetwork::sendNow(engine::HttpRequest request, engine::HttpReceiver rece
 void TestNetwork::deliver() {
     if (held_)
         return;
-    for (const Pending& pending : std::exchange(queue_, {})) {
-        const std::string body = pending.body ? transfer(*pending.body) : "";
-        pending.receiver(body.empty() ? engine::HttpResponse{.error = "no connection"}
-                                      : engine::HttpResponse{.succeeded = true, .status = 200, .body = body});
-    }
+    for (const Pending& pending : std::exchange(queue_, {}))
+        respond(pending);
+}
+
+void TestNetwork::deliverInBackground() {
+    if (held_)
+        return;
+    std::deque<Pending> due;
+    std::erase_if(queue_, [&](Pending& pending) {
+        if (pending.receiver.inBackground)
+            due.push_back(std::move(pending));
+        return pending.receiver.inBackground;
+    });
+    for (const Pending& pending : due)
+        respond(pending);
+}
+
+void TestNetwork::respond(const Pending& pending) {
+    const std::string body = pending.body ? transfer(*pending.body) : "";
+    pending.receiver(body.empty() ? engine::HttpResponse{.error = "no connection"}
+                                  : engine::HttpResponse{.succeeded = true, .status = 200, .body = body});
 }
 
 std::string TestNetwork::transfer(const std::string& body) {

@@ -54,8 +54,7 @@ public:
     void enqueue(engine::HttpRequest request, engine::HttpReceiver receiver) override;
     void sendNow(engine::HttpRequest request, engine::HttpReceiver receiver) override;
     void deliver() override;
-    /// The test's game is never in the background.
-    void deliverInBackground() override { deliver(); }
+    void deliverInBackground() override;
 
 private:
     struct Rule {
@@ -69,6 +68,7 @@ private:
     };
 
     std::string transfer(const std::string& body);
+    void respond(const Pending& pending);
 
     Server server_;
     std::vector<Rule> rules_;
