@@ -96,6 +96,12 @@ void DesktopHost::receive(const std::string& name, const Value& value) {
         bridge().reply(name, ValueMap{{"locale", engine::device().country()}, {"UID", deviceIdentifier()}});
     if (name.starts_with("grabarPrefs"))
         changePreferences(name, value);
+    if (name == "quitarNotificaciones")
+        withdrawShown([](const Value&) { return true; });
+    if (name == "quitarNotificacionesPartida")
+        withdrawShown([game = value["idPartida"].asText()](const Value& notice) {
+            return notice["ID_PARTIDA"].asText() == game;
+        });
     if (name == "logoutFB") {
         // The next player starts with the first-run settings.
         preferences_ = {};
@@ -159,7 +165,7 @@ void DesktopHost::show(const Value& notice) {
     if (!notifications_)
         return;
     const std::string key = keyOf(notice, preferences_.grouped);
-    shown_[key] = notice.asMap();
+    shown_[key] = notice;
     notifications_->show(
         key, {.summary = notice["titulo"].asText(), .body = notice["texto"].asText(), .sound = preferences_.sound});
 }
@@ -168,7 +174,7 @@ void DesktopHost::open(const std::string& key) {
     const auto notice = shown_.find(key);
     if (notice == shown_.end())
         return;
-    clicked_ = std::move(notice->second);
+    clicked_ = notice->second.asMap();
     shown_.erase(notice);
     if (desktop_.bringToFront)
         desktop_.bringToFront();
@@ -201,10 +207,17 @@ void DesktopHost::changePreferences(const std::string& name, const Value& value)
         preferences_.grouped = isOn(value, "agrupar");
 }
 
+void DesktopHost::withdrawShown(const std::function<bool(const Value&)>& about) {
+    std::erase_if(shown_, [&](const auto& entry) {
+        const bool withdrawn = about(entry.second);
+        if (withdrawn && notifications_)
+            notifications_->withdraw(entry.first);
+        return withdrawn;
+    });
+}
+
 void DesktopHost::forgetNotices() {
-    if (notifications_)
-        notifications_->withdrawAll();
-    shown_.clear();
+    withdrawShown([](const Value&) { return true; });
     clicked_.reset();
     invitation_.reset();
 }

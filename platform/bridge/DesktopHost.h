@@ -56,6 +56,8 @@ private:
     void show(const engine::Value& notice);
     void open(const std::string& key);
     void changePreferences(const std::string& name, const engine::Value& value);
+    /// Takes the notifications about such notices off the desktop.
+    void withdrawShown(const std::function<bool(const engine::Value&)>& about);
     void forgetNotices();
     /// The notification clicked, or else a live invitation not yet over; null for none.
     engine::Value takePending();
@@ -67,7 +69,7 @@ private:
     bool asking_ = false;
     /// Answers the game's question for the pending notification once the server has answered, or gives up.
     std::function<void(const engine::Value&)> waiting_;
-    std::map<std::string, engine::ValueMap> shown_;
+    std::map<std::string, engine::Value> shown_;
     std::optional<engine::ValueMap> clicked_;
     std::optional<engine::ValueMap> invitation_;
     engine::Clock::TimePoint invitationEnds_;

@@ -80,7 +80,8 @@ struct DesktopNotifications::Service {
     ~Service() {
         if (connection) {
             // A click on a notification left behind would lead nowhere.
-            withdrawAll();
+            for (auto& [key, slot] : slots)
+                withdraw(slot);
             ++outstanding;
             g_dbus_connection_flush(connection.get(), nullptr, flushed, this);
             for (const guint subscription : subscriptions)
@@ -103,13 +104,11 @@ struct DesktopNotifications::Service {
             send(key, slot);
     }
 
-    void withdrawAll() {
-        for (auto& [key, slot] : slots) {
-            slot.next.reset();
-            slot.voidOnAnswer = slot.sending;
-            if (slot.id != 0)
-                close(std::exchange(slot.id, 0));
-        }
+    void withdraw(Slot& slot) const {
+        slot.next.reset();
+        slot.voidOnAnswer = slot.sending;
+        if (slot.id != 0)
+            close(std::exchange(slot.id, 0));
     }
 
     void connect() {
@@ -271,8 +270,9 @@ void DesktopNotifications::show(const std::string& key, const Notification& noti
     service_->show(key, notification);
 }
 
-void DesktopNotifications::withdrawAll() {
-    service_->withdrawAll();
+void DesktopNotifications::withdraw(const std::string& key) {
+    if (const auto slot = service_->slots.find(key); slot != service_->slots.end())
+        service_->withdraw(slot->second);
 }
 
 void DesktopNotifications::poll() {

@@ -37,8 +37,8 @@ public:
 
     /// Replaces the notification shown under the same key, if it is still there.
     void show(const std::string& key, const Notification& notification);
-    /// Takes every notification shown so far off the desktop.
-    void withdrawAll();
+    /// Takes the notification shown under that key off the desktop.
+    void withdraw(const std::string& key);
     /// Handles what the service has answered or announced. Call it often; it never waits.
     void poll();
 

@@ -35,9 +35,12 @@ void Window::run(const Callbacks& callbacks) {
     while (open_ && !stage().hasQuit()) {
         const Instant now = steady_clock::now();
         callbacks.frame(std::min<Seconds>(now - std::exchange(last, now), LONGEST_FRAME));
-        // A minimised window is back with the restore's event.
-        if (std::exchange(frontWanted_, false) && !minimised_ && callbacks.foreground)
-            callbacks.foreground();
+        // Without a window manager a restored window reports nothing, and with one the report comes later, if at all.
+        if (std::exchange(frontWanted_, false)) {
+            minimised_ = false;
+            if (callbacks.foreground)
+                callbacks.foreground();
+        }
         desktop_->input.followFocus(desktop_->screen.stageToWindow());
         if (!minimised_ && stage().takeNeedsDrawing()) {
             desktop_->screen.present();

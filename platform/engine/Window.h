@@ -35,8 +35,8 @@ public:
     /// Returns when the window is closed, on SIGINT or SIGTERM, or after `close`. Draws only after a change.
     void run(const Callbacks& callbacks);
     void close() { open_ = false; }
-    /// Restores and raises the window, as a click on a notification does. The foreground callback follows once,
-    /// when the window comes back or, when it was not minimised, at once.
+    /// Restores and raises the window, as a click on a notification does. The foreground callback follows once, at
+    /// the end of the frame, whether or not the window was minimised.
     void bringToFront();
 
 private:
