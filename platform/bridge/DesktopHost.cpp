@@ -62,7 +62,6 @@ std::string deviceIdentifier() {
     return identifier;
 }
 
-
 bool isOn(const Value& value, const char* member) {
     return value[member].asText() == "1";
 }

@@ -167,9 +167,9 @@ struct DesktopNotifications::Service {
 
         ++outstanding;
         g_dbus_connection_call(connection.get(), SERVICE, PATH, INTERFACE, "Notify",
-                               g_variant_new("(susssasa{sv}i)", options.appName.c_str(), slot.id,
-                                             options.icon.c_str(), notification.summary.c_str(),
-                                             notification.body.c_str(), &actions, &hints, SERVICE_DEFAULT_TIMEOUT),
+                               g_variant_new("(susssasa{sv}i)", options.appName.c_str(), slot.id, options.icon.c_str(),
+                                             notification.summary.c_str(), notification.body.c_str(), &actions, &hints,
+                                             SERVICE_DEFAULT_TIMEOUT),
                                G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, CALL_TIMEOUT_MS, cancellable.get(),
                                notified, std::make_unique<NotifyCall>(NotifyCall{this, key}).release());
     }
@@ -205,8 +205,9 @@ struct DesktopNotifications::Service {
     }
 
     void close(guint32 id) const {
-        g_dbus_connection_call(connection.get(), SERVICE, PATH, INTERFACE, "CloseNotification", g_variant_new("(u)", id),
-                               nullptr, G_DBUS_CALL_FLAGS_NONE, CALL_TIMEOUT_MS, nullptr, nullptr, nullptr);
+        g_dbus_connection_call(connection.get(), SERVICE, PATH, INTERFACE, "CloseNotification",
+                               g_variant_new("(u)", id), nullptr, G_DBUS_CALL_FLAGS_NONE, CALL_TIMEOUT_MS, nullptr,
+                               nullptr, nullptr);
     }
 
     std::optional<std::string> keyOf(guint32 id) const {

@@ -10,8 +10,8 @@ struct Wording {
 
 /// How the client tells the kinds apart.
 constexpr std::array WORDINGS{
-    Wording{NoticeKind::NewGame, "partida_nueva"}, Wording{NoticeKind::Turn, "turno"},
-    Wording{NoticeKind::Challenge, "reto"},        Wording{NoticeKind::LiveDuel, "duelo_real"},
+    Wording{NoticeKind::NewGame, "partida_nueva"},  Wording{NoticeKind::Turn, "turno"},
+    Wording{NoticeKind::Challenge, "reto"},         Wording{NoticeKind::LiveDuel, "duelo_real"},
     Wording{NoticeKind::TournamentMatch, "torneo"},
 };
 

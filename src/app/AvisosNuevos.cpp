@@ -26,8 +26,10 @@ struct Redaccion {
 
 /// The server's kinds of notice, and the text of each; "%s" is the other player's name.
 constexpr std::array REDACCIONES{
-    Redaccion{"partida_nueva", "aviso_partida_nueva"}, Redaccion{"turno", "aviso_turno"},
-    Redaccion{"reto", "aviso_reto"},                   Redaccion{"duelo_real", "invitado_partida_tr"},
+    Redaccion{"partida_nueva", "aviso_partida_nueva"},
+    Redaccion{"turno", "aviso_turno"},
+    Redaccion{"reto", "aviso_reto"},
+    Redaccion{"duelo_real", "invitado_partida_tr"},
     Redaccion{"torneo", "aviso_torneo"},
 };
 
@@ -82,14 +84,15 @@ void buscarAvisosNuevos(std::function<void(engine::Value)> responder) {
         return;
     }
     // Quietly, and apart from the screens' queue: the answer may come while the window is minimised.
-    engine::http().sendNow({.url = Constantes::SERVER,
-                            .body = nuevaPeticion<BaseBean>("mirar_notificacion").serialize(),
-                            .connectTimeout = ESPERA_CONEXION,
-                            .readTimeout = ESPERA_LECTURA},
-                           {.owner = engine::Lifetime::forever(),
-                            .callback = [responder = std::move(responder)](
-                                            const engine::HttpResponse& respuesta) { responder(leerAvisos(respuesta)); },
-                            .inBackground = true});
+    engine::http().sendNow(
+        {.url = Constantes::SERVER,
+         .body = nuevaPeticion<BaseBean>("mirar_notificacion").serialize(),
+         .connectTimeout = ESPERA_CONEXION,
+         .readTimeout = ESPERA_LECTURA},
+        {.owner = engine::Lifetime::forever(),
+         .callback = [responder = std::move(responder)](
+                         const engine::HttpResponse& respuesta) { responder(leerAvisos(respuesta)); },
+         .inBackground = true});
 }
 
 } // namespace kwizendor

@@ -61,10 +61,11 @@ private:
 bridge::DesktopHost::Desktop escritorio(const engine::Files& ficheros, engine::Window& ventana) {
     const std::string icono = ficheros.find(ICONO).value_or("");
     return {.notices = buscarAvisosNuevos,
-            .notifications = bridge::DesktopNotifications::Options{
-                .appName = "Kwizendor",
-                .icon = icono.empty() ? icono : std::filesystem::absolute(icono).string(),
-                .desktopEntry = "kwizendor"},
+            .notifications =
+                bridge::DesktopNotifications::Options{.appName = "Kwizendor",
+                                                      .icon = icono.empty() ? icono
+                                                                            : std::filesystem::absolute(icono).string(),
+                                                      .desktopEntry = "kwizendor"},
             .bringToFront = [&ventana] { ventana.bringToFront(); }};
 }
 

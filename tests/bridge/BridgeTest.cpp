@@ -126,7 +126,8 @@ TEST_F(DesktopHostTest, TellsTheCountryAndAnIdentifierThatLastsAsLongAsItsFile) 
 }
 
 TEST_F(DesktopHostTest, PassesOnALiveInvitationWithinItsMinuteAndNoOtherNotice) {
-    const Value invitation = ValueMap{{"PARTIDA_REAL", 1}, {"ID_JUGADOR", "7"}, {"titulo", "Kwizendor"}, {"texto", "Ana"}};
+    const Value invitation =
+        ValueMap{{"PARTIDA_REAL", 1}, {"ID_JUGADOR", "7"}, {"titulo", "Kwizendor"}, {"texto", "Ana"}};
     const Value routed = ValueMap{{"PARTIDA_REAL", 1}, {"ID_JUGADOR", "7"}};
     const Value turn = ValueMap{{"PANTALLA_NOTIFICACION", "TABLERO"}, {"ID_PARTIDA", "4"}, {"PARTIDA_REAL", 0}};
     const std::vector<std::pair<Value, Value>> cases{

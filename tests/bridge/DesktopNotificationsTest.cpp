@@ -19,10 +19,9 @@ using namespace std::chrono_literals;
 using engine::Value;
 using engine::ValueList;
 using engine::ValueMap;
-using testing::ElementsAre;
-using testing::IsEmpty;
 using support::PrivateBus;
 using support::ScriptedNotificationService;
+using testing::ElementsAre;
 
 constexpr auto PATIENCE = 5s;
 
@@ -112,8 +111,8 @@ TEST_F(DesktopNotificationsTest, EachGamesNoticeReplacesItsOwnAndGoesWithItsGame
     ASSERT_TRUE(until([&] { return raised == 1; }));
     bridge::send("mirarNotificacion");
     ASSERT_TRUE(until([&] { return !routed.empty(); }));
-    EXPECT_THAT(routed, ElementsAre(ValueMap{{"PANTALLA_NOTIFICACION", "TABLERO"}, {"ID_PARTIDA", "4"},
-                                             {"PARTIDA_REAL", 0}}));
+    EXPECT_THAT(routed,
+                ElementsAre(ValueMap{{"PANTALLA_NOTIFICACION", "TABLERO"}, {"ID_PARTIDA", "4"}, {"PARTIDA_REAL", 0}}));
     EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith("The desktop"))));
 }
 
@@ -124,9 +123,8 @@ TEST_F(DesktopNotificationsTest, TheSwitchesChooseSoundAndGroupingAndTurnedOffWi
     ASSERT_TRUE(until([&] { return service->shown.size() == 1; }));
     serverSends({notice("", "Ben challenges you to a live duel.", 1)});
     ASSERT_TRUE(until([&] { return service->shown.size() == 2; }));
-    EXPECT_THAT(texts(), ElementsAre("Your turn against Ana.",
-                                     "Ben challenges you to a live duel. replacing " +
-                                         std::to_string(service->shown[0].id)));
+    EXPECT_THAT(texts(), ElementsAre("Your turn against Ana.", "Ben challenges you to a live duel. replacing " +
+                                                                   std::to_string(service->shown[0].id)));
     EXPECT_FALSE(service->shown[1].sound);
     EXPECT_TRUE(service->shown[1].silent);
 

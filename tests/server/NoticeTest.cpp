@@ -14,9 +14,10 @@ protected:
     static Texts notices(Player& player) {
         Texts seen;
         for (const Json& notice : player.send("mirar_notificacion")["notificaciones"].items())
-            seen.push_back(fmt::format("{} {} {} {} {} {}", notice["tipo"].text(), notice["PANTALLA_NOTIFICACION"].text(),
-                                       notice["ID_PARTIDA"].text(), notice["ID_TORNEO"].text(),
-                                       notice["PARTIDA_REAL"].number(), notice["nombre"].text()));
+            seen.push_back(fmt::format("{} {} {} {} {} {}", notice["tipo"].text(),
+                                       notice["PANTALLA_NOTIFICACION"].text(), notice["ID_PARTIDA"].text(),
+                                       notice["ID_TORNEO"].text(), notice["PARTIDA_REAL"].number(),
+                                       notice["nombre"].text()));
         return seen;
     }
 
@@ -52,7 +53,9 @@ TEST_F(NoticeTest, EachModeAnnouncesItsInvitationAndTurnsToTheOtherPlayerOnly) {
     const std::vector<Case> cases{
         {"partida_usuario", "TABLERO", [&](int game) { ana.send("toma_jugada", move(game)); }},
         {"crear_partida_duelo_preg", "DUELO",
-         [&](int game) { ana.send("mandar_ronda_duelo_preg", {{"idPartida", game}, {"ronda", 1}, {"aciertos", 3}}); }},
+         [&](int game) {
+             ana.send("mandar_ronda_duelo_preg", {{"idPartida", game}, {"ronda", 1}, {"aciertos", 3}});
+         }},
     };
     for (const Case& mode : cases) {
         const int game = ben.send(mode.create, {{"idJugador2", ana.id}, {"idioma", "en"}})["idPartida"].number();
@@ -124,7 +127,8 @@ TEST_F(NoticeTest, AFileOfTheFirstServerKeepsItsPlayersAndGetsNotices) {
     Player eva(onDisk, "Eva");
     server.reset();
     Database older(path);
-    for (const char* undo : {"DROP TABLE notices", "CREATE TABLE invitations (user INTEGER)", "PRAGMA user_version = 1"})
+    for (const char* undo :
+         {"DROP TABLE notices", "CREATE TABLE invitations (user INTEGER)", "PRAGMA user_version = 1"})
         older.execute(undo);
 
     open();

@@ -80,9 +80,10 @@ void TestNetwork::deliverInBackground() {
         return;
     std::deque<Pending> due;
     std::erase_if(queue_, [&](Pending& pending) {
-        if (pending.receiver.inBackground)
+        const bool awake = pending.receiver.inBackground;
+        if (awake)
             due.push_back(std::move(pending));
-        return pending.receiver.inBackground;
+        return awake;
     });
     for (const Pending& pending : due)
         respond(pending);

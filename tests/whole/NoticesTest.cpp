@@ -37,12 +37,12 @@ TEST(Notices, SpeakThePlayersLanguageAndNameTheScreenToOpen) {
         const engine::Value notices = newNotices(app);
         ASSERT_EQ(notices.asList().size(), 1U) << words;
         EXPECT_EQ(notices.asList()[0], (engine::ValueMap{{"PANTALLA_NOTIFICACION", "TABLERO"},
-                                                {"ID_PARTIDA", std::to_string(game.id())},
-                                                {"ID_TORNEO", ""},
-                                                {"PARTIDA_REAL", 0},
-                                                {"ID_JUGADOR", std::to_string(rival.id())},
-                                                {"titulo", "Kwizendor"},
-                                                {"texto", words}}));
+                                                         {"ID_PARTIDA", std::to_string(game.id())},
+                                                         {"ID_TORNEO", ""},
+                                                         {"PARTIDA_REAL", 0},
+                                                         {"ID_JUGADOR", std::to_string(rival.id())},
+                                                         {"titulo", "Kwizendor"},
+                                                         {"texto", words}}));
     }
 }
 

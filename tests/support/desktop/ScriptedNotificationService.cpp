@@ -37,10 +37,9 @@ ScriptedNotificationService::ScriptedNotificationService(const std::string& busA
     static const GDBusInterfaceVTable CALLS{called, nullptr, nullptr, {}};
     g_dbus_connection_register_object(connection_, PATH, node->interfaces[0], &CALLS, this, nullptr, nullptr);
     g_dbus_node_info_unref(node);
-    GVariant* owned = g_dbus_connection_call_sync(connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                  "org.freedesktop.DBus", "RequestName",
-                                                  g_variant_new("(su)", INTERFACE, 0U), nullptr,
-                                                  G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+    GVariant* owned = g_dbus_connection_call_sync(
+        connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+        g_variant_new("(su)", INTERFACE, 0U), nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
     if (!owned)
         throw std::runtime_error("cannot take the notification service's name");
     g_variant_unref(owned);
@@ -57,8 +56,8 @@ void ScriptedNotificationService::click(guint32 id) const {
 }
 
 void ScriptedNotificationService::called(GDBusConnection*, const gchar*, const gchar*, const gchar*,
-                                         const gchar* method, GVariant* parameters,
-                                         GDBusMethodInvocation* invocation, gpointer data) {
+                                         const gchar* method, GVariant* parameters, GDBusMethodInvocation* invocation,
+                                         gpointer data) {
     auto& service = *static_cast<ScriptedNotificationService*>(data);
     if (std::string_view(method) == "CloseNotification") {
         guint32 id = 0;
