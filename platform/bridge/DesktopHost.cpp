@@ -125,13 +125,18 @@ void DesktopHost::answerNotification() {
         return;
     }
     // The server may have something newer: ask it first, and answer in any case.
-    waiting_ = [answered = std::make_shared<bool>(false)](const Value& notification) {
-        if (!std::exchange(*answered, true))
-            bridge().reply("recibirNotificacion", notification);
-    };
+    waiting_ = true;
     if (engine::Node* scene = engine::stage().scene())
-        scene->after(NOTIFICATION_PATIENCE, [answer = waiting_] { answer({}); });
+        scene->after(NOTIFICATION_PATIENCE, [this, alive = std::weak_ptr(alive_)] {
+            if (!alive.expired())
+                answerWaiting({});
+        });
     askForNotices();
+}
+
+void DesktopHost::answerWaiting(const Value& notification) {
+    if (std::exchange(waiting_, false))
+        bridge().reply("recibirNotificacion", notification);
 }
 
 void DesktopHost::askForNotices() {
@@ -153,7 +158,7 @@ void DesktopHost::receiveNotices(const Value& notices) {
             if (notice.isMap())
                 show(notice);
     if (waiting_)
-        std::exchange(waiting_, {})(takePending());
+        answerWaiting(takePending());
 }
 
 void DesktopHost::show(const Value& notice) {

@@ -51,6 +51,7 @@ public:
 
 private:
     void answerNotification();
+    void answerWaiting(const engine::Value& notification);
     void askForNotices();
     void receiveNotices(const engine::Value& notices);
     void show(const engine::Value& notice);
@@ -67,8 +68,8 @@ private:
     Preferences preferences_;
     engine::Seconds untilAsking_{0};
     bool asking_ = false;
-    /// Answers the game's question for the pending notification once the server has answered, or gives up.
-    std::function<void(const engine::Value&)> waiting_;
+    /// The game waits for the pending notification until the server answers, or for a few seconds at most.
+    bool waiting_ = false;
     std::map<std::string, engine::Value> shown_;
     std::optional<engine::ValueMap> clicked_;
     std::optional<engine::ValueMap> invitation_;

@@ -150,11 +150,15 @@ TEST_F(DesktopHostTest, PassesOnALiveInvitationWithinItsMinuteAndNoOtherNotice) 
     }
 }
 
-TEST_F(DesktopHostTest, ASilentOrMissingSourceMeansNoNotification) {
+TEST_F(DesktopHostTest, ASilentOrMissingSourceMeansNoNotificationForNow) {
     ask("mirarNotificacion", "recibirNotificacion");
     stage.advance(5s);
     notify(ValueList{ValueMap{{"PARTIDA_REAL", 1}}});
     EXPECT_THAT(repliesOfNextFrame(), ElementsAre(Value()));
+    // What came too late is there for the next question.
+    ask("mirarNotificacion", "recibirNotificacion");
+    notify(ValueList{});
+    EXPECT_THAT(repliesOfNextFrame(), ElementsAre(ValueMap{{"PARTIDA_REAL", 1}}));
 
     DesktopHost().receive("mirarNotificacion", {});
     EXPECT_THAT(repliesOfNextFrame(), ElementsAre(Value()));
