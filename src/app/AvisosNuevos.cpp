@@ -86,7 +86,7 @@ void buscarAvisosNuevos(std::function<void(engine::Value)> responder) {
     // Quietly, and apart from the screens' queue: the answer may come while the window is minimised.
     engine::http().sendNow(
         {.url = Constantes::SERVER,
-         .body = nuevaPeticion<BaseBean>("mirar_notificacion").serialize(),
+         .body = nuevaPeticion<BaseBean>(Constantes::ACCION_MIRAR_NOTIFICACION).serialize(),
          .connectTimeout = ESPERA_CONEXION,
          .readTimeout = ESPERA_LECTURA},
         {.owner = engine::Lifetime::forever(),

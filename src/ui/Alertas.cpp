@@ -86,7 +86,11 @@ Node* Alertas::abrirPopup(std::uint8_t opacidad, bool quitaPublicidadNativa) {
 }
 
 void Alertas::tocarBtPopup(Node& boton, Accion accion) {
-    alTocar(boton, std::move(accion), {.anima = false, .si = [this] { return !hayCargando && !seCierraPopup(); }});
+    const auto admite = [this] {
+        engine::log("hayPopupMeMolesta {} hayCargando {}", hayPopupMeMolesta ? "SI" : "NO", hayCargando ? "SI" : "NO");
+        return !hayCargando && !seCierraPopup();
+    };
+    alTocar(boton, std::move(accion), {.anima = false, .si = admite});
 }
 
 void Alertas::tocarBtPopup(Node& boton, TipoOcultarAlerta cierre) {
@@ -105,6 +109,7 @@ void Alertas::cerrarPopup(TipoOcultarAlerta cierre) {
 
 void Alertas::descartarPopup() {
     hayPopup = false;
+    hayPopupMeMolesta = false;
     contenidoPopup = nullptr;
     if (capaPopup)
         std::exchange(capaPopup, nullptr)->detach();
@@ -112,6 +117,9 @@ void Alertas::descartarPopup() {
 
 void Alertas::ocultarAlerta(TipoOcultarAlerta cierre) {
     engine::log("hayPopup = false 2");
+    // The popup's listeners go with its nodes.
+    engine::log("quita dispacher2");
+    engine::log("quita dispacher");
     descartarPopup();
     switch (cierre) {
     case OCULTAR_CANCELAR:

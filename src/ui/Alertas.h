@@ -37,6 +37,14 @@ struct Marco {
     Accion atras;
     /// Of a screen's back button.
     Toque toque;
+    /// The title is shown as it stands rather than looked up.
+    bool tituloLiteral = false;
+};
+
+struct NodosCabecera {
+    Sprite& cabecera;
+    /// Null without an `atras` action.
+    Sprite* btAtras;
 };
 
 struct NodosMarco {
@@ -77,6 +85,8 @@ public:
     bool hayPopup = false;
     bool hayCargando = false;
     bool hayPopupLobby = false;
+    /// The chat's report confirmation is open over the chat.
+    bool hayPopupMeMolesta = false;
     /// Which of the wildcards 1 to 3 were picked in the gift popup, for `onCancel` to read.
     std::array<bool, 3> comodinSelec{};
     /// The row picked in the list of opponents, counted from 1; 0 for none.
@@ -87,10 +97,13 @@ public:
     NodosMarco ponerMarco(const Marco& marco) { return ponerMarco(*this, marco); }
     /// Inside a popup, the back button is one of the popup's buttons.
     NodosMarco ponerMarco(Node& padre, const Marco& marco);
+    /// The frame without its background, for a popup through whose veil the screen shows.
+    NodosCabecera ponerMarcoSobreVelo(Node& padre, const Marco& marco);
     void ponerFilas(const std::vector<Fila>& filas, const Filas& forma = {});
     /// Binds a button of the screen, which is idle unless `admiteToques`.
     void tocarBt(Node& boton, Accion accion, Toque toque = {});
-    /// The back key closes an open popup as a cancel, is idle under an overlay, and otherwise runs `salir`.
+    /// The back key closes an open popup as a cancel, is idle under the loading overlay, and otherwise runs `salir`,
+    /// calling off a wait for a live duel first.
     void teclaAtras(Accion salir, bool reponeBanner = true);
 
     // Requests.
@@ -103,6 +116,8 @@ public:
     void pedir(std::string texto, void (Pantalla::*recibir)(const Respuesta&), Envio envio = {}) {
         pedir<Respuesta>(std::move(texto), std::bind_front(recibir, static_cast<Pantalla*>(this)), std::move(envio));
     }
+    /// Posts a request whose answer is not read: `despues` runs once it has come, whatever it says, or has failed.
+    void pedirSinLeer(std::string texto, Accion despues, Envio envio = {});
     /// Reads a response, throwing `ErrorPeticion` for a failure, and gives what is to be done with it.
     using Lector = std::function<Accion(const engine::HttpResponse&)>;
 

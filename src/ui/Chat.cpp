@@ -160,7 +160,9 @@ void Chat::mostrarAlertaMeMolesta() {
     editBoxChat->setVisible(false);
 
     Node& capa = add(engine::make<Velo>(230), Velo::Z);
+    pantalla_.hayPopupMeMolesta = true;
     const auto cerrar = [this, &capa] {
+        pantalla_.hayPopupMeMolesta = false;
         editBoxChat->setVisible(puedeEscribir_);
         capa.detach();
     };

@@ -116,6 +116,11 @@ def green(rgb):
     return g > r + 60 and g > b + 40
 
 
+def red(rgb):
+    r, g, b = rgb
+    return r > 150 and g < 90 and b < 90
+
+
 def orange(rgb):
     r, g, b = rgb
     return r > 180 and 60 < g < 150 and b < 60
@@ -193,9 +198,10 @@ class Game:
     def enter_as_guest(self):
         """From the first start through the tutorial to the main screen, as a guest."""
         # Coordinates are the window's, which opens at 720 × 1280.
-        self.tap_when("the welcome's continue button", 360, 1230, green)
+        # The cross at the top turns the tutorial's pages.
+        self.tap_when("the welcome's cross", 44, 58, red)
         self.wait("the tutorial's right answer", 200, 500, green)
-        self.tap_when("its continue button", 360, 1230, green)
+        self.tap_when("its cross", 44, 58, red)
         self.tap_when("the entry's guest row", 50, 760, orange)
         self.tap_when("the daily gift's button", 260, 1035, green)
 

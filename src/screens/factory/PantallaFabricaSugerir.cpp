@@ -18,7 +18,7 @@ void volverAElegir() {
 } // namespace
 
 Escena PantallaFabricaSugerir::createScene(const std::string& idioma, int categoria) {
-    return crearEscena<PantallaFabricaSugerir>(idioma, categoria);
+    return crearEscenaConTag<PantallaFabricaSugerir>(TAG_ESCENA_DETALLE, idioma, categoria);
 }
 
 bool PantallaFabricaSugerir::init(const std::string& idiomaElegido, int categoriaElegida) {

@@ -25,7 +25,7 @@ constexpr Casilla CASILLAS[] = {
 } // namespace
 
 Escena PantallaFabricaSugerirValidar::createScene(bool validar) {
-    return crearEscena<PantallaFabricaSugerirValidar>(validar);
+    return crearEscenaConTag<PantallaFabricaSugerirValidar>(TAG_ESCENA_DETALLE, validar);
 }
 
 bool PantallaFabricaSugerirValidar::init(bool validar) {

@@ -22,7 +22,7 @@ const char* siONo(bool valor) {
 } // namespace
 
 Escena PantallaFabricaValidar::createScene(const std::string& idioma, int categoria) {
-    return crearEscena<PantallaFabricaValidar>(idioma, categoria);
+    return crearEscenaConTag<PantallaFabricaValidar>(TAG_ESCENA_DETALLE, idioma, categoria);
 }
 
 bool PantallaFabricaValidar::init(const std::string& idiomaElegido, int categoriaElegida) {

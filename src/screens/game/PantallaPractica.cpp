@@ -6,16 +6,13 @@
 namespace kwizendor {
 namespace {
 
-constexpr int TAG_ESCENA = 200;
 constexpr int TODAS_LAS_CATEGORIAS = 0;
 constexpr int PREGUNTAS_POR_SERIE = 7;
 
 } // namespace
 
 Escena PantallaPractica::createScene(const std::string& idioma, int categoria) {
-    Escena escena = crearEscena<PantallaPractica>(idioma, categoria);
-    escena->setTag(TAG_ESCENA);
-    return escena;
+    return crearEscenaConTag<PantallaPractica>(TAG_ESCENA_DETALLE, idioma, categoria);
 }
 
 bool PantallaPractica::init(const std::string& idioma, int categoria) {

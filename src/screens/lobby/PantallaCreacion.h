@@ -53,7 +53,7 @@ private:
     bool hayPopupAmigos() const { return capaAmigos_.get() != nullptr; }
     PopupAmigos& abrirPopupAmigos(std::string_view titulo);
     void recibirListaAmigosNuevaPartida(const Usuario& respuesta);
-    void selectedAmigoNuevaPartida(const Amigo& amigo);
+    void selectedAmigoNuevaPartida(const Amigo& amigo, std::size_t indice);
     void ocultarAlertaAmigos(TipoOcultarAlerta cierre);
 
     void mostrarAlertaAmigosFBNuevaPartida();

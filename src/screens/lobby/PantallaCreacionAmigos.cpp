@@ -40,8 +40,8 @@ void PantallaCreacion::mostrarAlertaAmigosNuevaPartida() {
 void PantallaCreacion::recibirListaAmigosNuevaPartida(const Usuario& respuesta) {
     const std::vector<Amigo> amigos = respuesta.getListaAmigosEncontrados();
     ListaUsuarios& lista = ponerListaAmigos(abrirPopupAmigos("amigos"), !amigos.empty());
-    for (const Amigo& amigo : amigos)
-        lista.ponerUsuario(amigo.nombre, [this, amigo] { selectedAmigoNuevaPartida(amigo); });
+    for (std::size_t i = 0; i < amigos.size(); ++i)
+        lista.ponerUsuario(amigos[i].nombre, [this, amigo = amigos[i], i] { selectedAmigoNuevaPartida(amigo, i); });
 }
 
 void PantallaCreacion::mostrarAlertaBuscarUsuariosNuevaPartida() {
@@ -51,7 +51,7 @@ void PantallaCreacion::mostrarAlertaBuscarUsuariosNuevaPartida() {
     bridge::send("quitarPublicidadFB");
     PopupAmigos& popup = abrirPopupAmigos("buscar_usu");
     const BuscadorUsuarios::Opciones opciones{
-        .alElegir = [this](const Amigo& usuario) { selectedAmigoNuevaPartida(usuario); },
+        .alElegir = [this](const Amigo& usuario, std::size_t indice) { selectedAmigoNuevaPartida(usuario, indice); },
         .si = [&popup] { return !popup.seCierra(); },
         .anchoCampo = variante_.anchoCampo,
         .animaBoton = true,
@@ -66,9 +66,10 @@ PopupAmigos& PantallaCreacion::abrirPopupAmigos(std::string_view titulo) {
     return *capaAmigos_;
 }
 
-void PantallaCreacion::selectedAmigoNuevaPartida(const Amigo& amigo) {
+void PantallaCreacion::selectedAmigoNuevaPartida(const Amigo& amigo, std::size_t indice) {
     if (capaAmigos_->seCierra())
         return;
+    engine::log("select child end index = {}", indice);
     amigoSelec = amigo;
     capaAmigos_->cerrar(OCULTAR_SELEC_AMIGO);
 }

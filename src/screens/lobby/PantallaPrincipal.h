@@ -55,19 +55,19 @@ private:
     bool puedeCrearPartida();
     void contarParaPuntuar();
     bool admiteToques() const override { return !hayAlgoDelante() && !abriendoPartida; }
+    /// Unlike the other screens, this one keeps to a wait for a live duel.
+    bool admiteTeclaAtras() const override { return !hayPopupLobby; }
     bool hayAlgoDelante() const { return hayPopup || hayCargando || hayPopupLobby; }
     void onSalir() override { redirigirPantallaEntrada(); }
     static void redirigirPantallaEntrada();
 
     // Loading.
-    void obtenerListaPartidas();
     /// Posts the stored result if there is one, and otherwise asks for the lists.
-    void continuarCarga();
+    void obtenerListaPartidas();
+    void pedirListas();
     void recibirPeticionFallida(const BaseBean& respuesta);
     void fallarPeticionFallida(const ErrorPeticion& error);
     void recibirListaPartidas(const Partidas& partidas);
-    /// Runs `repetir` while the screen has resends left, and then shows the failure.
-    void repetirOAvisar(void (PantallaPrincipal::*repetir)(), const ErrorPeticion& error);
     void recibirPeticionCampana(const Partidas& respuesta);
     void recibirToken(const Usuario& respuesta);
 
@@ -83,6 +83,8 @@ private:
 
     // What a row and its icons do.
     void selectedPartida(const Ref<DatosPartida>& partida);
+    /// A section header of the list, which only the log hears of.
+    void pulsarCabecera() const;
     void abrirPartida(const Ref<DatosPartida>& partida);
     void abrirChat(const DatosListaJugadas& jugada);
     static bool hayMensajesNuevos(const DatosListaJugadas& jugada);
@@ -127,7 +129,8 @@ private:
     /// The last answer that the server accepted.
     Partidas listadoPartidas;
     int paginaActual = 0;
-    /// Failures in a row, of the stored result or of the lists.
+    /// Resends of the lists, and of the token. Once spent, a further failed load alerts at once, until a load or an
+    /// action resets it.
     int numPeticiones = 0;
 
     AccionPendiente accionPendiente = AccionPendiente::NINGUNA;

@@ -1,7 +1,6 @@
 // What a tap on a row or on one of its icons does, and the requests that follow a confirmation.
 
 #include "bridge/Bridge.h"
-#include "net/HacerPeticion.h"
 #include "screens/lobby/ModosJuego.h"
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/lobby/PantallaTorneo.h"
@@ -36,6 +35,14 @@ void contarAbandono() {
 }
 
 } // namespace
+
+void PantallaPrincipal::pulsarCabecera() const {
+    if (hayAlgoDelante())
+        return;
+    engine::log("dejamospulsarpartida {}", puedePulsarPartida ? "SI" : "NO");
+    if (puedePulsarPartida && !abriendoPartida)
+        engine::log("pulsa Publicidad");
+}
 
 void PantallaPrincipal::selectedPartida(const Ref<DatosPartida>& partida) {
     engine::log("dejamospulsarpartida {}", puedePulsarPartida ? "SI" : "NO");
@@ -163,10 +170,9 @@ Partidas PantallaPrincipal::peticionDeFila(const char* accion) const {
 }
 
 void PantallaPrincipal::mandarAccion(const BaseBean& peticion) {
-    mostrarCargando();
     numPeticiones = 0;
-    // The answer is not read: the new lists show what came of the action.
-    HacerPeticion::peticion(peticion.serialize(), {lifetime(), [this](const auto&) { obtenerListaPartidas(); }});
+    // The new lists show what came of the action, and they bring the overlay down.
+    pedirSinLeer(peticion.serialize(), [this] { obtenerListaPartidas(); }, {.cargando = Cargando::SinQuitar});
 }
 
 void PantallaPrincipal::mandarCampana(const DatosListaJugadas& jugada) {

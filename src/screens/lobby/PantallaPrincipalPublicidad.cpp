@@ -94,7 +94,7 @@ void PantallaPrincipal::mostrarPopupOtrosJuegosTodos() {
         ocultarAlerta(OCULTAR_CANCELAR);
         PublicidadAdmob::ponerPublicidadBanner();
     };
-    ponerMarco(*contenido, {"prueba_juegos", cerrar});
+    ponerMarcoSobreVelo(*contenido, {"prueba_juegos", cerrar});
 
     const std::pair<const char*, const char*> juegos[] = {{"banner_vueltrex.jpg", Constantes::URL_WEB_VUELTREX},
                                                           {"banner_palabrix.jpg", Constantes::URL_WEB_PALABRIX},

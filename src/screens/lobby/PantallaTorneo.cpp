@@ -52,7 +52,7 @@ Escena PantallaTorneo::createScene(Ref<DatosPartida> partida) {
 Escena PantallaTorneo::createScene(const std::string& idTorneo) {
     BDLocal::actualizarPubliCompleta();
     PublicidadAdmob::subirPublicidadBanner();
-    return crearEscena<PantallaTorneo>(Utilidades::aEntero(idTorneo));
+    return crearEscenaConTag<PantallaTorneo>(TAG_ESCENA_JUEGO, Utilidades::aEntero(idTorneo));
 }
 
 bool PantallaTorneo::init(const DatosPartida& partida) {

@@ -26,7 +26,7 @@ std::int64_t nivelDe(const EstadisPartidaActual& estadis) {
 } // namespace
 
 Escena PantallaAjustesEstadisticas::createScene(std::string_view idioma, int idUsuario) {
-    return crearEscena<PantallaAjustesEstadisticas>(idioma, idUsuario);
+    return crearEscenaConTag<PantallaAjustesEstadisticas>(TAG_ESCENA_DETALLE, idioma, idUsuario);
 }
 
 bool PantallaAjustesEstadisticas::init(std::string_view idioma, int idUsuario) {

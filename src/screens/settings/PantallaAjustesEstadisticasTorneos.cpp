@@ -8,7 +8,7 @@
 namespace kwizendor {
 
 Escena PantallaAjustesEstadisticasTorneos::createScene(std::string_view /*idioma*/, int idUsuario) {
-    return crearEscena<PantallaAjustesEstadisticasTorneos>(idUsuario);
+    return crearEscenaConTag<PantallaAjustesEstadisticasTorneos>(TAG_ESCENA_DETALLE, idUsuario);
 }
 
 bool PantallaAjustesEstadisticasTorneos::init(int idUsuario) {

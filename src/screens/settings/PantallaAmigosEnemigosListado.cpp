@@ -21,7 +21,7 @@ void verEstadisticas(int idAmigo) {
 } // namespace
 
 Escena PantallaAmigosEnemigosListado::createScene(int tipo) {
-    return crearEscena<PantallaAmigosEnemigosListado>(tipo);
+    return crearEscenaConTag<PantallaAmigosEnemigosListado>(TAG_ESCENA_DETALLE, tipo);
 }
 
 bool PantallaAmigosEnemigosListado::init(int tipo) {

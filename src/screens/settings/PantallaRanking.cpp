@@ -99,7 +99,7 @@ std::string conRotulo(std::string_view clave, int numero) {
 } // namespace
 
 Escena PantallaRanking::createScene(ModoRanking modo) {
-    return crearEscena<PantallaRanking>(modo);
+    return crearEscenaConTag<PantallaRanking>(TAG_ESCENA_DETALLE, modo);
 }
 
 bool PantallaRanking::init(ModoRanking modo) {

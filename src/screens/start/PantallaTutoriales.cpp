@@ -6,7 +6,6 @@
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/settings/PantallaAjustes.h"
 #include "screens/start/PantallaEntrada.h"
-#include "ui/BotonContinuar.h"
 
 namespace kwizendor {
 namespace {
@@ -55,7 +54,6 @@ bool PantallaTutoriales::init(bool completo) {
 
     const auto avanzar = [&paginas] { paginas.scrollToPage(paginas.currentPage() + 1); };
     tocarBt(ponerImagen(*this, "bt_cancel.png", {40, 764}, 1), avanzar, {.anima = false});
-    tocarBt(ponerBoton(*this, BT_CONTINUAR, 1), avanzar, {.anima = false});
     return true;
 }
 

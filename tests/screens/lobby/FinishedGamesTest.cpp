@@ -61,7 +61,7 @@ TEST_F(FinishedGames, DeletingAllEmptiesTheListAndHidesItsIcon) {
     EXPECT_EQ(rows().size(), 4U);
 
     confirm(deleteAll, text("desea_eliminar_todas_partidas_terminadas"));
-    EXPECT_TRUE(app.sees(text("sin_terminadas")));
+    EXPECT_EQ(outline(), Outline{});
     EXPECT_FALSE(app.sees(deleteAll));
 }
 
