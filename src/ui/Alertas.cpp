@@ -1,6 +1,6 @@
 #include "ui/Alertas.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "ui/Panel.h"
 #include "ui/Velo.h"
 
@@ -75,11 +75,11 @@ void Alertas::ocultarCargando() {
     onOcultarCargando();
 }
 
-Node* Alertas::abrirPopup(std::uint8_t opacidad, bool quitaPublicidadNativa) {
+Node* Alertas::abrirPopup(std::uint8_t opacidad, AlAbrir alAbrir) {
     if (std::exchange(hayPopup, true))
         return nullptr;
-    if (quitaPublicidadNativa)
-        bridge::send("quitarPublicidadFB");
+    if (alAbrir == AlAbrir::QuitarAnuncio)
+        MensajesPlataforma::quitarPublicidadFB();
     capaPopup = add(engine::make<Velo>(opacidad), Velo::Z);
     contenidoPopup = ponerCapa(*capaPopup);
     return contenidoPopup.get();

@@ -54,7 +54,7 @@ void Alertas::quitarAlertaLobby() {
 }
 
 void Alertas::mostrarAlertaConexion(std::string_view clave) {
-    Node* contenido = abrirPopup(255, false);
+    Node* contenido = abrirPopup(255, AlAbrir::DejarAnuncio);
     if (!contenido)
         return;
     contenidoPopup = nullptr;

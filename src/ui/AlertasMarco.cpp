@@ -27,7 +27,7 @@ NodosCabecera Alertas::ponerMarcoSobreVelo(Node& padre, const Marco& marco) {
     return nodos;
 }
 
-void Alertas::ponerFilas(const std::vector<Fila>& filas, const Filas& forma) {
+float Alertas::ponerFilas(const std::vector<Fila>& filas, const Filas& forma) {
     // Centred on the icon, so that one line and two both sit well on the bar.
     const Letra letra = Letra::texto(30).negra().caja(Caja::enPixeles(510, 100)).aMediaAltura();
     float y = forma.y;
@@ -37,6 +37,7 @@ void Alertas::ponerFilas(const std::vector<Fila>& filas, const Filas& forma) {
         ponerTexto(*this, fila.clave, letra, {290, y + 5});
         y -= forma.paso;
     }
+    return y;
 }
 
 void Alertas::tocarBt(Node& boton, Accion accion, Toque toque) {
@@ -44,8 +45,8 @@ void Alertas::tocarBt(Node& boton, Accion accion, Toque toque) {
     alTocar(boton, std::move(accion), std::move(toque));
 }
 
-void Alertas::teclaAtras(Accion salir, bool reponeBanner) {
-    onBackKey([this, salir = std::move(salir), reponeBanner] {
+void Alertas::teclaAtras(Accion salir, AlCancelar alCancelar) {
+    onBackKey([this, salir = std::move(salir), alCancelar] {
         engine::log("ESCAPE");
         if (admiteTeclaAtras() && !hayPopup && !hayCargando) {
             engine::log("ATRAS");
@@ -60,7 +61,7 @@ void Alertas::teclaAtras(Accion salir, bool reponeBanner) {
         engine::log("hayPopup {:d} hayCargando {:d} hayPopupLobby {:d}", hayPopup, hayCargando, hayPopupLobby);
         if (!admiteTeclaAtras() || hayCargando || !contenidoPopup)
             return;
-        if (reponeBanner)
+        if (alCancelar == AlCancelar::ReponerBanner)
             PublicidadAdmob::ponerVisibleBanner();
         cerrarPopup(OCULTAR_CANCELAR);
     });

@@ -1,6 +1,6 @@
 #include "ui/BuscadorUsuarios.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "net/Usuario.h"
 #include "ui/Alertas.h"
 
@@ -65,7 +65,7 @@ void BuscadorUsuarios::mostrarFallo() {
 
 void BuscadorUsuarios::prepararLista() {
     engine::log("quitarPublicidadFB {}", opciones_.numeroRegistro);
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     lista_->clear();
 }
 

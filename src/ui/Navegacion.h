@@ -36,7 +36,7 @@ Escena crearEscenaConTag(int tag, Args&&... args) {
     return escena;
 }
 
-/// An action that opens the screen: `irA<PantallaPrincipal>(Desde::Izquierda, false)`.
+/// An action that opens the screen: `irA<PantallaRanking>(Desde::Derecha, RANKING_TABLERO)`.
 template <class Pantalla, class... Args>
 Accion irA(Desde desde, Args... args) {
     return [=] { cambiarEscena(Pantalla::createScene(args...), desde); };

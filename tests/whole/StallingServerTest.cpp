@@ -21,7 +21,7 @@ using namespace support;
 
 TEST(AgainstAStallingServer, NoScreenStaysUnderTheOverlayForMoreThanAboutNinetySeconds) {
     const std::pair<const char*, std::function<Escena()>> screens[] = {
-        {"finished games", [] { return PantallaTerminadas::createScene(false); }},
+        {"finished games", [] { return PantallaTerminadas::createScene(); }},
         {"tournament", [] { return PantallaTorneo::createScene("1"); }},
         {"board game", [] { return PantallaTablero::createScene("1"); }},
         {"three in a row", [] { return PantallaTresRaya::createScene("1"); }},

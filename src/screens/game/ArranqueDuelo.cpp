@@ -1,6 +1,6 @@
 #include "screens/game/ArranqueDuelo.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "net/HacerPeticion.h"
 #include "net/Usuario.h"
 #include "realtime/ObjPhoton.h"
@@ -152,7 +152,7 @@ void ArranqueDuelo::onPerdidoConexion() {
     // that opens without a connection reconnects on its own.
     engine::log("onPerdidoConexion");
     pantalla_.ocultarCargando();
-    bridge::send("quitarNotificaciones");
+    MensajesPlataforma::quitarNotificaciones();
 }
 
 void ArranqueDuelo::fallar(std::string_view texto, std::string_view imagen) {

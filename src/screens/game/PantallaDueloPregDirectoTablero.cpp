@@ -83,8 +83,8 @@ void PantallaDueloPregDirecto::salir() {
 
 bool PantallaDueloPregDirecto::admiteToques() const {
     engine::log("hayPopup {:d} hayCargando {:d} hayPopupPregunta {:d} dejamosPulsarPartida {:d}", hayPopup, hayCargando,
-                hayPopupPregunta, dejamosPulsarPartida);
-    return PantallaDueloPregBase::admiteToques() && !hayPopupPregunta && dejamosPulsarPartida;
+                hayPopupPregunta, dejamosPulsarPartida());
+    return PantallaDueloPregBase::admiteToques() && !hayPopupPregunta && dejamosPulsarPartida();
 }
 
 void PantallaDueloPregDirecto::avisarYSalir(Pendiente accion, std::string_view texto, std::string_view imagen) {

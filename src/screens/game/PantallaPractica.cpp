@@ -18,10 +18,10 @@ Escena PantallaPractica::createScene(const std::string& idioma, int categoria) {
 bool PantallaPractica::init(const std::string& idioma, int categoria) {
     Alertas::init();
     PublicidadAdmob::quitarPublicidadBanner();
-    teclaAtras(irAPrincipal, false);
+    teclaAtras(irAPrincipal, AlCancelar::DejarBanner);
     engine::pictures().dropUnused();
 
-    pausaTrasPublicidad = 0s;
+    publicidad.cambiarPausa(0s);
     categoria_ = categoria;
     datosPartida = engine::make<DatosPartida>();
     datosPartida->modoJuego = Constantes::PARAM_MODO_PARTIDA_PRACTICA;
@@ -41,7 +41,7 @@ void PantallaPractica::mostrarPreguntas() {
 
 void PantallaPractica::empezarSerie(std::vector<Pregunta> serie) {
     if (mostrarAlertaPregunta(std::move(serie), PREGUNTAS_POR_SERIE))
-        precargarPublicidad();
+        PublicidadCompleta::precargar();
 }
 
 void PantallaPractica::onOcultarPregunta() {

@@ -26,7 +26,7 @@ private:
     void elegirCasilla(int casilla);
     void mostrarPreguntasDelCentro();
 
-    bool admiteTeclaAtras() const override { return dejamosPulsarPartida || abiertaPorId; }
+    bool admiteTeclaAtras() const override { return dejamosPulsarPartida() || abiertaPorId; }
     void onOcultarPregunta() override;
     void onConfirmar() override;
 };

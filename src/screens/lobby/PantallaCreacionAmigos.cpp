@@ -1,5 +1,5 @@
-#include "bridge/Bridge.h"
 #include "core/ImagenFB.h"
+#include "core/MensajesPlataforma.h"
 #include "net/Usuario.h"
 #include "screens/lobby/PantallaCreacion.h"
 #include "ui/BuscadorUsuarios.h"
@@ -28,7 +28,7 @@ void PantallaCreacion::mostrarAlertaAmigosNuevaPartida() {
     if (hayPopupAmigos())
         return;
     engine::log("quitarPublicidadFB 9");
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     const auto avisar = [this](const ErrorPeticion& error) {
         onOcultarAmigos();
         mostrarAlerta(error.what());
@@ -48,7 +48,7 @@ void PantallaCreacion::mostrarAlertaBuscarUsuariosNuevaPartida() {
     if (hayPopupAmigos())
         return;
     engine::log("quitarPublicidadFB 14");
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     PopupAmigos& popup = abrirPopupAmigos("buscar_usu");
     const BuscadorUsuarios::Opciones opciones{
         .alElegir = [this](const Amigo& usuario, std::size_t indice) { selectedAmigoNuevaPartida(usuario, indice); },
@@ -94,11 +94,11 @@ void PantallaCreacion::mostrarAlertaAmigosFBNuevaPartida() {
         return;
     mostrarCargando();
     engine::log("quitarPublicidadFB 10");
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     const auto recibir = [this](const engine::Value& respuesta) { recibirListaAmigosFBNuevaPartida(respuesta); };
-    llamarPlataforma(
-        *this,
-        {.mensaje = variante_.mensajeAmigosFB, .grupo = "AmigosSelectors", .respuestas = {{"getAmigosFB", recibir}}});
+    llamarPlataforma(*this, {.mensaje = variante_.mensajeAmigosFB,
+                             .grupo = "AmigosSelectors",
+                             .respuestas = {{MensajesPlataforma::GET_AMIGOS_FB, recibir}}});
 }
 
 void PantallaCreacion::recibirListaAmigosFBNuevaPartida(const engine::Value& respuesta) {

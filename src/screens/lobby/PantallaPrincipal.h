@@ -8,6 +8,7 @@
 #include "screens/lobby/InvitacionDuelo.h"
 #include "screens/lobby/VistaPartidas.h"
 #include "ui/Alertas.h"
+#include "ui/PublicidadCompleta.h"
 
 namespace kwizendor {
 
@@ -16,7 +17,7 @@ class Pagina;
 class PantallaPrincipal : public Alertas {
 public:
     /// With `tReal` the screen looks for an invitation to a live duel once its lists have loaded.
-    static Escena createScene(bool tReal);
+    static Escena createScene(bool tReal = false);
     bool init(bool paraInvitacion);
 
     // Offered for the platform layer and for a reminder bell; no control leads to them.
@@ -101,10 +102,8 @@ private:
     // Advertising.
     void prepararPublicidad() const;
     void decidirPublicidadCompleta();
-    void ponerPublicidadCompleta();
-    void resetearPubliCompleta();
-    void publicidadNoCargada();
-    void dejarPulsarPartida() { puedePulsarPartida = true; }
+    bool puedePulsarPartida() const { return publicidad_.dejaPulsar(); }
+    void dejarPulsarPartida() { publicidad_.dejarPulsar(); }
     void contarParaOtrosJuegos();
     void mostrarPopupOtrosJuegosTodos();
     void ponerAnuncioFacebook();
@@ -138,8 +137,8 @@ private:
     int idTorneoSelec = 0;
     int modoJuegoSelec = 0;
 
-    /// False while a full-screen advertisement is on its way.
-    bool puedePulsarPartida = false;
+    /// The rows wait for the first list as they wait for an advertisement.
+    PublicidadCompleta publicidad_{*this, 0.5s, PublicidadCompleta::Toques::Retenidos};
     bool abriendoPartida = false;
     /// A native advertisement is ready.
     bool cargadaInApp = false;

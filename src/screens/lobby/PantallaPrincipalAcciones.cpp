@@ -1,6 +1,7 @@
 // What a tap on a row or on one of its icons does, and the requests that follow a confirmation.
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
+#include "net/HacerPeticion.h"
 #include "screens/lobby/ModosJuego.h"
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/lobby/PantallaTorneo.h"
@@ -39,16 +40,16 @@ void contarAbandono() {
 void PantallaPrincipal::pulsarCabecera() const {
     if (hayAlgoDelante())
         return;
-    engine::log("dejamospulsarpartida {}", puedePulsarPartida ? "SI" : "NO");
-    if (puedePulsarPartida && !abriendoPartida)
+    engine::log("dejamospulsarpartida {}", puedePulsarPartida() ? "SI" : "NO");
+    if (puedePulsarPartida() && !abriendoPartida)
         engine::log("pulsa Publicidad");
 }
 
 void PantallaPrincipal::selectedPartida(const Ref<DatosPartida>& partida) {
-    engine::log("dejamospulsarpartida {}", puedePulsarPartida ? "SI" : "NO");
-    if (!admiteToques() || !puedePulsarPartida || (partida->idPartida < 1 && partida->idTorneo < 1))
+    engine::log("dejamospulsarpartida {}", puedePulsarPartida() ? "SI" : "NO");
+    if (!admiteToques() || !puedePulsarPartida() || (partida->idPartida < 1 && partida->idTorneo < 1))
         return;
-    bridge::send("quitarNotificacionesPartida", engine::ValueMap{{"idPartida", partida->idPartida}});
+    MensajesPlataforma::quitarNotificacionesPartida(partida->idPartida);
     if (partida->idTorneo == 0) {
         abrirPartida(partida);
         return;
@@ -70,7 +71,7 @@ void PantallaPrincipal::abrirPartida(const Ref<DatosPartida>& partida) {
                   Utilidades::obtenerCadenaIdioma("desea_jugar_con", partida->nombreContrincante),
                   "alerta_nueva_partida.png");
     } else if (partida->tipoPendiente == PENDIENTE_NADA) {
-        bridge::send("quitarPublicidadFB");
+        MensajesPlataforma::quitarPublicidadFB();
         if (Escena escena = escenaDePartidaOTutorial(partida)) {
             abriendoPartida = true;
             cambiarEscena(std::move(escena));
@@ -88,7 +89,7 @@ bool PantallaPrincipal::hayMensajesNuevos(const DatosListaJugadas& jugada) {
 }
 
 void PantallaPrincipal::abrirChat(const DatosListaJugadas& jugada) {
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     if (esMultiple(jugada)) {
         BDLocal::setLongForKey(claveDeChatLeido(jugada), jugada.getFechaUltimoChat());
         mostrarChat(0, jugada.getIdPartida());

@@ -1,12 +1,12 @@
 // Loading the lists. A turn's result that a game screen could not deliver goes first, so that the lists include it.
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "screens/lobby/PantallaPrincipal.h"
 
 namespace kwizendor {
 
 void PantallaPrincipal::obtenerListaPartidas() {
-    bridge::send("quitarNotificaciones");
+    MensajesPlataforma::quitarNotificaciones();
     std::string guardada = BDLocal::getStringForKey(BDLocal::HAY_PETICION);
     if (guardada.empty()) {
         pedirListas();
@@ -58,7 +58,7 @@ void PantallaPrincipal::recibirListaPartidas(const Partidas& partidas) {
     prepararPublicidad();
     mostrarPartidas();
     conectarPhoton();
-    bridge::send("askNotificationPermission");
+    MensajesPlataforma::pedirPermisoNotificaciones();
     decidirPublicidadCompleta();
 }
 

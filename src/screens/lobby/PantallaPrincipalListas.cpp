@@ -1,6 +1,6 @@
 // Filling the two tabs from the server's answer.
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "screens/lobby/FilaPartida.h"
 #include "screens/lobby/Pagina.h"
 #include "screens/lobby/PantallaPrincipal.h"
@@ -187,7 +187,7 @@ void PantallaPrincipal::programarAvisoTurno(const BaseBean& ultimo) {
     const std::chrono::seconds espera = SEGUNDOS_AVISO_TURNO - dias - horas - minutos;
     const auto tiempo = static_cast<int>(std::clamp<std::int64_t>(espera.count(), Limites::min(), Limites::max()));
     engine::log("tiempo restante aviso: {}", tiempo);
-    bridge::send("notificacionLocal", engine::ValueMap{{"tiempo", tiempo}});
+    MensajesPlataforma::notificacionLocal(tiempo);
 }
 
 } // namespace kwizendor

@@ -32,18 +32,16 @@ Resultado resultadoDe(const DatosListaJugadas& jugada) {
 
 } // namespace
 
-Escena PantallaTerminadas::createScene(bool /*tReal*/) {
+Escena PantallaTerminadas::createScene() {
     return crearEscena<PantallaTerminadas>();
 }
 
 bool PantallaTerminadas::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
-    teclaAtras(volver);
     PublicidadAdmob::ponerPublicidadBanner();
     PublicidadAdmob::bajarPublicidadBanner();
 
-    ponerMarco({.atras = volver, .toque = {.anima = false}});
+    ponerMarcoYTecla({.atras = irA<PantallaMenu>(Desde::Izquierda), .toque = {.anima = false}});
     ponerPie(*this);
     btEliminarTodas = ponerImagen(*this, "ico_eliminar_todas_partidas.png", {440, 764}, 1);
     tocarBt(btEliminarTodas->setScale(1.5F),

@@ -1,6 +1,6 @@
 #include "screens/settings/PantallaAjustesEstadisticas.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "net/EstadisPartidaActual.h"
 #include "ui/TablaEstadisticas.h"
 
@@ -53,12 +53,12 @@ void PantallaAjustesEstadisticas::ponerCompartir() {
     Node& firma = ponerImagen(*this, conTema("cabecera.jpg"), {240, 48}).setVisible(false);
     tocarBt(ponerBtCompartir(*this, {240, 140}), [this, &firma] {
         firma.setVisible(true);
-        compartir(true);
+        compartir(AlCompartir::QuitarBanner);
     });
 }
 
 void PantallaAjustesEstadisticas::recibirEstadis(const EstadisPartidaActual& estadis) {
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     auto& tabla = add(engine::make<TablaEstadisticas>());
     tabla.mostrar(estadis);
     tabla.ponerBalance(2, "partidas", estadis.getPartidasGanadas(), estadis.getPartidasPerdidas());

@@ -105,9 +105,7 @@ Escena PantallaRanking::createScene(ModoRanking modo) {
 bool PantallaRanking::init(ModoRanking modo) {
     Alertas::init();
     ranking_ = *std::ranges::find(MODOS_RANKING, modo, &DatosModoRanking::modo);
-    const Accion volver = irA<PantallaRankingSelec>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({ranking_.titulo, volver, {.anima = false}});
+    ponerMarcoYTecla({ranking_.titulo, irA<PantallaRankingSelec>(Desde::Izquierda), {.anima = false}});
     ponerPie(*this);
     const auto compartirRanking = [this] {
         engine::log("se comparte en fb");

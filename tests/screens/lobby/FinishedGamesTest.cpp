@@ -8,7 +8,7 @@ namespace kwizendor {
 namespace {
 
 struct FinishedGames : HomeTest {
-    void open() { app.open(PantallaTerminadas::createScene(false)); }
+    void open() { app.open(PantallaTerminadas::createScene()); }
 
     static constexpr const char* LIST = "listado_partidas_terminadas_unico";
     const Query deleteOne = picture("bt_cancel.png");

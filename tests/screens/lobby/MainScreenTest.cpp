@@ -309,5 +309,19 @@ TEST_F(MainScreen, ALoadedNativeAdvertisementGetsItsHeader) {
     EXPECT_FALSE(app.host().sent("ponerPublicidadFB").empty());
 }
 
+TEST_F(MainScreen, TellsThePlatformWhoPlaysAndWhatToClear) {
+    app.host().clearRecord();
+    visit();
+    const auto& registration = app.host().sent("registrarGCM");
+    ASSERT_EQ(registration.size(), 1U);
+    EXPECT_EQ(registration[0]["idUsuario"], Value(std::to_string(me.id())));
+    EXPECT_EQ(app.host().sent("quitarNotificaciones").size(), 1U);
+    EXPECT_EQ(app.host().sent("askNotificationPermission").size(), 1U);
+
+    app.host().clearRecord();
+    screen().mostrarAlerta("atencion");
+    EXPECT_EQ(app.host().sent("quitarPublicidadFB").size(), 1U) << "a popup covers the native advertisement";
+}
+
 } // namespace
 } // namespace kwizendor

@@ -97,7 +97,7 @@ TEST_F(StartUp, OnReturnAScreenStaysUnlessANotificationIsPending) {
 TEST_F(StartUp, OnReturnAScreenWithoutATagOrAStoredResultLeadsToTheMainScreen) {
     app.signInAsGuest();
     app.host().clearRecord();
-    app.open(PantallaTutoriales::createScene(true));
+    app.open(PantallaTutoriales::createScene(PantallaTutoriales::Version::Completa));
     leaveAndReturn();
     EXPECT_TRUE(app.showing<PantallaPrincipal>());
 
