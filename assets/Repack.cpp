@@ -13,7 +13,8 @@ namespace {
 const char* repack(std::FILE* in, std::FILE* out) {
     static const char* failure = nullptr;
     png_structp reading = png_create_read_struct(
-        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp message) {
+        PNG_LIBPNG_VER_STRING, nullptr,
+        [](png_structp png, png_const_charp message) {
             failure = message;
             png_longjmp(png, 1);
         },

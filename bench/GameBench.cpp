@@ -28,7 +28,6 @@
 #include "ui/Maqueta.h"
 
 #include <SDL.h>
-
 #include <malloc.h>
 #include <poll.h>
 #include <spawn.h>

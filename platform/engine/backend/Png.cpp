@@ -48,7 +48,8 @@ bool readHeader(Reader& reader, bool& translucent) {
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     const int type = png_get_color_type(png, info);
-    translucent = (type & (PNG_COLOR_MASK_ALPHA | PNG_COLOR_MASK_PALETTE)) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
+    translucent =
+        (type & (PNG_COLOR_MASK_ALPHA | PNG_COLOR_MASK_PALETTE)) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
