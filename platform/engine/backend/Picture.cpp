@@ -123,7 +123,9 @@ Bitmap Picture::render(const Look& look) const {
 }
 
 void Picture::prepare(const Look& look, bool stretched) const {
-    if (!fits(look.size))
+    // Pixels that came from elsewhere are resampled where they are drawn: a worker reading them while the main
+    // thread draws them would share Cairo's state of them.
+    if (pixels_ || !fits(look.size))
         return;
     // A sheet stays decoded for its frames, which are cut from it and resampled quickly where they are drawn.
     if (stretched || frame_.sheet) {
@@ -135,8 +137,6 @@ void Picture::prepare(const Look& look, bool stretched) const {
 }
 
 void Picture::prepareStored(bool dense) const {
-    if (pixels_)
-        return;
     if (frame_.sheet) {
         frame_.sheet->prepareStored(dense);
         return;
