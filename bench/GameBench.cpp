@@ -283,12 +283,12 @@ void measureScreens() {
     app.open(PantallaPrincipal::createScene(false));
     app.open(board.scene());
     shown.frame();
-    fmt::print("figure cold_board_to_main {:.3f}\n",
+    fmt::print("figure change_board_to_main {:.3f}\n",
                millisecondsToScreen(app, shown, [] { engine::stage().post(engine::Key::Back); }));
     app.settle();
     const engine::Vec2 game = app.aimAt(support::literal("Ben"));
     shown.frame();
-    fmt::print("figure cold_main_to_board {:.3f}\n", millisecondsToScreen(app, shown, [&] { tap(game); }));
+    fmt::print("figure change_main_to_board {:.3f}\n", millisecondsToScreen(app, shown, [&] { tap(game); }));
 }
 
 /// The frames of the menu sliding in over the main screen and out again, seen for the first time, each timed from
@@ -512,6 +512,9 @@ int runAll() {
         if (name.starts_with("cold_"))
             report(fmt::format("the same, no picture decoded yet: {}", name.substr(5)), time, "ms", time / bareFrame,
                    SCREEN_LIMIT);
+    for (const auto& [key, what] : {std::pair{"change_board_to_main", "from a board to the main screen"},
+                                    {"change_main_to_board", "from the main screen into a board"}})
+        report(what, screens.at(key), "ms", screens.at(key) / bareFrame, SCREEN_LIMIT);
 
     const auto slide = runPart("slide");
     const double longest = slide.at("slide_longest_frame");
