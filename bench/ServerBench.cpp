@@ -68,7 +68,8 @@ int playDuel(int port) {
 
 void crowd(benchmark::State& state) {
     const support::TempFolder folder;
-    GameServer game({.databasePath = folder.file("server.db")});
+    // The crowd comes from one address.
+    GameServer game({.databasePath = folder.file("server.db"), .newAccountsPerAddress = 0});
     const HttpFront front(game, {.threads = 16});
     int requests = 0;
     int errors = 0;

@@ -16,6 +16,8 @@ constexpr std::string_view TRY_AGAIN = "ERROR_CONEXION";
 /// A token runs ahead of its account after a power cut or a restored backup. Without a bound, one forged stamp could
 /// use up all that are left and lock the account for good.
 constexpr Stamp MAX_STAMP_LEAD = 1'000'000;
+/// How many times a request may let go of the lock to work on its passwords.
+constexpr int MOST_PASSWORD_ROUNDS = 8;
 
 bool answersOnce(Access access) {
     return access == Access::PlayerOnce || access == Access::PlayerRelayed;
@@ -37,28 +39,70 @@ std::string withNewToken(std::string answer, const Token& token) {
 
 class GameServer::Impl {
 public:
-    explicit Impl(const Options& options) : clock_(options.clock), world_(options) {}
+    explicit Impl(const Options& options)
+        : clock_(options.clock), cheapPasswords_(options.cheapPasswords), world_(options) {}
 
-    std::string handle(std::string_view body) {
+    std::string handle(std::string_view body, std::string_view from) {
         require(body.size() <= MAX_REQUEST_BYTES, Reason::BadRequest);
         const Request request(body);
         const Action& action = findAction(request.text("accion"));
+        PasswordWork passwords(cheapPasswords_, action.hashes);
+        // Another request may change the password between one round and the next, but not for ever.
+        for (int round = 0; round < MOST_PASSWORD_ROUNDS; ++round) {
+            try {
+                std::string answer = serve(action, request, body, from, passwords);
+                if (!passwords.rehearsing())
+                    return answer;
+                passwords.endRehearsal();
+            } catch (const PasswordWork::Pending&) {
+                passwords.work();
+            }
+        }
+        throw std::runtime_error("the passwords of a request kept changing");
+    }
 
+    std::optional<int> accountOf(std::string_view text) {
+        const std::scoped_lock lock(mutex_);
+        const std::optional<Token> token = Token::tryParse(text);
+        const std::optional<User> owner = token ? world_.users.findByToken(digestOf(token->secret)) : std::nullopt;
+        return owner ? std::optional(owner->id) : std::nullopt;
+    }
+
+private:
+    /// A rehearsal keeps nothing: it only finds out what the passwords need.
+    struct Rehearsed {};
+
+    std::string serve(const Action& action, const Request& request, std::string_view body, std::string_view from,
+                      PasswordWork& passwords) {
         const std::scoped_lock lock(mutex_);
         world_.now = std::chrono::floor<std::chrono::seconds>(clock_());
         Token token;
         User caller;
         std::string answer;
-        world_.database.atomically([&] {
-            catchUp(world_);
+        const auto act = [&] {
             answer = attempt([&] {
                 if (action.access != Access::Anyone) {
                     token = Token::parse(request.has("token") ? request.text("token") : "");
                     caller = authenticate(action, request, token);
                 }
-                return answersOnce(action.access) ? runOnce(action, request, caller, token, digestOf(body))
-                                                  : run(action, request, caller, token);
+                const Circumstances circumstances{caller, token, from, passwords};
+                return answersOnce(action.access) ? runOnce(action, request, circumstances, digestOf(body))
+                                                  : run(action, request, circumstances);
             });
+        };
+        if (passwords.rehearsing()) {
+            try {
+                world_.database.atomically([&] {
+                    act();
+                    throw Rehearsed{};
+                });
+            } catch (const Rehearsed&) {
+            }
+            return answer;
+        }
+        world_.database.atomically([&] {
+            catchUp(world_);
+            act();
         });
         if (caller.id == NOBODY || action.access == Access::PlayerRelayed)
             return answer;
@@ -92,23 +136,39 @@ private:
         return token;
     }
 
-    std::string runOnce(const Action& action, const Request& request, const User& caller, const Token& token,
+    /// What a call knows besides its request.
+    struct Circumstances {
+        const User& caller;
+        Token& token;
+        std::string_view from;
+        PasswordWork& passwords;
+    };
+
+    std::string runOnce(const Action& action, const Request& request, const Circumstances& circumstances,
                         std::string_view digest) {
-        if (std::optional<std::string> earlier = world_.users.receipt(caller.id, digest))
+        const UserId caller = circumstances.caller.id;
+        if (std::optional<std::string> earlier = world_.users.receipt(caller, digest))
             return *earlier;
-        std::string answer = run(action, request, caller, token);
-        world_.users.keepReceipt(caller.id, digest, answer);
+        std::string answer = run(action, request, circumstances);
+        world_.users.keepReceipt(caller, digest, answer);
         return answer;
     }
 
-    std::string run(const Action& action, const Request& request, const User& caller, const Token& token) {
+    std::string run(const Action& action, const Request& request, const Circumstances& circumstances) {
         Answer answer(true);
-        Call call{world_, request, answer, caller, token};
+        Call call{world_,
+                  request,
+                  answer,
+                  circumstances.caller,
+                  circumstances.token,
+                  circumstances.from,
+                  circumstances.passwords};
         action.handler(call);
         return answer.finish();
     }
 
     std::function<std::chrono::system_clock::time_point()> clock_;
+    const bool cheapPasswords_;
     std::mutex mutex_;
     World world_;
 };
@@ -120,9 +180,13 @@ GameServer::GameServer(const Options& options) try : impl_(std::make_unique<Impl
 
 GameServer::~GameServer() = default;
 
-std::string GameServer::handle(std::string_view body) {
+std::optional<int> GameServer::accountOf(std::string_view token) {
+    return impl_->accountOf(token);
+}
+
+std::string GameServer::handle(std::string_view body, std::string_view from) {
     try {
-        return impl_->handle(body);
+        return impl_->handle(body, from);
     } catch (const Refusal& refused) {
         return refusal(refused.what());
     } catch (const std::exception& error) {

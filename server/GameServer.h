@@ -31,14 +31,21 @@ public:
         std::optional<std::uint64_t> seed;
         /// Hashes passwords in no time and with no strength, for tests.
         bool cheapPasswords = false;
+        /// How many accounts, guests included, one address may open at once. After that it may open one more every
+        /// few minutes. 0 allows any number.
+        int newAccountsPerAddress = 10;
     };
 
     /// Throws `std::runtime_error`, with a line fit to show, when the database cannot be used.
     explicit GameServer(const Options& options);
     ~GameServer();
 
-    /// Answers any text, from any thread. What the answer acknowledges is already on the disk.
-    std::string handle(std::string_view body);
+    /// Answers any text, from any thread. What the answer acknowledges is already on the disk. `from` says where the
+    /// request comes from, for the limits on each address; this process's own requests have none.
+    std::string handle(std::string_view body, std::string_view from = {});
+
+    /// The account whose token it is, if it is valid. From any thread.
+    std::optional<int> accountOf(std::string_view token);
 
 private:
     class Impl;

@@ -1,109 +1,184 @@
 #include "server/HttpFront.h"
 
 #include "server/GameServer.h"
+#include "server/http/Exchange.h"
 
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/ssl/context.hpp>
+#include <asio/ssl/stream.hpp>
 #include <fmt/core.h>
-#include <httplib.h>
+#include <sys/resource.h>
 
-#include <future>
+#include <algorithm>
+#include <list>
+#include <optional>
+#include <thread>
 
 namespace server {
 namespace {
 
 using namespace std::chrono_literals;
+using asio::ip::tcp;
+using Secure = asio::ssl::stream<tcp::socket>;
 
-constexpr int HTTP_OK = 200;
-constexpr int HTTP_NOT_FOUND = 404;
-/// An oversized body is read to its end up to this size, so that its sender gets to hear the refusal.
-constexpr std::size_t MOST_BYTES_READ = std::size_t{8} << 20;
+/// After a failed accept, most likely for want of descriptors.
+constexpr auto ACCEPT_PAUSE = 100ms;
 
-std::unique_ptr<httplib::Server> makeServer(const HttpFront::Options& options) {
+/// Connections are served at once however slow they are, up to a share of the files that the process may open.
+std::size_t mostConnections(std::size_t chosen) {
+    constexpr rlim_t FEWEST = 16;
+    constexpr rlim_t MOST = 1024;
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return chosen != 0 ? chosen : std::clamp(limit.rlim_cur / 4, FEWEST, MOST);
+}
+
+std::optional<asio::ssl::context> makeTls(const HttpFront::Options& options) {
     if (options.certificateFile.empty() && options.keyFile.empty())
-        return std::make_unique<httplib::Server>();
-    auto secure = std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
-    if (!secure->is_valid())
+        return std::nullopt;
+    asio::ssl::context tls(asio::ssl::context::tls_server);
+    tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_tlsv1 |
+                    asio::ssl::context::no_tlsv1_1);
+    asio::error_code error;
+    tls.use_certificate_chain_file(options.certificateFile, error);
+    if (!error)
+        tls.use_private_key_file(options.keyFile, asio::ssl::context::pem, error);
+    if (error || SSL_CTX_check_private_key(tls.native_handle()) != 1)
         throw std::runtime_error(
             fmt::format("cannot use the certificate {} with the key {}", options.certificateFile, options.keyFile));
-    return secure;
+    return tls;
 }
 
-/// Reads the body as it is, whatever type it claims, but keeps only enough to show that it is too long.
-std::string readBody(const httplib::Request& request, const httplib::ContentReader& read) {
-    std::string body;
-    std::size_t received = 0;
-    const auto keep = [&](const char* data, std::size_t size) {
-        if (body.size() <= GameServer::MAX_REQUEST_BYTES)
-            body.append(data, size);
-        received += size;
-        return received <= MOST_BYTES_READ;
-    };
-    return !request.is_multipart_form_data() && read(keep) ? body : "";
+tcp::acceptor listenOn(asio::io_context& context, const HttpFront::Options& options) try {
+    const tcp::endpoint where =
+        tcp::resolver(context).resolve(options.host, std::to_string(options.port)).begin()->endpoint();
+    tcp::acceptor acceptor(context, where.protocol());
+    acceptor.set_option(tcp::acceptor::reuse_address(true));
+    acceptor.bind(where);
+    acceptor.listen(asio::socket_base::max_listen_connections);
+    return acceptor;
+} catch (const std::system_error&) {
+    throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.host, options.port));
 }
 
-/// The library would read the body of any other request into memory, whatever its size, before it found no route.
-httplib::Server::HandlerResponse turnAwayStrays(const httplib::Request& request, httplib::Response& response) {
-    if (request.method == "POST" && request.path == HttpFront::PATH)
-        return httplib::Server::HandlerResponse::Unhandled;
-    response.status = HTTP_NOT_FOUND;
-    return httplib::Server::HandlerResponse::Handled;
+/// Where a request comes from, as far as limits go: an IPv6 host usually has a whole /64 network to itself.
+std::string originOf(const tcp::endpoint& peer) {
+    const asio::ip::address address = peer.address();
+    if (address.is_v4())
+        return address.to_string();
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
 } // namespace
 
 class HttpFront::Impl {
 public:
-    Impl(GameServer& game, const Options& options) : http_(makeServer(options)) {
-        http_->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
-        // An idle connection would hold on to a thread and delay stopping.
-        http_->set_keep_alive_max_count(1);
-        http_->set_tcp_nodelay(true);
-        http_->set_pre_routing_handler(turnAwayStrays);
-        http_->Post(PATH, [&game](const httplib::Request& request, httplib::Response& response,
-                                  const httplib::ContentReader& read) {
-            response.set_content(game.handle(readBody(request, read)), "application/json");
-            response.status = HTTP_OK;
-        });
-
-        port = listen(options);
+    Impl(GameServer& game, const Options& options)
+        : tls_(makeTls(options)), acceptor_(listenOn(context_, options)),
+          pool_(std::max(1U, options.threads)), service_{[&game](std::string_view body, std::string_view from) {
+                                                             return game.handle(body, from);
+                                                         },
+                                                         pool_, options.requestDeadline},
+          mostConnections_(mostConnections(options.mostConnections)) {
+        port = acceptor_.local_endpoint().port();
         const bool bracketed = options.host.find(':') != std::string::npos;
-        url = fmt::format("{}://{}:{}{}", options.certificateFile.empty() ? "http" : "https",
-                          bracketed ? '[' + options.host + ']' : options.host, port, PATH);
-        serving_ = std::async(std::launch::async, [this] { http_->listen_after_bind(); });
+        url = fmt::format("{}://{}:{}{}", tls_ ? "https" : "http", bracketed ? '[' + options.host + ']' : options.host,
+                          port, PATH);
+        accept();
+        thread_ = std::thread([this] { context_.run(); });
     }
 
     ~Impl() {
-        // A server that has not begun to accept yet would miss the request to stop.
-        while (!http_->is_running() && serving_.wait_for(1ms) == std::future_status::timeout) {
-        }
-        http_->stop();
-        serving_.wait();
+        asio::post(context_, [this] {
+            asio::error_code ignored;
+            acceptor_.close(ignored);
+            pause_.cancel();
+            for (const auto& exchange : exchanges_)
+                if (const auto alive = exchange.lock(); alive && alive->awaitingRequest())
+                    alive->close();
+        });
+        // Runs until every answer under way has gone out.
+        thread_.join();
+        pool_.join();
     }
 
     std::uint16_t port = 0;
     std::string url;
 
 private:
-    std::uint16_t listen(const Options& options) {
-        // The library's own options would let a second server share the port unnoticed.
-        http_->set_socket_options([this](socket_t socket) {
-            const int on = 1;
-            ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            socket_ = socket;
+    void accept() {
+        acceptor_.async_accept([this](const asio::error_code& error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted)
+                return;
+            if (error) {
+                pause_.expires_after(ACCEPT_PAUSE);
+                pause_.async_wait([this](const asio::error_code& cancelled) {
+                    if (!cancelled)
+                        accept();
+                });
+                return;
+            }
+            admit(std::move(socket));
+            accept();
         });
-        int bound = options.port;
-        if (options.port == 0)
-            bound = http_->bind_to_any_port(options.host);
-        else if (!http_->bind_to_port(options.host, options.port))
-            bound = -1;
-        // Listening again lengthens the library's queue of five waiting connections.
-        if (bound < 0 || ::listen(socket_, SOMAXCONN) != 0)
-            throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.host, options.port));
-        return static_cast<std::uint16_t>(bound);
     }
 
-    std::unique_ptr<httplib::Server> http_;
-    socket_t socket_ = INVALID_SOCKET;
-    std::future<void> serving_;
+    void admit(tcp::socket socket) {
+        asio::error_code error;
+        socket.set_option(tcp::no_delay(true), error);
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        if (error)
+            return;
+        makeRoom();
+        std::string from = originOf(peer);
+        std::shared_ptr<http::Exchange> exchange;
+        if (tls_) {
+            auto secure = std::make_shared<http::StreamExchange<Secure>>(Secure(std::move(socket), *tls_),
+                                                                         std::move(from), service_);
+            secure->start();
+            exchange = secure;
+        } else {
+            auto plain =
+                std::make_shared<http::StreamExchange<tcp::socket>>(std::move(socket), std::move(from), service_);
+            plain->start();
+            exchange = plain;
+        }
+        exchanges_.push_back(exchange);
+    }
+
+    /// At the limit, the connection that has waited longest for its request makes way: an honest client sends its
+    /// request at once, while a slow one has had its time.
+    void makeRoom() {
+        exchanges_.remove_if([](const auto& exchange) { return exchange.expired(); });
+        if (exchanges_.size() < mostConnections_)
+            return;
+        const auto oldest = std::ranges::find_if(exchanges_, [](const auto& exchange) {
+            const auto alive = exchange.lock();
+            return alive && alive->awaitingRequest();
+        });
+        if (oldest != exchanges_.end()) {
+            oldest->lock()->close();
+            exchanges_.erase(oldest);
+        }
+    }
+
+    asio::io_context context_{1};
+    std::optional<asio::ssl::context> tls_;
+    tcp::acceptor acceptor_;
+    asio::steady_timer pause_{context_};
+    asio::thread_pool pool_;
+    const http::Service service_;
+    const std::size_t mostConnections_;
+    /// Oldest first. Each is owned by what it waits for.
+    std::list<std::weak_ptr<http::Exchange>> exchanges_;
+    std::thread thread_;
 };
 
 HttpFront::HttpFront(GameServer& game) : HttpFront(game, Options{}) {}

@@ -1,7 +1,11 @@
 #pragma once
 
 // Serves a game server over HTTP or HTTPS, from construction to destruction, on threads of its own.
+// One thread reads every request and writes every answer without blocking, so a slow or silent client holds up nobody:
+// each request must arrive whole within a deadline and within bounds on its lines, its head and its body. Only whole
+// requests go to the threads that answer them.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,8 +26,13 @@ public:
         /// PEM files; naming them turns HTTPS on.
         std::string certificateFile;
         std::string keyFile;
-        /// How many connections are served at a time; the others wait. Two are enough for one game.
+        /// How many requests are answered at a time; the others wait. Two are enough for one game.
         unsigned threads = 2;
+        /// For a client to send its whole request, from the moment it connects.
+        std::chrono::milliseconds requestDeadline{10'000};
+        /// At this many connections, the one that has waited longest for its request is closed to make room. 0 sets
+        /// it from the number of files that the process may open.
+        std::size_t mostConnections = 0;
     };
 
     /// Listens on a free loopback port. The game server must outlive the front.

@@ -1,6 +1,7 @@
 #pragma once
 
-// Hashes and checks passwords, and makes an account wait after several wrong ones.
+// Checks passwords, and slows down whoever keeps guessing: after several wrong ones, one address has to wait before it
+// tries that account again. The owner elsewhere, and any device that holds the account's token, are not held up.
 
 #include "server/rules/Basics.h"
 
@@ -9,26 +10,36 @@
 
 namespace server {
 
+class PasswordWork;
 struct User;
 
 class Passwords {
 public:
-    /// Cheap hashes are for tests only.
-    explicit Passwords(bool cheap);
+    Passwords();
 
-    std::string hash(const std::string& password) const;
+    struct Attempt {
+        const std::string& password;
+        /// Where it comes from; empty for this process's own callers.
+        std::string_view from;
+        /// Whether the caller has shown a valid token of the account.
+        bool signedIn = false;
+        Time now;
+    };
 
-    /// An account without a password matches none. Refuses the request while the account has to wait.
-    bool matches(const User& user, const std::string& password, Time now);
+    /// An account without a password matches none. Refuses the request while its address has to wait. Nothing is
+    /// counted while the work is rehearsed.
+    bool matches(const User& user, const Attempt& attempt, PasswordWork& work);
 
 private:
     struct Failures {
         int count = 0;
-        Time lockedUntil;
+        Time last;
+        Time waitUntil;
     };
 
-    bool cheap_;
-    std::map<UserId, Failures> failures_;
+    void forgetOld(Time now);
+
+    std::map<std::pair<UserId, std::string>, Failures> failures_;
 };
 
 } // namespace server

@@ -2,6 +2,7 @@
 
 // Everything that the server knows, as the actions and the referee see it.
 
+#include "server/Allowance.h"
 #include "server/GameServer.h"
 #include "server/Passwords.h"
 #include "server/rules/Random.h"
@@ -17,16 +18,22 @@
 namespace server {
 
 struct World {
+    /// Once an address has opened all the accounts it may at once, it may open one more every so often.
+    static constexpr std::chrono::minutes NEW_ACCOUNT_INTERVAL{6};
+
     explicit World(const GameServer::Options& options)
         : houseDelay(options.houseDelay), random(options.seed ? *options.seed : std::random_device()()),
-          questionRandom(random.between(0, std::numeric_limits<int>::max())), passwords(options.cheapPasswords),
-          database(options.databasePath), questions(options.questionsFolder, database, suggestions, questionRandom) {}
+          questionRandom(random.between(0, std::numeric_limits<int>::max())),
+          newAccounts(options.newAccountsPerAddress, NEW_ACCOUNT_INTERVAL), database(options.databasePath),
+          questions(options.questionsFolder, database, suggestions, questionRandom) {}
 
     const std::chrono::seconds houseDelay;
     Time now; ///< Stands still during a request.
     Random random;
     Random questionRandom; ///< Apart, so that asking for questions does not change how a seeded game goes.
     Passwords passwords;
+    /// Guests included.
+    Allowance newAccounts;
 
     Database database;
     UserStore users{database};

@@ -13,11 +13,26 @@ std::string optionalField(const Call& call, std::string_view name) {
 }
 
 std::string newPassword(const Call& call, std::string_view name) {
-    return call.world.passwords.hash(call.request.text(name, 1, MAX_FIELD_LENGTH));
+    return call.passwords.hash(call.request.text(name, 1, MAX_FIELD_LENGTH));
 }
 
 bool knowsPassword(const Call& call, const User& user) {
-    return call.world.passwords.matches(user, call.request.text("pass"), call.world.now);
+    const std::string password = call.request.text("pass");
+    return call.world.passwords.matches(
+        user, {.password = password, .from = call.from, .signedIn = call.caller.id == user.id, .now = call.world.now},
+        call.passwords);
+}
+
+/// Refuses an address that has opened all the accounts that it may for now.
+void mayOpenAccount(const Call& call) {
+    require(call.world.newAccounts.allows(call.from, call.world.now), Reason::TooManyAttempts);
+}
+
+UserId openAccount(Call& call, const User& user) {
+    const UserId id = call.world.users.add(user);
+    if (!call.passwords.rehearsing())
+        call.world.newAccounts.take(call.from, call.world.now);
+    return id;
 }
 
 /// A name that the caller may take: a free one, or their own.
@@ -64,17 +79,19 @@ void signUp(Call& call) {
     if (existing && isRepeatedSignUp(call, *existing))
         return admit(call, *existing);
 
+    mayOpenAccount(call);
     User user{.name = newName(call, "nombre"),
               .passwordHash = newPassword(call, "pass"),
               .mail = optionalField(call, "mail"),
               .device = optionalField(call, "deviceID")};
-    user.id = call.world.users.add(user);
+    user.id = openAccount(call, user);
     admit(call, user);
 }
 
 void signUpAsGuest(Call& call) {
+    mayOpenAccount(call);
     User guest{.name = freeGuestName(call.world.users), .kind = User::Kind::Guest};
-    guest.id = call.world.users.add(guest);
+    guest.id = openAccount(call, guest);
     admit(call, guest);
 }
 
@@ -97,11 +114,15 @@ void changeName(Call& call) {
     call.world.users.update(user);
 }
 
+/// Every other device that holds a token of the account is signed out, whoever learnt the old password among them.
+/// This one carries on with a new secret.
 void changePassword(Call& call) {
     User user = call.caller;
     require(knowsPassword(call, user), Reason::WrongPassword);
     user.passwordHash = newPassword(call, "passNuevo");
     call.world.users.update(user);
+    call.token.secret = Token::newSecret();
+    call.world.users.keepOnlyToken(user.id, digestOf(call.token.secret));
 }
 
 } // namespace server::actions

@@ -21,12 +21,12 @@ void refuse(Call&) {
 }
 
 constexpr auto ACTIONS = std::to_array<Action>({
-    {"login", Anyone, signIn},
-    {"crear_usuario_sin_correo", Anyone, signUp},
+    {"login", Anyone, signIn, true},
+    {"crear_usuario_sin_correo", Anyone, signUp, true},
     {"crear_invitado", Anyone, signUpAsGuest},
     {"accion_token", Player, renewToken},
-    {"modificar_nombreusuario_con_clave", PlayerOnce, changeName},
-    {"modificar_clave_con_clave", PlayerOnce, changePassword},
+    {"modificar_nombreusuario_con_clave", PlayerOnce, changeName, true},
+    {"modificar_clave_con_clave", PlayerOnce, changePassword, true},
 
     {"datos_principal", Player, listGames},
     {"listado_partidas_terminadas_unico", Player, listFinishedGames},

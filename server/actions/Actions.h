@@ -21,6 +21,8 @@ struct Action {
     std::string_view name;
     Access access;
     void (*handler)(Call&);
+    /// Whether it may hash or check a password, which is done outside the server's lock.
+    bool hashes = false;
 };
 
 /// Refuses an unknown name.

@@ -2,6 +2,7 @@
 
 // One request on its way through an action, with the steps that many actions share.
 
+#include "server/PasswordWork.h"
 #include "server/World.h"
 #include "server/rules/Refusal.h"
 #include "server/wire/Answer.h"
@@ -14,9 +15,12 @@ struct Call {
     World& world;
     const Request& request;
     Answer& answer;
-    /// Whose token it is. Both are empty in the actions that sign in.
+    /// Whose token it is. Both are empty in the actions that sign in. An action may give the caller a new secret.
     const User& caller;
-    const Token& token;
+    Token& token;
+    /// Where the request comes from; empty for this process's own callers.
+    std::string_view from;
+    PasswordWork& passwords;
 
     /// The game that "idPartida" names, which must be the caller's.
     Game game() const;

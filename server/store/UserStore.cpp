@@ -88,6 +88,11 @@ void UserStore::addToken(UserId id, std::string_view secretDigest) {
     database_.execute("INSERT INTO tokens VALUES (?, ?)", {secretDigest, id});
 }
 
+void UserStore::keepOnlyToken(UserId id, std::string_view secretDigest) {
+    database_.execute("DELETE FROM tokens WHERE user = ?", {id});
+    addToken(id, secretDigest);
+}
+
 Stamp UserStore::nextStamp(UserId id, Stamp shown) {
     return database_.query("UPDATE users SET stamp = max(stamp, ?) + 1 WHERE id = ? RETURNING stamp", {shown, id})
         .at(0)

@@ -19,11 +19,17 @@ std::string toHex(const Bytes& bytes) {
 } // namespace
 
 Token Token::parse(std::string_view text) {
+    std::optional<Token> token = tryParse(text);
+    require(token.has_value(), Reason::BadToken);
+    return std::move(*token);
+}
+
+std::optional<Token> Token::tryParse(std::string_view text) {
     const std::size_t dot = text.find('.');
-    require(dot != std::string_view::npos, Reason::BadToken);
-    const Stamp stamp = parseNumber(text.substr(dot + 1)).value_or(0);
-    require(stamp > 0, Reason::BadToken);
-    return {std::string(text.substr(0, dot)), stamp};
+    const Stamp stamp = dot == std::string_view::npos ? 0 : parseNumber(text.substr(dot + 1)).value_or(0);
+    if (stamp <= 0)
+        return std::nullopt;
+    return Token{std::string(text.substr(0, dot)), stamp};
 }
 
 std::string Token::newSecret() {

@@ -4,6 +4,7 @@
 
 #include "server/rules/Basics.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ struct Token {
 
     /// Refuses a text of any other form.
     static Token parse(std::string_view text);
+    static std::optional<Token> tryParse(std::string_view text);
     static std::string newSecret();
 
     std::string text() const { return secret + '.' + std::to_string(stamp); }

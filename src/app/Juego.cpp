@@ -28,7 +28,9 @@ namespace {
 struct ServidorLocal {
     explicit ServidorLocal(const engine::Files& ficheros)
         : juego({.databasePath = ficheros.writableFolder() + "server.db",
-                 .questionsFolder = ficheros.assetsFolder() + "questions"}) {}
+                 .questionsFolder = ficheros.assetsFolder() + "questions",
+                 // Only this machine reaches it, and its player may start over as a guest as often as they like.
+                 .newAccountsPerAddress = 0}) {}
 
     server::GameServer juego;
     server::HttpFront http{juego};

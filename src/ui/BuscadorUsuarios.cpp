@@ -29,7 +29,8 @@ BuscadorUsuarios::BuscadorUsuarios(Alertas& pantalla, Opciones opciones)
 }
 
 bool BuscadorUsuarios::estaActivo() const {
-    return !pantalla_.hayPopup && !pantalla_.hayCargando && (!opciones_.si || opciones_.si());
+    // The backdrops of the popups and of the loading overlay keep touches and keys from the search.
+    return !opciones_.si || opciones_.si();
 }
 
 void BuscadorUsuarios::buscar() {

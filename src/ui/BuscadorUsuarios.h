@@ -17,7 +17,7 @@ public:
         std::function<void(const Amigo&)> alElegir;
         /// Runs in place of the search when the text is too short.
         Accion alSerCorto;
-        /// A further condition for searching and picking. Under a popup or the loading overlay neither happens.
+        /// A condition for searching and picking. Under a popup or the loading overlay neither happens.
         std::function<bool()> si;
         /// In design pixels.
         float anchoCampo = 525;

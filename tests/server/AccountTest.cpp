@@ -1,8 +1,12 @@
 #include "server/ServerTest.h"
 #include "support/TempFolder.h"
 
+#include <fmt/core.h>
+
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace server {
 namespace {
@@ -11,6 +15,16 @@ class AccountTest : public ServerTest {
 protected:
     Json signIn(const std::string& name, const std::string& password) {
         return cleo.attempt("login", {{"nombre", name}, {"pass", password}});
+    }
+
+    /// A client at that address.
+    Transport from(const std::string& address) {
+        return [this, address](const std::string& request) { return game.handle(request, address); };
+    }
+
+    Json signInFrom(const std::string& address, const std::string& password) {
+        const std::string request = fmt::format(R"({{"accion":"login","nombre":"Ana","pass":"{}"}})", password);
+        return Json(from(address)(request));
     }
 
     std::string signUp(const std::string& name, const std::string& device = "elsewhere") {
@@ -34,6 +48,23 @@ TEST_F(AccountTest, NobodySignsInWithoutTheRightPassword) {
     for (const std::string& name : Texts{"Ana", "Nobody", "Marisol", guestName})
         for (const char* password : {"", "wrong"})
             EXPECT_EQ(signIn(name, password).verdict(), "error_login") << name;
+}
+
+TEST_F(AccountTest, WrongPasswordsHoldUpTheAddressThatGuessesButNotTheOwner) {
+    for (int i = 0; i < 6; ++i)
+        signInFrom("192.0.2.66", "guess");
+    EXPECT_EQ(signInFrom("192.0.2.66", Player::PASSWORD).verdict(), "srv_demasiados_intentos");
+    EXPECT_EQ(signInFrom("198.51.100.1", Player::PASSWORD).verdict(), "ok");
+
+    // Nor a device that holds the account's token, wherever it is.
+    ana.transport = from("192.0.2.66");
+    EXPECT_EQ(ana.attempt("modificar_clave_con_clave", {{"pass", Player::PASSWORD}, {"passNuevo", "new"}}).verdict(),
+              "ok");
+    EXPECT_EQ(ana.attempt("modificar_nombreusuario_con_clave", {{"nombreNuevo", "Anna"}, {"pass", "new"}}).verdict(),
+              "ok");
+    // Guesses long past are forgotten.
+    now += 2h;
+    EXPECT_EQ(signInFrom("192.0.2.66", "guess").verdict(), "error_login");
 }
 
 TEST_F(AccountTest, WrongPasswordsMakeTheAccountWaitLongerAndLonger) {
@@ -85,12 +116,52 @@ TEST_F(AccountTest, ChangingNameOrPasswordNeedsThePassword) {
 
     EXPECT_EQ(ana.attempt("modificar_clave_con_clave", {{"pass", "wrong"}, {"passNuevo", "new"}}).verdict(),
               "srv_clave_incorrecta");
-    const std::string change =
-        ana.request("modificar_clave_con_clave", {{"pass", Player::PASSWORD}, {"passNuevo", "new"}});
-    EXPECT_EQ(ana.post(change).verdict(), "ok");
-    EXPECT_EQ(ana.post(change).verdict(), "ok");
+    EXPECT_EQ(ana.attempt("modificar_clave_con_clave", {{"pass", Player::PASSWORD}, {"passNuevo", "new"}}).verdict(),
+              "ok");
     EXPECT_EQ(signIn("Ana", Player::PASSWORD).verdict(), "error_login");
     EXPECT_EQ(signIn("Ana", "new")["mail"].text(), "ana@example.com");
+}
+
+TEST_F(AccountTest, ChangingThePasswordSignsOutEveryOtherDevice) {
+    Player laptop = ana;
+    laptop.token = signIn("Ana", Player::PASSWORD)["token"].text();
+    const std::string before = ana.token;
+    const std::string change =
+        ana.request("modificar_clave_con_clave", {{"pass", Player::PASSWORD}, {"passNuevo", "new"}});
+    ASSERT_EQ(ana.post(change).verdict(), "ok");
+    EXPECT_NE(ana.token.substr(0, 32), before.substr(0, 32));
+
+    EXPECT_EQ(ana.attempt("datos_principal").verdict(), "ok");
+    EXPECT_EQ(laptop.attempt("datos_principal").verdict(), "old_token");
+    // The old secret is over also for the device that changed it, so a copy of it is no use to anybody.
+    EXPECT_EQ(ana.post(change).verdict(), "old_token");
+    EXPECT_EQ(game.accountOf(ana.token), ana.id);
+    EXPECT_EQ(game.accountOf(before), std::nullopt);
+    EXPECT_EQ(ben.attempt("datos_principal").verdict(), "ok");
+}
+
+TEST_F(AccountTest, AnAddressOpensOnlyAFewAccountsAtATime) {
+    const auto open = [this](const std::string& address, int i) {
+        const std::string request =
+            i % 2 == 0 ? R"({"accion":"crear_invitado"})"
+                       : fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"Mob{}","pass":"x"}})", i);
+        return Json(from(address)(request)).verdict();
+    };
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(open("192.0.2.66", i), "ok") << i;
+    for (int i = 10; i < 12; ++i)
+        EXPECT_EQ(open("192.0.2.66", i), "srv_demasiados_intentos") << i;
+    EXPECT_EQ(open("198.51.100.1", 12), "ok");
+    // Refused names take nothing from the allowance.
+    EXPECT_EQ(
+        Json(from("198.51.100.2")(R"({"accion":"crear_usuario_sin_correo","nombre":"ana","pass":"x"})")).verdict(),
+        "error_crear_usuario_existe_usuario");
+    now += 6min;
+    EXPECT_EQ(open("192.0.2.66", 13), "ok");
+    EXPECT_EQ(open("192.0.2.66", 14), "srv_demasiados_intentos");
+    // This process's own callers have no address and no limit.
+    for (int i = 0; i < 12; ++i)
+        Player guest(direct);
 }
 
 TEST_F(AccountTest, TheTokenSaysWhoIsCalling) {
@@ -131,6 +202,45 @@ TEST_F(AccountTest, EveryAnswerRaisesTheStampEvenARefusal) {
         ana.post(request);
         EXPECT_GT(stamp(), before) << request;
     }
+}
+
+TEST_F(AccountTest, OtherRequestsGoOnWhileAPasswordIsHashed) {
+    GameServer::Options strong = options();
+    strong.cheapPasswords = false;
+    GameServer slow(strong);
+    Player reader([&](const std::string& request) { return slow.handle(request); });
+    const std::string list = reader.request("datos_principal");
+
+    std::atomic<bool> hashing = true;
+    std::atomic<int> answered = 0;
+    std::thread other([&] {
+        while (hashing)
+            answered += Json(slow.handle(list)).verdict() == "ok" ? 1 : 0;
+    });
+    const Player dora([&](const std::string& request) { return slow.handle(request); }, "Dora");
+    hashing = false;
+    other.join();
+    // A strong hash takes many times as long as a list, which the one lock would hold up until it was over.
+    EXPECT_GT(answered, 10);
+}
+
+TEST_F(AccountTest, SignUpsBeyondTheFewThatMayWaitForAHashAreTurnedAway) {
+    GameServer::Options strong = options();
+    strong.cheapPasswords = false;
+    GameServer slow(strong);
+    std::vector<std::string> verdicts(32);
+    {
+        std::vector<std::jthread> burst;
+        for (std::size_t i = 0; i < verdicts.size(); ++i)
+            burst.emplace_back([&, i] {
+                const std::string request =
+                    fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"Mob{}","pass":"x"}})", i);
+                verdicts[i] = Json(slow.handle(request, "192.0.2." + std::to_string(i))).verdict();
+            });
+    }
+    EXPECT_THAT(verdicts, testing::Contains("ok"));
+    EXPECT_THAT(verdicts, testing::Contains("srv_demasiados_intentos"));
+    EXPECT_THAT(verdicts, testing::Each(testing::AnyOf("ok", "srv_demasiados_intentos")));
 }
 
 TEST_F(AccountTest, AccountsOutliveTheServerInAPrivateFileWithoutSecrets) {

@@ -1,3 +1,4 @@
+#include "server/HostileClients.h"
 #include "server/HttpFront.h"
 #include "server/OverHttp.h"
 #include "server/ServerTest.h"
@@ -7,6 +8,7 @@
 #include <httplib.h>
 
 #include <future>
+#include <thread>
 
 namespace server {
 namespace {
@@ -80,6 +82,9 @@ TEST_F(HttpTest, WholeGamesEndTheSameWhenEveryRequestIsSentTwice) {
 }
 
 TEST_F(HttpTest, SixtyFourClientsAtOnceGetNoError) {
+    GameServer::Options crowded = options();
+    crowded.newAccountsPerAddress = 0;
+    GameServer game(crowded);
     const HttpFront front(game);
     std::vector<std::future<int>> clients;
     for (int i = 0; i < 64; ++i) {
@@ -103,13 +108,68 @@ TEST_F(HttpTest, ALongBodyIsServedAndAnOversizedOneRefused) {
     EXPECT_EQ(ana.post(request + std::string(1'000'000, ' ')).verdict(), "srv_peticion_incorrecta");
 }
 
-TEST_F(HttpTest, TheBodyOfARequestForAnotherPathIsNotWaitedFor) {
+TEST_F(HttpTest, AHeadOutOfBoundsIsRefusedAtOnceWithoutWaitingForItsBody) {
     const HttpFront front(game);
-    httplib::Client client("127.0.0.1", front.port());
-    client.set_read_timeout(std::chrono::minutes(2));
-    const httplib::Result result = client.Post("/other", {{"Content-Length", "1000000000000"}}, "", "text/plain");
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->status, 404);
+    const std::string post = "POST /peticion.php HTTP/1.1\r\nHost: x\r\n";
+    std::string manyHeaders;
+    for (int i = 0; i < 100; ++i)
+        manyHeaders += "X-" + std::to_string(i) + ": y\r\n";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"POST /other HTTP/1.1\r\nContent-Length: 1000000000000\r\n\r\n", "404"},
+        {"GET /peticion.php HTTP/1.1\r\n\r\n", "404"},
+        {post + "X-Long: " + std::string(9000, 'a') + "\r\nContent-Length: 2\r\n\r\n{}", "431"},
+        {post + manyHeaders + "Content-Length: 2\r\n\r\n{}", "431"},
+        {post + std::string(40'000, 'a'), "431"},
+        {post + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", "400"},
+        {post + "Content-Length: -2\r\n\r\n{}", "400"},
+        {post + " folded: line\r\nContent-Length: 2\r\n\r\n{}", "400"},
+        {post + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", "501"},
+        {post + "\r\n", "411"},
+        {post + "Content-Length: 9000000\r\n\r\n", "413"},
+        {"POST /peticion.php HTTP/2.0\r\nContent-Length: 2\r\n\r\n{}", "505"},
+    };
+    for (const auto& [request, status] : cases) {
+        RawSocket socket(front.port());
+        ASSERT_TRUE(socket.send(request));
+        EXPECT_THAT(socket.receive(5s), testing::StartsWith("HTTP/1.1 " + status + " ")) << request.substr(0, 60);
+    }
+}
+
+TEST_F(HttpTest, AnEndlessHeaderLineIsCutOffEarly) {
+    const HttpFront front(game);
+    EXPECT_LT(sendEndlessHeaderLine(front.port(), std::size_t{64} << 20), std::size_t{16} << 20);
+}
+
+TEST_F(HttpTest, ARequestThatDoesNotArriveInTimeIsCutOff) {
+    const HttpFront front(game, {.requestDeadline = 500ms});
+    Tricklers tricklers(front.port(), 4);
+    const auto start = std::chrono::steady_clock::now();
+    while (tricklers.cutOff() < 4 && std::chrono::steady_clock::now() - start < 5s) {
+        tricklers.step();
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_GE(tricklers.cutOff(), 4);
+
+    // Over TLS the handshake counts too.
+    const support::TempFolder folder;
+    const HttpFront::Options secure{
+        .certificateFile = folder.file("cert.pem"), .keyFile = folder.file("key.pem"), .requestDeadline = 500ms};
+    support::writeCertificate(secure.certificateFile, secure.keyFile);
+    const HttpFront secureFront(game, secure);
+    RawSocket silent(secureFront.port());
+    EXPECT_TRUE(silent.closed(5s));
+}
+
+TEST_F(HttpTest, HundredsOfSlowClientsHoldUpNobody) {
+    const HttpFront front(game, {.mostConnections = 100});
+    Tricklers tricklers(front.port(), 300);
+    Player honest(overHttp(front.port(), "", 5s), "Honest");
+    for (int i = 0; i < 5; ++i) {
+        tricklers.step();
+        EXPECT_EQ(honest.attempt("datos_principal").verdict(), "ok");
+    }
+    // Those beyond the bound made way for the newer ones, and the honest player was never among them.
+    EXPECT_GE(tricklers.cutOff(), 200);
 }
 
 TEST_F(HttpTest, WithACertificateOnlyHttpsIsSpoken) {

@@ -4,6 +4,8 @@
 
 #include "server/Player.h"
 
+#include <chrono>
+
 namespace server {
 
 struct ConnectionFailed : std::runtime_error {
@@ -12,6 +14,7 @@ struct ConnectionFailed : std::runtime_error {
 
 /// Posts as the game does, with no type of its own. Throws `ConnectionFailed` when no answer comes.
 /// With a certificate to trust, it speaks HTTPS.
-Transport overHttp(int port, const std::string& certificateFile = "");
+Transport overHttp(int port, const std::string& certificateFile = "",
+                   std::chrono::seconds patience = std::chrono::minutes(2));
 
 } // namespace server

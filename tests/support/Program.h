@@ -38,6 +38,7 @@ public:
     }
 
     void signal(int number) const { kill(process_, number); }
+    pid_t id() const { return process_; }
 
     /// Waits for the end; -1 when a signal caused it.
     int exitCode() {

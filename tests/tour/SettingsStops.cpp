@@ -78,6 +78,12 @@ const Route ROUTE{
          app.signInAsGuest();
          browse(app, {"ajustes", "usuario"});
      }},
+    {"settings_hub_guest_sign_out",
+     [](TestApp& app) {
+         app.signInAsGuest();
+         browse(app, {"ajustes"});
+         app.tap(text("salir_de_la_cuenta", Jugador::nombre()));
+     }},
     behindMenu("people", {"amigos_enemigos"}),
     behindMenu("people_friends", {"amigos_enemigos", "lista_amigos"}),
     behindMenu("people_enemies", {"amigos_enemigos", "lista_enemigos"}),

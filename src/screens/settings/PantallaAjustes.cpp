@@ -38,9 +38,21 @@ bool PantallaAjustes::init() {
         {"bt_ajuste_usuario.png", "usuario", irA<PantallaAjustesUsuario>(Desde::Derecha)},
         {"bt_ajuste_juego.png", "juego", irA<PantallaAjustesJuego>(Desde::Derecha)},
         {"ico_tutoriales.png", "tutoriales", irA<PantallaTutoriales>(Desde::Derecha, true)},
-        {"bt_ajuste_logout.png", salir, salirDeLaCuenta},
+        {"bt_ajuste_logout.png", salir, [this] { pedirSalida(); }},
     });
     return true;
+}
+
+void PantallaAjustes::pedirSalida() {
+    // A guest has no password to sign in with again, so the account and its games would be gone for good.
+    if (BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SOY_INVITADO))
+        mostrarAlertaConfirmacion("aviso_salir_invitado", "caution_ico.png");
+    else
+        salirDeLaCuenta();
+}
+
+void PantallaAjustes::onConfirmar() {
+    salirDeLaCuenta();
 }
 
 } // namespace kwizendor

@@ -159,7 +159,11 @@ struct Rematch : LiveTest {
 
 TEST_F(Rematch, WhoeverAsksFirstCreatesTheRoomAndCanCancel) {
     app.tap(text("revancha"));
+    ASSERT_TRUE(client().inRoom());
+    EXPECT_EQ(client().room().name, duelId);
+    EXPECT_TRUE(waiting());
     app.tap(text("cancelar"));
+    EXPECT_FALSE(client().inRoom());
     EXPECT_FALSE(rival.enterRoom());
     EXPECT_TRUE(app.sees(text("revancha")));
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+// The slow part of a request's passwords, done while the server's lock is free. An action asks for a hash or a check;
+// when the result is not there yet, the server lets go of the lock, does the work, and runs the action again.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace server {
+
+class PasswordWork {
+public:
+    /// Thrown when the action needs a result that has yet to be worked out.
+    struct Pending {};
+
+    /// A request that may hash is first rehearsed, with nothing kept, until it has all the results it needs.
+    PasswordWork(bool cheap, bool rehearse) : cheap_(cheap), rehearsing_(rehearse) {}
+
+    bool rehearsing() const { return rehearsing_; }
+    void endRehearsal() { rehearsing_ = false; }
+
+    /// A new hash of the password.
+    std::string hash(const std::string& password);
+    bool matches(const std::string& password, const std::string& hash);
+
+    /// Works out what has been asked for, without the lock. Only one request hashes at a time, and a few more may
+    /// wait for their turn; any further one is refused.
+    void work();
+
+private:
+    bool cheap_;
+    bool rehearsing_;
+    std::map<std::string, std::optional<std::string>> hashes_;
+    std::map<std::pair<std::string, std::string>, std::optional<bool>> checks_;
+};
+
+} // namespace server

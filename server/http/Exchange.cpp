@@ -1,0 +1,182 @@
+#include "server/http/Exchange.h"
+
+#include "server/GameServer.h"
+#include "server/HttpFront.h"
+#include "server/http/RequestHead.h"
+
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/read_until.hpp>
+#include <asio/ssl/stream.hpp>
+#include <asio/write.hpp>
+#include <fmt/core.h>
+
+namespace server::http {
+namespace {
+
+using namespace std::chrono_literals;
+using Secure = asio::ssl::stream<asio::ip::tcp::socket>;
+
+/// For the client to take the answer.
+constexpr auto ANSWER_DEADLINE = 10s;
+/// For the client to hang up in its turn, so that the end of the answer is not lost to a reset. Meanwhile what it
+/// still sends is read and dropped, up to a bound.
+constexpr auto CLOSING_DEADLINE = 2s;
+constexpr std::size_t MOST_BYTES_DROPPED = std::size_t{64} << 10;
+/// An oversized body is read to its end up to this size, so that its sender gets to hear the refusal.
+constexpr std::size_t MOST_BYTES_READ = std::size_t{8} << 20;
+
+constexpr int HTTP_OK = 200;
+constexpr int HEADERS_TOO_LARGE = 431;
+constexpr int NOT_FOUND = 404;
+constexpr int CONTENT_TOO_LARGE = 413;
+
+std::string_view reasonOf(int status) {
+    switch (status) {
+    case HTTP_OK:
+        return "OK";
+    case NOT_FOUND:
+        return "Not Found";
+    case CONTENT_TOO_LARGE:
+        return "Content Too Large";
+    case HEADERS_TOO_LARGE:
+        return "Request Header Fields Too Large";
+    default:
+        return "Refused";
+    }
+}
+
+template <typename Stream>
+constexpr bool IS_SECURE = std::is_same_v<Stream, Secure>;
+
+} // namespace
+
+template <typename Stream>
+StreamExchange<Stream>::StreamExchange(Stream stream, std::string from, const Service& service)
+    : stream_(std::move(stream)), from_(std::move(from)), service_(service), deadline_(stream_.get_executor()) {}
+
+template <typename Stream>
+void StreamExchange<Stream>::start() {
+    armDeadline(service_.requestDeadline);
+    if constexpr (IS_SECURE<Stream>)
+        stream_.async_handshake(Secure::server, [self = this->shared_from_this()](const asio::error_code& error) {
+            error ? self->close() : self->readHead();
+        });
+    else
+        readHead();
+}
+
+template <typename Stream>
+void StreamExchange<Stream>::close() {
+    awaiting_ = false;
+    deadline_.cancel();
+    asio::error_code alreadyClosed;
+    stream_.lowest_layer().close(alreadyClosed);
+}
+
+template <typename Stream>
+void StreamExchange<Stream>::readHead() {
+    asio::async_read_until(stream_, asio::dynamic_buffer(received_, MAX_HEAD_BYTES), "\r\n\r\n",
+                           [self = this->shared_from_this()](const asio::error_code& error, std::size_t size) {
+                               if (error == asio::error::not_found)
+                                   return self->respond(HEADERS_TOO_LARGE);
+                               if (error)
+                                   return self->close();
+                               const RequestHead head = parseHead(std::string_view(self->received_).substr(0, size));
+                               if (head.refusal != 0)
+                                   return self->respond(head.refusal);
+                               // Nothing else is served, so the body of any other request is not waited for.
+                               if (head.method != "POST" || head.path != HttpFront::PATH)
+                                   return self->respond(NOT_FOUND);
+                               if (*head.contentLength > MOST_BYTES_READ)
+                                   return self->respond(CONTENT_TOO_LARGE);
+
+                               self->body_ = self->received_.substr(size, *head.contentLength);
+                               self->bodyLeft_ = *head.contentLength - self->body_.size();
+                               self->received_ = {};
+                               if (!head.expectsContinue || self->bodyLeft_ == 0)
+                                   return self->readBody();
+                               self->response_ = "HTTP/1.1 100 Continue\r\n\r\n";
+                               asio::async_write(self->stream_, asio::buffer(self->response_),
+                                                 [self](const asio::error_code& failed, std::size_t) {
+                                                     failed ? self->close() : self->readBody();
+                                                 });
+                           });
+}
+
+template <typename Stream>
+void StreamExchange<Stream>::readBody() {
+    if (bodyLeft_ == 0)
+        return handle();
+    stream_.async_read_some(asio::buffer(scratch_.data(), std::min(bodyLeft_, scratch_.size())),
+                            [self = this->shared_from_this()](const asio::error_code& error, std::size_t size) {
+                                if (error)
+                                    return self->close();
+                                // Enough of an oversized body is kept to show that it is too long.
+                                if (self->body_.size() <= GameServer::MAX_REQUEST_BYTES)
+                                    self->body_.append(self->scratch_.data(), size);
+                                self->bodyLeft_ -= size;
+                                self->readBody();
+                            });
+}
+
+template <typename Stream>
+void StreamExchange<Stream>::handle() {
+    awaiting_ = false;
+    deadline_.cancel();
+    // The answer comes back to this connection's thread, which is kept running until it does.
+    const auto home = asio::prefer(stream_.get_executor(), asio::execution::outstanding_work.tracked);
+    asio::post(service_.pool, [self = this->shared_from_this(), home] {
+        std::string answer = self->service_.answer(self->body_, self->from_);
+        asio::post(home, [self, answer = std::move(answer)] { self->respond(HTTP_OK, answer); });
+    });
+}
+
+template <typename Stream>
+void StreamExchange<Stream>::respond(int status, std::string_view body) {
+    awaiting_ = false;
+    armDeadline(ANSWER_DEADLINE);
+    response_ = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+                            "Connection: close\r\n\r\n{}",
+                            status, reasonOf(status), body.size(), body);
+    asio::async_write(stream_, asio::buffer(response_),
+                      [self = this->shared_from_this()](const asio::error_code& error, std::size_t) {
+                          error ? self->close() : self->finish();
+                      });
+}
+
+template <typename Stream>
+void StreamExchange<Stream>::finish() {
+    armDeadline(CLOSING_DEADLINE);
+    response_ = {};
+    if constexpr (IS_SECURE<Stream>) {
+        stream_.async_shutdown([self = this->shared_from_this()](const asio::error_code&) { self->close(); });
+    } else {
+        asio::error_code ignored;
+        stream_.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+        drain();
+    }
+}
+
+template <typename Stream>
+void StreamExchange<Stream>::drain() {
+    stream_.async_read_some(asio::buffer(scratch_),
+                            [self = this->shared_from_this()](const asio::error_code& error, std::size_t size) {
+                                self->dropped_ += size;
+                                error || self->dropped_ > MOST_BYTES_DROPPED ? self->close() : self->drain();
+                            });
+}
+
+template <typename Stream>
+void StreamExchange<Stream>::armDeadline(std::chrono::steady_clock::duration span) {
+    deadline_.expires_after(span);
+    deadline_.async_wait([self = this->shared_from_this()](const asio::error_code& error) {
+        if (!error)
+            self->close();
+    });
+}
+
+template class StreamExchange<asio::ip::tcp::socket>;
+template class StreamExchange<Secure>;
+
+} // namespace server::http
