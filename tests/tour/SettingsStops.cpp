@@ -90,7 +90,7 @@ const Route ROUTE{
     behindMenu("people_search", {"amigos_enemigos", "lista_amigos", "aniadir_amigo"},
                [](TestApp& app) {
                    app.fill(field(), "mar");
-                   app.press(engine::Key::Return);
+                   app.tap(picture("img/bt_buscar_on.png"));
                }),
     behindMenu("rankings", {"ranking"}),
     behindMenu("rankings_global", {"ranking", "semana_anterior"}),

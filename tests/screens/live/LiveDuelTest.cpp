@@ -168,6 +168,15 @@ TEST_F(Rematch, WhoeverAsksFirstCreatesTheRoomAndCanCancel) {
     EXPECT_TRUE(app.sees(text("revancha")));
 }
 
+TEST_F(Rematch, TheBackKeyCallsItOffWithItsRoom) {
+    app.tap(text("revancha"));
+    app.advance(1s);
+    ASSERT_TRUE(waiting() && client().busyWithRoom());
+    app.pressBack();
+    EXPECT_TRUE(app.showing<PantallaPrincipal>());
+    EXPECT_FALSE(rival.enterRoom());
+}
+
 TEST_F(Rematch, TheRivalJoinsTheRoomNamedAfterTheDuel) {
     app.tap(text("revancha"));
     ASSERT_TRUE(rival.enterRoom());
