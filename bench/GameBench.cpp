@@ -286,7 +286,8 @@ void measureScreens() {
     fmt::print("figure change_board_to_main {:.3f}\n",
                millisecondsToScreen(app, shown, [] { engine::stage().post(engine::Key::Back); }));
     app.settle();
-    const engine::Vec2 game = app.aimAt(support::literal("Ben"));
+    // The board's row shows its flower of stars.
+    const engine::Vec2 game = app.aimAt(support::picture("flor_vacia.png"));
     shown.frame();
     fmt::print("figure change_main_to_board {:.3f}\n", millisecondsToScreen(app, shown, [&] { tap(game); }));
 }
