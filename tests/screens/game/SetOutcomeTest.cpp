@@ -210,18 +210,26 @@ TEST(SetOutcome, EachRequestWritesItsMembersInTheirOrder) {
         DatosPartida partida;
         const char* order;
     } cases[] = {
-        {"three in a row", {.restantes = 1}, game(Constantes::PARAM_MODO_PARTIDA_TRES_RAYA),
+        {"three in a row",
+         {.restantes = 1},
+         game(Constantes::PARAM_MODO_PARTIDA_TRES_RAYA),
          "idUsuario idPartida ronda casilla accion aciertos counts"},
-        {"duel", {.restantes = 1}, game(Constantes::PARAM_MODO_PARTIDA_DUELO_PREG),
+        {"duel",
+         {.restantes = 1},
+         game(Constantes::PARAM_MODO_PARTIDA_DUELO_PREG),
          "idUsuario idPartida ronda aciertos counts accion"},
         {"board square", square(false, false), game(Constantes::PARAM_MODO_PARTIDA_DUELO),
          "casilla idUsuario idPartida acertada estrellita robo categoria idPregunta accion counts"},
         {"steal among several", steal, several,
          "casilla idUsuario idPartida acertada estrellita robo idJugadorRoboEstrellaMulti categoria idPregunta accion "
          "counts"},
-        {"challenge", {.esReto = true}, game(Constantes::PARAM_MODO_PARTIDA_DUELO),
+        {"challenge",
+         {.esReto = true},
+         game(Constantes::PARAM_MODO_PARTIDA_DUELO),
          "casilla idUsuario idPartida idReto idioma respuestas accion counts"},
-        {"final round", {.esRondaFinal = true}, game(Constantes::PARAM_MODO_PARTIDA_DUELO),
+        {"final round",
+         {.esRondaFinal = true},
+         game(Constantes::PARAM_MODO_PARTIDA_DUELO),
          "casilla idUsuario idPartida idioma respuestas accion counts"},
     };
     for (const auto& c : cases) {
