@@ -57,11 +57,12 @@ void LoadBalancingListener::createRoom(const std::string& nombre, bool abierta, 
     };
     // A room addressed to a player seats nobody else; one named after a match is found by its name alone, and
     // seats only that match's other player.
+    const std::string para = abierta ? "" : enMinusculas(nombreExacto ? rival : nombre);
     client->create(sala, {.properties = propiedades,
                           .listed = {PROPIEDAD_NOMBRE, PROPIEDAD_TIPO, PROPIEDAD_TIPO_PARTIDA, PROPIEDAD_IDIOMA},
                           .seatLifetime = VIDA_JUGADOR_INACTIVO,
                           .emptyLifetime = VIDA_SALA_VACIA,
-                          .addressee = abierta ? "" : nombreExacto ? enMinusculas(rival) : minusculas});
+                          .addressee = para});
     engine::log("Creating room {}  {} {}", sala, modo, idioma);
 }
 
