@@ -217,7 +217,7 @@ void measureScreens() {
     const std::vector<std::pair<std::string, std::function<Escena()>>> screens{
         {"main", [] { return PantallaPrincipal::createScene(false); }},
         {"new_game", [] { return PantallaNuevaPartida::createScene(); }},
-        {"finished", [] { return PantallaTerminadas::createScene(false); }},
+        {"finished", [] { return PantallaTerminadas::createScene(); }},
         {"board", [&] { return board.scene(); }},
         {"board_group", [&] { return group.scene(); }},
         {"duel", [&] { return duel.scene(); }},

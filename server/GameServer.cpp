@@ -195,4 +195,8 @@ std::string GameServer::handle(std::string_view body, std::string_view from) {
     }
 }
 
+std::string_view gameVersion() {
+    return KWIZENDOR_VERSION;
+}
+
 } // namespace server

@@ -14,6 +14,9 @@
 
 namespace server {
 
+/// The version of the game that this server was built with.
+std::string_view gameVersion();
+
 class GameServer {
 public:
     /// A longer request is refused.
@@ -34,6 +37,9 @@ public:
         /// How many accounts, guests included, one address may open at once. After that it may open one more every
         /// few minutes. 0 allows any number.
         int newAccountsPerAddress = 10;
+        /// The newest version of the game, which the main lists name: a client that counts a higher whole number
+        /// than its own offers the update.
+        std::string newestVersion{gameVersion()};
     };
 
     /// Throws `std::runtime_error`, with a line fit to show, when the database cannot be used.

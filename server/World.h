@@ -22,12 +22,14 @@ struct World {
     static constexpr std::chrono::minutes NEW_ACCOUNT_INTERVAL{6};
 
     explicit World(const GameServer::Options& options)
-        : houseDelay(options.houseDelay), random(options.seed ? *options.seed : std::random_device()()),
+        : houseDelay(options.houseDelay), newestVersion(options.newestVersion),
+          random(options.seed ? *options.seed : std::random_device()()),
           questionRandom(random.between(0, std::numeric_limits<int>::max())),
           newAccounts(options.newAccountsPerAddress, NEW_ACCOUNT_INTERVAL), database(options.databasePath),
           questions(options.questionsFolder, database, suggestions, questionRandom) {}
 
     const std::chrono::seconds houseDelay;
+    const std::string newestVersion;
     Time now; ///< Stands still during a request.
     Random random;
     Random questionRandom; ///< Apart, so that asking for questions does not change how a seeded game goes.

@@ -20,6 +20,7 @@ struct Settings {
     std::uint16_t realtimePort = server::Relay::USUAL_PORT;
     std::string database = "kwizendor-server.db";
     unsigned houseDelay = DEFAULT_HOUSE_DELAY;
+    std::string newestVersion{server::gameVersion()};
 };
 
 void describeOptions(CLI::App& app, Settings& settings) {
@@ -37,6 +38,9 @@ void describeOptions(CLI::App& app, Settings& settings) {
     key->type_name("FILE")->needs(certificate);
     app.add_option("--house-delay", settings.houseDelay, "Wait before automatic opponents take free seats")
         ->type_name("SECONDS");
+    app.add_option("--newest-version", settings.newestVersion,
+                   "Version that older games are asked to update to; its whole number counts")
+        ->type_name("VERSION");
 }
 
 std::string questionsFolder() {
@@ -57,7 +61,8 @@ void serveUntilStopped(const Settings& settings) {
 
     server::GameServer game({.databasePath = settings.database,
                              .questionsFolder = questionsFolder(),
-                             .houseDelay = std::chrono::seconds(settings.houseDelay)});
+                             .houseDelay = std::chrono::seconds(settings.houseDelay),
+                             .newestVersion = settings.newestVersion});
     const server::HttpFront front(game, settings.http);
     const server::Relay relay({.host = settings.http.host, .port = settings.realtimePort});
     fmt::print("Game server: {}\nLive duels:  {}:{}\n", front.url(), settings.http.host, relay.port());

@@ -63,7 +63,6 @@ def pictures():
     yield from themed("bt_atras.png", back_button)
     for name, colour in BUTTONS.items():
         yield f"bt_{name}.png", pill(280, 88, colour)
-    yield "bt_continuar.png", pill(280, 64, GREEN)
     yield "bt_cancel.png", Picture(64, 64).add(badge(48, RED, "close"))
     yield "bt_facebook.png", pill(260, 72, BLUE).add(glyph("share", 44, 33, 36))
     yield from switched("bt_check", check_box)

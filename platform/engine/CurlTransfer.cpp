@@ -78,6 +78,7 @@ HttpResponse CurlTransfer::finish(CURLcode result) {
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &response.status);
     if (result != CURLE_OK) {
         response.error = describe(result);
+        response.tooLong = result == CURLE_WRITE_ERROR;
         return response;
     }
     response.body = std::move(body_);

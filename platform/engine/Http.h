@@ -26,6 +26,8 @@ struct HttpResponse {
     long status = 0;
     std::string body;
     std::string error;
+    /// The answer ran past the client's limit and was cut off there: asking again would fetch the same.
+    bool tooLong = false;
 };
 
 /// Who is told of a response. Left empty, nobody is, and the request is still sent.

@@ -25,6 +25,7 @@ public:
 
 protected:
     bool isViewport() const override { return true; }
+    bool scrollsByDrag() const override { return true; }
     bool handleWheel(float notches) override;
 
 private:

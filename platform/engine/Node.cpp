@@ -151,6 +151,13 @@ bool Node::isClippedAt(Vec2 point) const {
     return parent_ && ((parent_->isViewport() && !parent_->contains(point)) || parent_->isClippedAt(point));
 }
 
+Node* Node::scrollingAncestor() const {
+    Node* ancestor = parent_;
+    while (ancestor && !ancestor->scrollsByDrag())
+        ancestor = ancestor->parent_;
+    return ancestor;
+}
+
 void Node::run(std::vector<Step> steps, std::string_view key) {
     start(actions_, std::move(steps), false, key);
 }

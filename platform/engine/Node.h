@@ -76,6 +76,8 @@ public:
     bool isShown() const;
     /// Whether an ancestor's viewport hides the node at that point of the screen.
     bool isClippedAt(Vec2 point) const;
+    /// The nearest ancestor that scrolls by drag, or null.
+    Node* scrollingAncestor() const;
 
     // Actions and timers. They begin with the next frame in which the node is on stage.
 
@@ -112,6 +114,9 @@ protected:
     virtual bool isViewport() const { return false; }
     /// While a modal node is shown, the nodes behind it get no touch, no wheel and no keyboard focus.
     virtual bool isModal() const { return false; }
+    /// A view that scrolls by drag takes over a touch that began on one of its descendants once the touch turns into
+    /// a drag, so that a drag scrolls wherever it starts.
+    virtual bool scrollsByDrag() const { return false; }
     /// Offered from front to back to the shown nodes under the pointer, until one returns true.
     virtual bool handleWheel(float /*notches*/) { return false; }
 

@@ -3,6 +3,7 @@
 // Runs one scene at a time: hands it input, advances its actions and timers, swaps it for the next, and draws it.
 // A scene is any node without a parent.
 
+#include "engine/Drag.h"
 #include "engine/Focusable.h"
 #include "engine/Service.h"
 
@@ -70,6 +71,9 @@ private:
     void dispatch(Key key);
     void dispatch(const TextEvent& event);
     void beginTouch(Vec2 point);
+    /// The node that hears this move of the touch: the one that claimed it, or a view that scrolls it and takes the
+    /// touch over now. Null when the touch has been taken from its node.
+    Ref<Node> listenerOfMove(Vec2 point);
     void moveFocus(bool forward);
     bool canHoldFocus(const Node& node) const;
 
@@ -83,6 +87,8 @@ private:
 
     std::vector<InputEvent> input_;
     Weak<Node> touched_;
+    Vec2 touchStart_;
+    Drag touchDrag_;
     Weak<Focusable> focus_;
     std::vector<Ref<Node>> removed_;
     bool paused_ = false;

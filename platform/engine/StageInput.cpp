@@ -24,10 +24,10 @@ void Stage::dispatch(const TouchEvent& event) {
     }
 
     const bool ended = event.phase == TouchEvent::Phase::Ended;
-    const Ref<Node> node = touched_.get();
+    const Ref<Node> node = listenerOfMove(event.point);
     if (ended)
         touched_ = {};
-    if (!node || !node->isOnStage() || !node->touchListener_)
+    if (!node)
         return;
     const auto listener = node->touchListener_;
     if (const auto& handler = ended ? listener->ended : listener->moved)
@@ -36,6 +36,8 @@ void Stage::dispatch(const TouchEvent& event) {
 
 void Stage::beginTouch(Vec2 point) {
     touched_ = {};
+    touchStart_ = point;
+    touchDrag_ = Drag(point);
     if (focus() && !focus()->contains(point))
         setFocus(nullptr);
 
@@ -47,6 +49,33 @@ void Stage::beginTouch(Vec2 point) {
             return;
         }
     }
+}
+
+Ref<Node> Stage::listenerOfMove(Vec2 point) {
+    const Ref<Node> node = touched_.get();
+    if (!node || !node->isOnStage() || !node->touchListener_)
+        return {};
+    const auto cancel = [this, &node] {
+        touched_ = {};
+        if (const auto& cancelled = node->touchListener_->cancelled)
+            cancelled();
+    };
+    if (std::ranges::count(reachableNodes(), node.get(), &Ref<Node>::get) == 0) {
+        cancel();
+        return {};
+    }
+
+    touchDrag_.moveTo(point);
+    Node* scroller = node->scrollingAncestor();
+    if (!scroller || !touchDrag_.isDragging() || !scroller->touchListener_)
+        return node;
+    // The view hears the touch from where it began, and so scrolls by the whole of the drag.
+    const auto takesOver = scroller->touchListener_;
+    cancel();
+    if (!takesOver->began(touchStart_))
+        return {};
+    touched_ = *scroller;
+    return *scroller;
 }
 
 void Stage::dispatch(const WheelEvent& event) {

@@ -100,6 +100,8 @@ void TextField::handleKey(Key key) {
     case Key::Return:
         if (const auto handler = onReturn)
             handler();
+        else
+            stage().setFocus(nullptr);
         return;
     default:
         return;

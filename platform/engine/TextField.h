@@ -33,7 +33,7 @@ public:
 
     /// After each keystroke that changed the text.
     std::function<void(const std::string&)> onChanged;
-    /// The return key, and nothing else.
+    /// The return key, and nothing else. Without it the return key ends the editing, as a phone's done key does.
     std::function<void()> onReturn;
     std::function<void(bool focused)> onFocusChanged;
 

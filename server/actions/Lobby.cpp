@@ -10,6 +10,8 @@ constexpr int FINISHED_ON_MAIN_SCREEN = 20;
 constexpr int FINISHED_ON_OWN_SCREEN = 200;
 constexpr std::size_t FEWEST_OPPONENTS = 2;
 constexpr std::size_t MOST_OPPONENTS = 5;
+/// The advertising networks in the order that the platform layer tries them.
+constexpr std::string_view ADVERTISING_ORDER = "4,5,10";
 
 void writeGames(Call& call, std::string_view name, const std::vector<Game>& games) {
     call.answer.objects(name, games, [&](const Game& game) { writeGame(call, game, call.caller.id); });
@@ -47,6 +49,8 @@ void listGames(Call& call) {
     writeGames(call, "listaJugadasOtro", theirs);
     writeFinishedGames(call, FINISHED_ON_MAIN_SCREEN);
     writeTournamentLists(call);
+    call.answer.text("actualAnd", call.world.newestVersion);
+    call.answer.text("ordenPublicidad", ADVERTISING_ORDER);
 }
 
 void listFinishedGames(Call& call) {

@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "core/PantallasNotificacion.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
@@ -25,11 +25,8 @@ void reenviarUsuario() {
     if (BDLocal::getBoolForKey(BDLocal::LOGIN_REENVIADO))
         return;
     BDLocal::setTrueForKey(BDLocal::LOGIN_REENVIADO);
-    bridge::send("guardarUsuario", engine::ValueMap{
-                                       {"id", std::to_string(Jugador::id())},
-                                       {"nombre", Jugador::nombre()},
-                                       {"mail", BDLocal::getStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO)},
-                                   });
+    MensajesPlataforma::guardarUsuario(Jugador::id(), Jugador::nombre(),
+                                       BDLocal::getStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO));
 }
 
 } // namespace
@@ -61,7 +58,7 @@ void AppDelegate::alVolverAlFrente() {
 
     if (!BDLocal::getStringForKey(BDLocal::HAY_PETICION).empty()) {
         engine::log("HAY PETICION");
-        cambiarEscena(PantallaPrincipal::createScene(false));
+        cambiarEscena(PantallaPrincipal::createScene());
         return;
     }
 
@@ -73,7 +70,7 @@ void AppDelegate::alVolverAlFrente() {
         pantalla->mirarNotificacion(*escena);
     } else {
         engine::log("No es pantalla base");
-        cambiarEscena(PantallaPrincipal::createScene(false));
+        cambiarEscena(PantallaPrincipal::createScene());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/NotificacionPendiente.h"
 
+#include "core/Constantes.h"
 #include "net/BaseBean.h"
 #include "net/HacerPeticion.h"
 #include "ui/Jugador.h"
@@ -27,7 +28,7 @@ void buscarNotificacionPendiente(std::function<void(engine::Value)> responder) {
     const auto recibir = [responder = std::move(responder)](const engine::HttpResponse& respuesta) {
         responder(leerNotificacion(respuesta));
     };
-    HacerPeticion::peticion(nuevaPeticion<BaseBean>("mirar_notificacion").serialize(),
+    HacerPeticion::peticion(nuevaPeticion<BaseBean>(Constantes::ACCION_MIRAR_NOTIFICACION).serialize(),
                             {engine::Lifetime::forever(), recibir});
 }
 

@@ -118,6 +118,8 @@ public:
     static constexpr const char* ACCION_PARTIDA_TORNEO_UNIRSE = "buscar_torneo_aleatorio";
     static constexpr const char* ACCION_INFO_TORNEO = "info_torneo";
     static constexpr const char* ACCION_NOTIFICACION_TR = "aviso_partida_tiempo_real";
+    /// What the desktop asks in place of a push service: the invitation to a live duel that awaits the player.
+    static constexpr const char* ACCION_MIRAR_NOTIFICACION = "mirar_notificacion";
     static constexpr const char* ACCION_PREGUNTAS_DUELO = "dame_preguntas_duelo";
     static constexpr const char* ACCION_PARTIDA_REAL_DUELO_PREG = "crear_partida_duelo_real";
 

@@ -1,4 +1,4 @@
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "core/Utilidades.h"
 #include "engine/Files.h"
 #include "engine/PropertyList.h"
@@ -37,7 +37,7 @@ std::string Utilidades::fechaDeHoy() {
 }
 
 void Utilidades::trackGoogleAnalytics(std::string_view evento) {
-    bridge::send("trackGoogleAnalytics", engine::ValueMap{{"myId", evento}});
+    MensajesPlataforma::trackGoogleAnalytics(evento);
 }
 
 } // namespace kwizendor

@@ -4,12 +4,6 @@
 #include "engine/Log.h"
 
 namespace kwizendor {
-namespace {
-
-constexpr engine::Seconds ESPERA_CONEXION{20};
-constexpr engine::Seconds ESPERA_LECTURA{30};
-
-} // namespace
 
 void HacerPeticion::peticion(std::string texto, engine::HttpReceiver receptor) {
     engine::log("enviamos al servidor");

@@ -22,7 +22,7 @@ const std::string& cuerpoDe(const engine::HttpResponse* respuesta) {
     if (!respuesta->succeeded) {
         engine::log("response failed");
         engine::log("error buffer: {}", respuesta->error);
-        throw ErrorPeticion(Causa::SinRespuesta);
+        throw ErrorPeticion(respuesta->tooLong ? Causa::Desmedida : Causa::SinRespuesta);
     }
     if (respuesta->body.empty())
         throw ErrorPeticion(Causa::SinRespuesta);

@@ -1,6 +1,6 @@
 // The events that the two devices of a live duel exchange.
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "engine/Log.h"
 #include "realtime/LoadBalancingListener.h"
 
@@ -102,7 +102,7 @@ void LoadBalancingListener::atenderEvento(const rooms::Event& evento) {
         return avisar(onRecibeEmpezarRonda);
     case EVENTO_MOVIMIENTO:
         avisar(onRecibeMovimiento, texto(DATOS), entero(PUNTOS), logico(CAMBIO_TURNO));
-        return bridge::send("vibrar");
+        return MensajesPlataforma::vibrar();
     case EVENTO_REVANCHA:
         return avisar(onRecibeRevancha, logico(REVANCHA));
     case EVENTO_REJOIN:

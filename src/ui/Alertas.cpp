@@ -1,6 +1,6 @@
 #include "ui/Alertas.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "ui/Panel.h"
 #include "ui/Velo.h"
 
@@ -75,18 +75,22 @@ void Alertas::ocultarCargando() {
     onOcultarCargando();
 }
 
-Node* Alertas::abrirPopup(std::uint8_t opacidad, bool quitaPublicidadNativa) {
+Node* Alertas::abrirPopup(std::uint8_t opacidad, AlAbrir alAbrir) {
     if (std::exchange(hayPopup, true))
         return nullptr;
-    if (quitaPublicidadNativa)
-        bridge::send("quitarPublicidadFB");
+    if (alAbrir == AlAbrir::QuitarAnuncio)
+        MensajesPlataforma::quitarPublicidadFB();
     capaPopup = add(engine::make<Velo>(opacidad), Velo::Z);
     contenidoPopup = ponerCapa(*capaPopup);
     return contenidoPopup.get();
 }
 
 void Alertas::tocarBtPopup(Node& boton, Accion accion) {
-    alTocar(boton, std::move(accion), {.anima = false, .si = [this] { return !hayCargando && !seCierraPopup(); }});
+    const auto admite = [this] {
+        engine::log("hayPopupMeMolesta {} hayCargando {}", hayPopupMeMolesta ? "SI" : "NO", hayCargando ? "SI" : "NO");
+        return !hayCargando && !seCierraPopup();
+    };
+    alTocar(boton, std::move(accion), {.anima = false, .si = admite});
 }
 
 void Alertas::tocarBtPopup(Node& boton, TipoOcultarAlerta cierre) {
@@ -105,6 +109,7 @@ void Alertas::cerrarPopup(TipoOcultarAlerta cierre) {
 
 void Alertas::descartarPopup() {
     hayPopup = false;
+    hayPopupMeMolesta = false;
     contenidoPopup = nullptr;
     if (capaPopup)
         std::exchange(capaPopup, nullptr)->detach();
@@ -112,6 +117,9 @@ void Alertas::descartarPopup() {
 
 void Alertas::ocultarAlerta(TipoOcultarAlerta cierre) {
     engine::log("hayPopup = false 2");
+    // The popup's listeners go with its nodes.
+    engine::log("quita dispacher2");
+    engine::log("quita dispacher");
     descartarPopup();
     switch (cierre) {
     case OCULTAR_CANCELAR:

@@ -29,6 +29,11 @@ enum TipoOcultarAlerta {
     OCULTAR_CHAT = 15
 };
 
+// What a step does to the advertising as it goes.
+enum class AlCancelar { ReponerBanner, DejarBanner };
+enum class AlAbrir { QuitarAnuncio, DejarAnuncio };
+enum class AlCompartir { DejarBanner, QuitarBanner };
+
 /// The themed background and header of a screen or of a full-screen popup.
 struct Marco {
     /// A text key. Without one the header carries the game's logo.
@@ -37,6 +42,14 @@ struct Marco {
     Accion atras;
     /// Of a screen's back button.
     Toque toque;
+    /// The title is shown as it stands rather than looked up.
+    bool tituloLiteral = false;
+};
+
+struct NodosCabecera {
+    Sprite& cabecera;
+    /// Null without an `atras` action.
+    Sprite* btAtras;
 };
 
 struct NodosMarco {
@@ -60,6 +73,9 @@ struct Filas {
     float y = 680;
     float paso = 100;
     Toque toque;
+
+    /// Narrower bars, for a longer menu.
+    static Filas estrechas() { return {.barra = "sec_reja_90.png", .y = 685, .paso = 90}; }
 };
 
 /// What the list of a board game's opponents lets the player do.
@@ -77,6 +93,8 @@ public:
     bool hayPopup = false;
     bool hayCargando = false;
     bool hayPopupLobby = false;
+    /// The chat's report confirmation is open over the chat.
+    bool hayPopupMeMolesta = false;
     /// Which of the wildcards 1 to 3 were picked in the gift popup, for `onCancel` to read.
     std::array<bool, 3> comodinSelec{};
     /// The row picked in the list of opponents, counted from 1; 0 for none.
@@ -87,11 +105,20 @@ public:
     NodosMarco ponerMarco(const Marco& marco) { return ponerMarco(*this, marco); }
     /// Inside a popup, the back button is one of the popup's buttons.
     NodosMarco ponerMarco(Node& padre, const Marco& marco);
-    void ponerFilas(const std::vector<Fila>& filas, const Filas& forma = {});
+    /// A screen's frame, whose back key does what its back button does.
+    NodosMarco ponerMarcoYTecla(const Marco& marco) {
+        teclaAtras(marco.atras);
+        return ponerMarco(marco);
+    }
+    /// The frame without its background, for a popup through whose veil the screen shows.
+    NodosCabecera ponerMarcoSobreVelo(Node& padre, const Marco& marco);
+    /// Gives the height at which a row after the last would stand, for what follows the menu.
+    float ponerFilas(const std::vector<Fila>& filas, const Filas& forma = {});
     /// Binds a button of the screen, which is idle unless `admiteToques`.
     void tocarBt(Node& boton, Accion accion, Toque toque = {});
-    /// The back key closes an open popup as a cancel, is idle under an overlay, and otherwise runs `salir`.
-    void teclaAtras(Accion salir, bool reponeBanner = true);
+    /// The back key closes an open popup as a cancel, is idle under the loading overlay, and otherwise runs `salir`,
+    /// calling off a wait for a live duel first.
+    void teclaAtras(Accion salir, AlCancelar alCancelar = AlCancelar::ReponerBanner);
 
     // Requests.
 
@@ -103,6 +130,8 @@ public:
     void pedir(std::string texto, void (Pantalla::*recibir)(const Respuesta&), Envio envio = {}) {
         pedir<Respuesta>(std::move(texto), std::bind_front(recibir, static_cast<Pantalla*>(this)), std::move(envio));
     }
+    /// Posts a request whose answer is not read: `despues` runs once it has come, whatever it says, or has failed.
+    void pedirSinLeer(std::string texto, Accion despues, Envio envio = {});
     /// Reads a response, throwing `ErrorPeticion` for a failure, and gives what is to be done with it.
     using Lector = std::function<Accion(const engine::HttpResponse&)>;
 
@@ -138,14 +167,14 @@ public:
     // The social network.
 
     /// What a share button does: shares a capture of the screen, after linking an account if there is none.
-    void compartir(bool quitaBanner = false);
+    void compartir(AlCompartir alCompartir = AlCompartir::DejarBanner);
     /// Links an account to the signed-in player, and then shares the screen.
     void loginFB();
 
     // The scaffold of every popup.
 
     /// Opens an empty popup and gives its content layer; null, and nothing done, while another is open.
-    Node* abrirPopup(std::uint8_t opacidad, bool quitaPublicidadNativa = true);
+    Node* abrirPopup(std::uint8_t opacidad, AlAbrir alAbrir = AlAbrir::QuitarAnuncio);
     /// Binds a button of the open popup, which is idle under the loading overlay and once the popup is closing.
     void tocarBtPopup(Node& boton, Accion accion);
     void tocarBtPopup(Node& boton, TipoOcultarAlerta cierre);

@@ -16,7 +16,7 @@ void Alertas::mostrarChat(int idAmigo, int idPartida) {
         cerrarPopup(OCULTAR_CANCELAR);
         PublicidadAdmob::ponerVisibleBanner();
     };
-    const NodosMarco marco = ponerMarco(*contenido, {"CHAT", cerrar});
+    const NodosMarco marco = ponerMarco(*contenido, {.titulo = "CHAT", .atras = cerrar, .tituloLiteral = true});
     contenido->add(engine::make<Chat>(*this, idAmigo, idPartida), marco.cabecera.z());
 }
 

@@ -33,7 +33,7 @@ std::string textoConComodines(std::string_view clave) {
 void Alertas::mostrarAlertaPopupComodines() {
     PublicidadAdmob::quitarPublicidadBanner();
     const std::string disponibles = textoConComodines("tienes_comodines");
-    Node* contenido = abrirPopup(255, false);
+    Node* contenido = abrirPopup(255, AlAbrir::DejarAnuncio);
     if (!contenido)
         return;
     comodinSelec = {};
@@ -61,7 +61,7 @@ void Alertas::mostrarAlertaPopupComodinesRegaloDiario() {
     const std::string antesDelRegalo = textoConComodines("recoge_comodines");
     Jugador::sumarComodines(COMODINES_POR_REGALO);
 
-    Node& contenido = *abrirPopup(255, false);
+    Node& contenido = *abrirPopup(255, AlAbrir::DejarAnuncio);
     ponerPanelConTitulo(contenido, 90, "enhorabuena", 44, 700);
     ponerLiteral(contenido, antesDelRegalo, letraDeMensaje(30), CENTRO);
     ponerComodines(contenido, 300);

@@ -12,12 +12,12 @@ constexpr std::string_view FICHERO_CAPTURA = "kwizendor_screenshot.png";
 
 } // namespace
 
-void Alertas::compartir(bool quitaBanner) {
+void Alertas::compartir(AlCompartir alCompartir) {
     if (Jugador::idFB().empty()) {
         loginFB();
         return;
     }
-    if (quitaBanner)
+    if (alCompartir == AlCompartir::QuitarBanner)
         PublicidadAdmob::quitarPublicidadBanner();
     capturaCompartir();
 }
@@ -44,10 +44,10 @@ void Alertas::capturaCompartir() {
     };
     const std::string texto = Utilidades::obtenerCadenaIdioma("TXT_COMPARTIR_RESULTADO");
     mostrarCargando();
-    llamarPlataforma(*this, {.mensaje = "compartirFBcaptura",
+    llamarPlataforma(*this, {.mensaje = MensajesPlataforma::COMPARTIR_FB_CAPTURA,
                              .valor = engine::ValueMap{{"texto", texto}},
                              .grupo = "PantallaCompartir",
-                             .respuestas = {{"compartidoCorrecto", compartidoCorrecto}}});
+                             .respuestas = {{MensajesPlataforma::COMPARTIDO_CORRECTO, compartidoCorrecto}}});
     Utilidades::trackGoogleAnalytics("COMPARTIR RANKING");
 }
 

@@ -27,7 +27,6 @@ void Alertas::mostrarPopupEstrellasContrarios(const std::vector<Estrellas>& estr
     contrinSelec = 0;
     Utilidades::crearFicheroPlist("img_tablero.plist");
 
-    ponerImagen(*contenido, conTema("fondo.jpg"), CENTRO);
     ponerImagen(*contenido, conTema("cabecera_sin_logo.jpg"), {240, 764});
     if (forma.mostrarAtras)
         ponerBtCerrar(*this, *contenido);

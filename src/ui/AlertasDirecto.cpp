@@ -13,15 +13,24 @@ constexpr int Z_LOBBY = 20;
 
 void Alertas::mostrarAlertaLobby(std::string_view texto1, std::string_view texto2) {
     engine::log("Alertas::mostrarAlertaLobby {:d} {} {}", hayPopup, texto1, texto2);
+    int paso = 0;
+    const auto avanzar = [&paso] { engine::log("mostrarAlertaLobby {}", paso++); };
+    avanzar();
     quitarAlertaLobby();
     hayPopupLobby = true;
+    avanzar();
 
     Node& capa = add(engine::make<Velo>(255), Z_LOBBY).setTag(TAG_LOBBY);
+    avanzar();
     ponerPanel(capa, 140, 680);
+    avanzar();
     const Letra letra = Letra::texto(40).caja(Caja::enPixeles(420, 100)).centrada();
     ponerTexto(capa, "esperando_contrincante", letra.conSombra(), {240, 605});
+    avanzar();
     ponerTexto(capa, "nueva_partida", letra, {240, 525});
+    avanzar();
     ponerImagen(capa, "alerta_ronda_final.png", {240, 400});
+    avanzar();
 
     const auto cancelar = [this, &capa] {
         hayPopupLobby = false;
@@ -31,7 +40,11 @@ void Alertas::mostrarAlertaLobby(std::string_view texto1, std::string_view texto
         engine::log("listenerLobby hayPopup {} hayCargando {}", hayPopup ? "SI" : "NO", hayCargando ? "SI" : "NO");
         return hayPopupLobby && !hayCargando;
     };
-    alTocar(ponerBoton(capa, {"bt_verde.png", "cancelar", {240, 200}}), cancelar, {.anima = false, .si = admite});
+    avanzar();
+    Node& boton = ponerBoton(capa, {"bt_verde.png", "cancelar", {240, 200}});
+    avanzar();
+    alTocar(boton, cancelar, {.anima = false, .si = admite});
+    avanzar();
 }
 
 void Alertas::quitarAlertaLobby() {
@@ -41,7 +54,7 @@ void Alertas::quitarAlertaLobby() {
 }
 
 void Alertas::mostrarAlertaConexion(std::string_view clave) {
-    Node* contenido = abrirPopup(255, false);
+    Node* contenido = abrirPopup(255, AlAbrir::DejarAnuncio);
     if (!contenido)
         return;
     contenidoPopup = nullptr;

@@ -7,6 +7,11 @@
 namespace kwizendor {
 namespace {
 
+/// The longest that a player waits under the overlay for one request, resends included. Attempts keep their whole
+/// time-outs, so a resend goes out only while one more attempt still fits: a server that never answers gets two, and
+/// attempts that fail at once still get the whole count.
+constexpr engine::Seconds ESPERA_MAXIMA{90};
+
 /// One request, from its first post to its last answer. The HTTP client's queue keeps it alive.
 class EnvioEnCurso : public engine::RefCounted {
 public:
@@ -14,6 +19,7 @@ public:
         : pantalla_(pantalla), texto_(std::move(texto)), leer_(std::move(leer)), envio_(std::move(envio)) {}
 
     void empezar() {
+        desde_ = engine::clock().now();
         if (envio_.cargando != Cargando::No)
             pantalla_.get()->mostrarCargando();
         if (!envio_.guardarEn.empty())
@@ -53,7 +59,7 @@ private:
 
     void fallar(Alertas& pantalla, const ErrorPeticion& error) {
         int& hechos = envio_.contador ? *envio_.contador : reenviosHechos_;
-        if (hechos < envio_.reenvios && !esDefinitivo(error.what())) {
+        if (hechos < envio_.reenvios && !esDefinitivo(error) && quedaTiempo()) {
             ++hechos;
             if (envio_.alReenviar)
                 envio_.alReenviar(error);
@@ -70,9 +76,18 @@ private:
             pantalla.mostrarAlerta(error.what());
     }
 
-    bool esDefinitivo(std::string_view fallo) const {
+    bool esDefinitivo(const ErrorPeticion& error) const {
+        if (error.desmedida())
+            return true;
+        const std::string_view fallo = error.what();
         return envio_.soloSinConexion ? fallo != ErrorPeticion::ERROR_CONEXION
                                       : std::ranges::count(envio_.definitivos, fallo) > 0;
+    }
+
+    /// Nobody waits for a request without the overlay, and its count alone bounds it.
+    bool quedaTiempo() const {
+        return envio_.cargando == Cargando::No ||
+               engine::clock().now() - desde_ + HacerPeticion::ESPERA_LECTURA <= ESPERA_MAXIMA;
     }
 
     void quitarCargando(Alertas& pantalla) const {
@@ -88,10 +103,16 @@ private:
     std::string texto_;
     Alertas::Lector leer_;
     Envio envio_;
+    engine::Clock::TimePoint desde_;
     int reenviosHechos_ = 0;
 };
 
 } // namespace
+
+void Alertas::pedirSinLeer(std::string texto, Accion despues, Envio envio) {
+    const auto leer = [despues = std::move(despues)](const engine::HttpResponse& /*respuesta*/) { return despues; };
+    empezarEnvio(std::move(texto), leer, std::move(envio));
+}
 
 void Alertas::empezarEnvio(std::string texto, Lector leer, Envio envio) {
     engine::make<EnvioEnCurso>(*this, std::move(texto), std::move(leer), std::move(envio))->empezar();

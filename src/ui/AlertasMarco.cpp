@@ -4,9 +4,14 @@
 namespace kwizendor {
 
 NodosMarco Alertas::ponerMarco(Node& padre, const Marco& marco) {
-    const char* cabecera = marco.titulo.empty() ? "cabecera.jpg" : "cabecera_sin_logo.jpg";
-    NodosMarco nodos{ponerImagen(padre, conTema("fondo.jpg"), CENTRO),
-                     ponerImagen(padre, conTema(cabecera), {240, 764}, 1), nullptr};
+    Sprite& fondo = ponerImagen(padre, conTema("fondo.jpg"), CENTRO);
+    const NodosCabecera cabecera = ponerMarcoSobreVelo(padre, marco);
+    return {fondo, cabecera.cabecera, cabecera.btAtras};
+}
+
+NodosCabecera Alertas::ponerMarcoSobreVelo(Node& padre, const Marco& marco) {
+    const char* imagen = marco.titulo.empty() ? "cabecera.jpg" : "cabecera_sin_logo.jpg";
+    NodosCabecera nodos{ponerImagen(padre, conTema(imagen), {240, 764}, 1), nullptr};
     if (marco.atras) {
         nodos.btAtras = &ponerImagen(padre, conTema("bt_atras.png"), {40, 764}, 1);
         if (&padre == contenidoPopup.get())
@@ -14,12 +19,15 @@ NodosMarco Alertas::ponerMarco(Node& padre, const Marco& marco) {
         else
             tocarBt(*nodos.btAtras, marco.atras, marco.toque);
     }
-    if (!marco.titulo.empty())
-        ponerTexto(padre, marco.titulo, Letra::titulo(32).sinPasarDe(330), {240, 765}, 1);
+    const Letra letra = Letra::titulo(32).sinPasarDe(330);
+    if (marco.tituloLiteral)
+        ponerLiteral(padre, std::string(marco.titulo), letra, {240, 765}, 1);
+    else if (!marco.titulo.empty())
+        ponerTexto(padre, marco.titulo, letra, {240, 765}, 1);
     return nodos;
 }
 
-void Alertas::ponerFilas(const std::vector<Fila>& filas, const Filas& forma) {
+float Alertas::ponerFilas(const std::vector<Fila>& filas, const Filas& forma) {
     // Centred on the icon, so that one line and two both sit well on the bar.
     const Letra letra = Letra::texto(30).negra().caja(Caja::enPixeles(510, 100)).aMediaAltura();
     float y = forma.y;
@@ -29,6 +37,7 @@ void Alertas::ponerFilas(const std::vector<Fila>& filas, const Filas& forma) {
         ponerTexto(*this, fila.clave, letra, {290, y + 5});
         y -= forma.paso;
     }
+    return y;
 }
 
 void Alertas::tocarBt(Node& boton, Accion accion, Toque toque) {
@@ -36,11 +45,14 @@ void Alertas::tocarBt(Node& boton, Accion accion, Toque toque) {
     alTocar(boton, std::move(accion), std::move(toque));
 }
 
-void Alertas::teclaAtras(Accion salir, bool reponeBanner) {
-    onBackKey([this, salir = std::move(salir), reponeBanner] {
+void Alertas::teclaAtras(Accion salir, AlCancelar alCancelar) {
+    onBackKey([this, salir = std::move(salir), alCancelar] {
         engine::log("ESCAPE");
-        if (admiteTeclaAtras() && !hayPopup && !hayCargando && !hayPopupLobby) {
+        if (admiteTeclaAtras() && !hayPopup && !hayCargando) {
             engine::log("ATRAS");
+            // A wait for a live duel is called off on the way out, or its room would stay open with nobody behind it.
+            if (hayPopupLobby)
+                onCancelPartidaTR();
             salir();
             return;
         }
@@ -49,7 +61,7 @@ void Alertas::teclaAtras(Accion salir, bool reponeBanner) {
         engine::log("hayPopup {:d} hayCargando {:d} hayPopupLobby {:d}", hayPopup, hayCargando, hayPopupLobby);
         if (!admiteTeclaAtras() || hayCargando || !contenidoPopup)
             return;
-        if (reponeBanner)
+        if (alCancelar == AlCancelar::ReponerBanner)
             PublicidadAdmob::ponerVisibleBanner();
         cerrarPopup(OCULTAR_CANCELAR);
     });

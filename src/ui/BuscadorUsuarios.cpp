@@ -1,6 +1,6 @@
 #include "ui/BuscadorUsuarios.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "net/Usuario.h"
 #include "ui/Alertas.h"
 
@@ -19,17 +19,14 @@ BuscadorUsuarios::BuscadorUsuarios(Alertas& pantalla, Opciones opciones)
     Sprite& barra = ponerImagen(*this, "sec_reja.png", {240, 680});
     campo_ = barra.add(Utilidades::campoInput(Utilidades::obtenerCadenaIdioma("buscar_usu"), Punto{200, 50},
                                               {opciones_.anchoCampo, 80}, CARACTERES_MAXIMOS, Utilidades::CAMPO_TEXTO));
-    campo_->onReturn = [this] {
-        if (estaActivo())
-            buscar();
-    };
     alTocar(ponerImagen(barra, IMAGEN_BUSCAR, {420, 50}), [this] { buscar(); },
             {.anima = opciones_.animaBoton, .si = [this] { return estaActivo(); }});
     lista_ = add(engine::make<ListaUsuarios>(540.0F));
 }
 
 bool BuscadorUsuarios::estaActivo() const {
-    return !pantalla_.hayPopup && !pantalla_.hayCargando && (!opciones_.si || opciones_.si());
+    // The backdrops of the popups and of the loading overlay keep touches and keys from the search.
+    return !opciones_.si || opciones_.si();
 }
 
 void BuscadorUsuarios::buscar() {
@@ -52,10 +49,11 @@ void BuscadorUsuarios::buscar() {
 
 void BuscadorUsuarios::mostrarUsuariosBuscados(const Usuario& respuesta) {
     prepararLista();
-    for (const Amigo& usuario : respuesta.getListaUsuariosEncontrados()) {
-        lista_->ponerUsuario(usuario.nombre, [this, usuario] {
+    const std::vector<Amigo> usuarios = respuesta.getListaUsuariosEncontrados();
+    for (std::size_t i = 0; i < usuarios.size(); ++i) {
+        lista_->ponerUsuario(usuarios[i].nombre, [this, usuario = usuarios[i], i] {
             if (estaActivo())
-                opciones_.alElegir(usuario);
+                opciones_.alElegir(usuario, i);
         });
     }
 }
@@ -67,7 +65,7 @@ void BuscadorUsuarios::mostrarFallo() {
 
 void BuscadorUsuarios::prepararLista() {
     engine::log("quitarPublicidadFB {}", opciones_.numeroRegistro);
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     lista_->clear();
 }
 

@@ -14,10 +14,11 @@ class Usuario;
 class BuscadorUsuarios : public Node {
 public:
     struct Opciones {
-        std::function<void(const Amigo&)> alElegir;
+        /// With the row's place in the list, from 0.
+        std::function<void(const Amigo&, std::size_t indice)> alElegir;
         /// Runs in place of the search when the text is too short.
         Accion alSerCorto;
-        /// A further condition for searching and picking. Under a popup or the loading overlay neither happens.
+        /// A condition for searching and picking. Under a popup or the loading overlay neither happens.
         std::function<bool()> si;
         /// In design pixels.
         float anchoCampo = 525;

@@ -1,6 +1,6 @@
 #include "ui/Chat.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "engine/Stage.h"
 #include "net/ComentarioChat.h"
 #include "net/HacerPeticion.h"
@@ -156,11 +156,13 @@ void Chat::impedirChat() {
 }
 
 void Chat::mostrarAlertaMeMolesta() {
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     editBoxChat->setVisible(false);
 
     Node& capa = add(engine::make<Velo>(230), Velo::Z);
+    pantalla_.hayPopupMeMolesta = true;
     const auto cerrar = [this, &capa] {
+        pantalla_.hayPopupMeMolesta = false;
         editBoxChat->setVisible(puedeEscribir_);
         capa.detach();
     };

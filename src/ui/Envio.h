@@ -1,7 +1,8 @@
 #pragma once
 
 // How a screen's request is sent and what becomes of its failures; see `Alertas::pedir`. Every request owns its text
-// and its counter, and is posted again at once, byte for byte, after a failure or a refusal.
+// and its counter, and is posted again at once, byte for byte, after a failure or a refusal. An answer over the size
+// limit is final, and the player waits under the overlay for 90 s at most, whatever the count allows.
 
 #include "engine/Log.h"
 #include "net/ErrorPeticion.h"

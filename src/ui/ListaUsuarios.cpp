@@ -14,7 +14,6 @@ ListaUsuarios::ListaUsuarios(float alto) : ListView(Caja{480, alto}) {
 
 Sprite& ListaUsuarios::ponerUsuario(std::string nombre, Accion alElegir, int tamanoNominal) {
     Sprite& fila = ponerFila(std::move(alElegir));
-    ponerImagen(fila, "user.jpg", Punto::enPixeles(62, 48));
     ponerLiteral(fila, std::move(nombre), letraDeFila(tamanoNominal, 300), CENTRO_FILA);
     return fila;
 }

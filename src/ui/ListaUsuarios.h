@@ -18,7 +18,7 @@ public:
     /// `alto` is in grid units.
     explicit ListaUsuarios(float alto);
 
-    /// Gives the row, whose blank portrait a photo may cover.
+    /// Gives the row, for a photo to be added to.
     Sprite& ponerUsuario(std::string nombre, Accion alElegir, int tamanoNominal = 30);
     /// A row that cannot be picked, with the text of that key.
     void ponerMensaje(std::string_view clave);

@@ -45,9 +45,10 @@ void hacerLoginSocial(Alertas& pantalla, const LoginSocial& login) {
     Constantes::LOGANDO_FB = true;
     const auto completo = [&pantalla, login](const engine::Value& cuenta) { loginFBCompleto(pantalla, login, cuenta); };
     const auto error = [&pantalla](const engine::Value&) { loginFBError(pantalla); };
-    llamarPlataforma(pantalla, {.mensaje = "loginFB",
+    llamarPlataforma(pantalla, {.mensaje = MensajesPlataforma::LOGIN_FB,
                                 .grupo = login.grupo,
-                                .respuestas = {{"loginFBCompleto", completo}, {"loginFBError", error}}});
+                                .respuestas = {{MensajesPlataforma::LOGIN_FB_COMPLETO, completo},
+                                               {MensajesPlataforma::LOGIN_FB_ERROR, error}}});
 }
 
 } // namespace kwizendor

@@ -25,7 +25,18 @@ Escena crearEscena(Args&&... args) {
     return escena;
 }
 
-/// An action that opens the screen: `irA<PantallaPrincipal>(Desde::Izquierda, false)`.
+/// The tags of the scenes of a game or a tournament, and of the screens deep in the menu and the factory.
+inline constexpr int TAG_ESCENA_JUEGO = 100;
+inline constexpr int TAG_ESCENA_DETALLE = 200;
+
+template <class Pantalla, class... Args>
+Escena crearEscenaConTag(int tag, Args&&... args) {
+    Escena escena = crearEscena<Pantalla>(std::forward<Args>(args)...);
+    escena->setTag(tag);
+    return escena;
+}
+
+/// An action that opens the screen: `irA<PantallaRanking>(Desde::Derecha, RANKING_TABLERO)`.
 template <class Pantalla, class... Args>
 Accion irA(Desde desde, Args... args) {
     return [=] { cambiarEscena(Pantalla::createScene(args...), desde); };

@@ -7,9 +7,9 @@
 namespace kwizendor {
 
 void pedirNotificacion(engine::Node& destino, std::string grupo, std::function<void(const engine::Value&)> recibir) {
-    llamarPlataforma(destino, {.mensaje = "mirarNotificacion",
+    llamarPlataforma(destino, {.mensaje = MensajesPlataforma::MIRAR_NOTIFICACION,
                                .grupo = std::move(grupo),
-                               .respuestas = {{"recibirNotificacion", std::move(recibir)}}});
+                               .respuestas = {{MensajesPlataforma::RECIBIR_NOTIFICACION, std::move(recibir)}}});
 }
 
 void seguirNotificacion(const engine::Value& notificacion) {

@@ -1,25 +1,17 @@
 #include "ui/PantallaFormulario.h"
 
-#include "engine/Stage.h"
-
 namespace kwizendor {
 
 engine::TextField& PantallaFormulario::ponerCampo(const Campo& campo) {
     const int longitud = campo.tipo == Utilidades::CAMPO_TEXTO ? Campo::LONGITUD_NOMBRE : Campo::LONGITUD_NORMAL;
     engine::TextField& nuevo = add(Utilidades::campoInput(Utilidades::obtenerCadenaIdioma(campo.pista), campo.centro,
                                                           campo.tamano, longitud, campo.tipo));
-    if (!campos_.empty() && !campos_.back()->onReturn)
-        campos_.back()->onReturn = [&nuevo] { engine::stage().setFocus(&nuevo); };
     campos_.emplace_back(nuevo);
     return nuevo;
 }
 
 void PantallaFormulario::ponerEnviar(const Boton& boton, const Accion& enviar) {
     tocarBt(ponerBoton(*this, boton), enviar);
-    campos_.back()->onReturn = [this, enviar] {
-        if (admiteToques())
-            enviar();
-    };
 }
 
 std::string PantallaFormulario::leer(const Ref<engine::TextField>& campo) {

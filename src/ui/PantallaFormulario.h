@@ -1,7 +1,7 @@
 #pragma once
 
 // The base of the screens on which the player fills in an account's details. Its fields are hidden while one of its
-// alerts is shown, and the return key leads from each field to the next and from the last to the button.
+// alerts is shown.
 
 #include "engine/TextField.h"
 #include "ui/Alertas.h"

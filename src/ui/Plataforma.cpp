@@ -11,9 +11,9 @@ void llamarPlataforma(engine::Node& destino, const Llamada& llamada) {
                 bridge::bridge().forget(grupo);
             respuesta.recibir(valor);
         };
-        bridge::bridge().listen(llamada.grupo, respuesta.nombre, destino, recibir);
+        bridge::bridge().listen(llamada.grupo, respuesta.nombre.texto(), destino, recibir);
     }
-    bridge::send(llamada.mensaje, llamada.valor);
+    MensajesPlataforma::enviar(llamada.mensaje, llamada.valor);
 }
 
 } // namespace kwizendor

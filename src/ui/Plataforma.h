@@ -2,20 +2,20 @@
 
 // A call to the platform layer that expects one of several replies.
 
+#include "core/MensajesPlataforma.h"
 #include "engine/Node.h"
-#include "engine/Value.h"
 
 namespace kwizendor {
 
 struct Llamada {
     struct Respuesta {
-        std::string nombre;
+        NombrePlataforma nombre;
         std::function<void(const engine::Value&)> recibir;
         /// The call is over with this reply, and its group is forgotten before `recibir` runs.
         bool ultima = true;
     };
 
-    std::string mensaje;
+    NombrePlataforma mensaje;
     engine::Value valor;
     std::string grupo;
     std::vector<Respuesta> respuestas;

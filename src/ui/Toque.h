@@ -15,8 +15,9 @@ struct Toque {
     std::function<bool()> si;
 };
 
-/// Runs `accion` when a touch begins inside the node while it is shown. Screens use `Alertas::tocarBt`, which adds
-/// their gate.
+/// Runs `accion` when a touch begins inside the node while it is shown. Inside a list, where a touch may be the start
+/// of a scroll, it runs when a touch that began inside the node ends there without having turned into a drag; such a
+/// touch is always claimed. Screens use `Alertas::tocarBt`, which adds their gate.
 void alTocar(engine::Node& nodo, Accion accion, Toque toque = {});
 
 } // namespace kwizendor

@@ -47,7 +47,7 @@ BUILT_KEYS = family("categoria{}{}", SQUARES, SETS) | family("la_pregunta_tiene_
 
 # Where a literal is a text key.
 KEY_PLACES = (
-    r'(?:mostrarAlerta\w*|obtenerCadenaIdioma|ponerMensaje|avisarSiVacia)\(\s*"(\w+)"',
+    r'(?:mostrarAlerta\w*|obtenerCadenaIdioma|ponerMensaje)\(\s*"(\w+)"',
     r'(?:ponerTexto|confirmar)\([\w*:]+,\s*"(\w+)"',
     r'ponerMarco\([^{;]*\{"(\w+)"',
     r'\{"\w+\.png",\s*"(\w+)"',

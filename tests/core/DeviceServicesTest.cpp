@@ -1,3 +1,4 @@
+#include "bridge/Bridge.h"
 #include "core/BDLocal.h"
 #include "core/CoreTest.h"
 #include "core/PublicidadAdmob.h"

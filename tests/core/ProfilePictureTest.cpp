@@ -70,13 +70,20 @@ TEST_F(ProfilePicture, AFailedDownloadShowsAndSavesNothing) {
 }
 
 TEST_F(ProfilePicture, NoAddressNamesAFileOtherThanAPictureInTheWritableFolder) {
-    for (const auto& url : {""s, "https://host"s, "https://host/"s, "https://host/settings.db\0/picture"s})
+    for (const auto& url : {""s, "https://host"s, "https://host/"s})
         EXPECT_FALSE(load(url)->isVisible());
     EXPECT_FALSE(load("https://host/1234", true, "kind")->isVisible());
     EXPECT_TRUE(http.waiting.empty());
 
     EXPECT_EQ(load("https://host/1234/large", true, "kind")->nombreImagen, data.file("large.jpg"));
     EXPECT_EQ(load("https://host/../../outside")->nombreImagen, data.file("...jpg"));
+}
+
+TEST_F(ProfilePicture, AZeroByteInTheAddressNamesNoFile) {
+    // Cut at the zero byte, the name would be that of another player's picture.
+    engine::Files::write(cacheFile, png);
+    EXPECT_FALSE(load("https://host/1234.jpg\0/picture"s)->isVisible());
+    EXPECT_TRUE(http.waiting.empty());
 }
 
 } // namespace

@@ -139,7 +139,9 @@ TEST_F(CurlHttpTest, LongBinaryBodiesPassUpToTheLimit) {
 
     const HttpResponse tooLong = fetch({peer.url("echo"), body}, {.maxBodyBytes = body.size() - 1});
     EXPECT_FALSE(tooLong.succeeded);
+    EXPECT_TRUE(tooLong.tooLong);
     EXPECT_THAT(tooLong.error, HasSubstr("longer"));
+    EXPECT_FALSE(fetch({peer.url("missing")}).tooLong);
 }
 
 TEST_F(CurlHttpTest, FailuresSayWhy) {

@@ -114,6 +114,23 @@ TEST_F(LabelTest, DrawsAnewInAnotherColour) {
     EXPECT_EQ(Capture().colorAt(SCREEN.centre()), GREEN);
 }
 
+TEST_F(LabelTest, DrawsEmojiInTheirOwnColours) {
+    // White text on black: any coloured pixel comes from the emoji font.
+    for (const char* text : {"🎉", "😀", "Ana 👍🏽"}) {
+        const Label& label = place(text, {.size = 120, .color = WHITE});
+        const Capture capture;
+        const Rect ink = label.inkBounds();
+        int coloured = 0;
+        for (float y = ink.bottom(); y < ink.top(); y += 2)
+            for (float x = ink.left(); x < ink.right(); x += 2) {
+                const Color seen = capture.colorAt({x, y});
+                coloured +=
+                    std::max({seen.red, seen.green, seen.blue}) - std::min({seen.red, seen.green, seen.blue}) > 60;
+            }
+        EXPECT_GT(coloured, 100) << text;
+    }
+}
+
 TEST_F(LabelTest, DrawsWhateverItIsGiven) {
     for (const std::string& text : {std::string("bad \xFF\xC3"), std::string("nul\0nul", 7), std::string("שלום 漢字"),
                                     std::string(20'000, 'W')}) {

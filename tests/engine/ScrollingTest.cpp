@@ -31,6 +31,17 @@ protected:
         wait(pause);
         input(TouchEvent{Phase::Ended, from + travel});
     }
+
+    /// A square that claims the touches that begin on it, and notes how each ends.
+    Node& addIcon(Node& parent, Vec2 position) {
+        Node& icon = parent.add(make<Node>()).setSize({100, 100}).setPosition(position);
+        icon.onTouch({.began = [&icon](Vec2 point) { return icon.contains(point); },
+                      .ended = [this](Vec2) { iconHeard.emplace_back("ended"); },
+                      .cancelled = [this] { iconHeard.emplace_back("cancelled"); }});
+        return icon;
+    }
+
+    std::vector<std::string> iconHeard;
 };
 
 /// A list from y 200 to 700 with thirty rows, each 100 high.
@@ -115,6 +126,16 @@ TEST_F(ListViewTest, AnIconGetsTheTouchBeforeItsRowButNotOutsideTheList) {
     EXPECT_EQ(scrolled(), 0);
 }
 
+TEST_F(ListViewTest, ADragThatStartsOnAnIconScrollsTheListAndTheIconHearsNoEnd) {
+    const Vec2 onIcon = addIcon(row(1), {}).bounds().centre();
+    drag(onIcon, {5, 5});
+    drag(onIcon, {0, 300});
+
+    EXPECT_THAT(iconHeard, ElementsAre("ended", "cancelled"));
+    EXPECT_EQ(scrolled(), 300);
+    EXPECT_THAT(selected, IsEmpty());
+}
+
 TEST_F(ListViewTest, TheWheelScrollsUpToTheEnds) {
     input(WheelEvent{{300, 400}, -1});
     EXPECT_GT(scrolled(), 0);
@@ -166,6 +187,13 @@ TEST_F(PageViewTest, OnlyALongEnoughSwipeTurnsAndNeverPastTheEnds) {
         EXPECT_THAT(std::exchange(turns, {}), ElementsAre(page));
         EXPECT_EQ(pages.at(static_cast<std::size_t>(page))->bounds().left(), 0);
     }
+}
+
+TEST_F(PageViewTest, ASwipeThatStartsOnAnIconTurnsThePage) {
+    drag(addIcon(*pages[0], {300, 550}).bounds().centre(), {-300, 0});
+    wait(1s);
+    EXPECT_THAT(iconHeard, ElementsAre("cancelled"));
+    EXPECT_THAT(turns, ElementsAre(1));
 }
 
 TEST_F(PageViewTest, ScrollingByCodeReportsOnceSettledAndJumpingNever) {

@@ -13,7 +13,7 @@ protected:
     std::function<void()> note(std::string what) {
         return [this, what = std::move(what)] { happened.push_back(what); };
     }
-    /// Notes "NAME" when a touch is offered, and "NAME up" when it ends.
+    /// Notes "NAME" when a touch is offered, "NAME up" when it ends and "NAME cancelled" when it is taken away.
     Node& listen(Node& parent, const std::string& name, bool claims, int z = 0) {
         Node& node = parent.add(make<Node>(), z);
         node.onTouch({.began =
@@ -21,7 +21,8 @@ protected:
                               happened.push_back(name);
                               return claims;
                           },
-                      .ended = [=, this](Vec2) { happened.push_back(name + " up"); }});
+                      .ended = [=, this](Vec2) { happened.push_back(name + " up"); },
+                      .cancelled = [=, this] { happened.push_back(name + " cancelled"); }});
         return node;
     }
 
@@ -78,6 +79,23 @@ TEST_F(StageTest, ATouchGoesFromFrontToBackUntilItIsClaimed) {
     scene->add(make<ColorLayer>(BLACK, SCREEN), 1);
     tap({10, 10});
     EXPECT_THAT(happened, ElementsAre("front", "middle", "middle up"));
+}
+
+TEST_F(StageTest, AModalNodeThatComesInFrontTakesTheTouchAway) {
+    /// Keeps every input from what lies behind it.
+    class Modal : public Node {
+    protected:
+        bool isModal() const override { return true; }
+    };
+    listen(*scene, "button", true);
+    input(TouchEvent{Phase::Began, {10, 10}});
+    Node& modal = scene->add(make<Modal>());
+    input(TouchEvent{Phase::Moved, {10, 10}});
+    input(TouchEvent{Phase::Ended, {10, 10}});
+    tap({10, 10});
+    modal.detach();
+    tap({10, 10});
+    EXPECT_THAT(happened, ElementsAre("button", "button cancelled", "button", "button up"));
 }
 
 TEST_F(StageTest, AHandlerMayRemoveNodesItsOwnIncludedAndAddOthers) {

@@ -61,7 +61,7 @@ TEST_F(TextFieldTest, ATouchPlacesTheCaret) {
     }
 }
 
-TEST_F(TextFieldTest, TabMovesOnAndOnlyTheReturnKeyReturns) {
+TEST_F(TextFieldTest, TabMovesOnAndTheReturnKeyReturnsOrEndsTheEditing) {
     TextField& first = addField(900);
     addField(800).setVisible(false);
     TextField& last = addField(700);
@@ -75,6 +75,12 @@ TEST_F(TextFieldTest, TabMovesOnAndOnlyTheReturnKeyReturns) {
     EXPECT_EQ(stage.focus(), &first);
     EXPECT_EQ(returns, 0);
     input(Key::Return);
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(stage.focus(), &first);
+
+    first.onReturn = nullptr;
+    input(Key::Return);
+    EXPECT_EQ(stage.focus(), nullptr) << "without a handler the return key ends the editing";
     EXPECT_EQ(returns, 1);
 }
 

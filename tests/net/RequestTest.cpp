@@ -85,6 +85,10 @@ TEST_F(RequestTest, EachFailureRaisesItsTextAndCause) {
          Cause::SinRespuesta,
          offline,
          {"response failed", "error buffer: timed out"}},
+        {engine::HttpResponse{.error = "too long", .tooLong = true},
+         Cause::Desmedida,
+         offline,
+         {"response failed", "error buffer: too long"}},
         {answer(""), Cause::SinRespuesta, offline, {}},
         {answer("<html>"), Cause::Ilegible, offline, unexplained},
         {answer(R"(["correcto"])"), Cause::Ilegible, offline, unexplained},
@@ -104,6 +108,7 @@ TEST_F(RequestTest, EachFailureRaisesItsTextAndCause) {
         } catch (const ErrorPeticion& error) {
             EXPECT_EQ(error.what(), c.text);
             EXPECT_EQ(error.sinRespuesta(), c.cause == Cause::SinRespuesta);
+            EXPECT_EQ(error.desmedida(), c.cause == Cause::Desmedida);
             EXPECT_EQ(error.rechazada(), c.cause == Cause::Rechazada);
         }
         EXPECT_EQ(logged, c.log);

@@ -79,7 +79,7 @@ void showTournaments(TestApp& app, ValueMap lists) {
 
 void showFinished(TestApp& app, ValueList games) {
     app.network().answer("listado_partidas_terminadas_unico", {{"listaJugadasTerminadas", std::move(games)}}, 1);
-    app.open(kwizendor::PantallaTerminadas::createScene(false));
+    app.open(kwizendor::PantallaTerminadas::createScene());
 }
 
 } // namespace support::listing

@@ -48,12 +48,15 @@ struct TestApp::World {
                                                       urls.push_back(url);
                                                       return true;
                                                   }),
-          random(options.seed), server({.databasePath = options.dataFolder.empty() ? "" : folder() + "/server.db",
-                                        .questionsFolder = files.assetsFolder() + "questions",
-                                        .houseDelay = options.houseDelay,
-                                        .clock = [this] { return now; },
-                                        .seed = options.seed,
-                                        .cheapPasswords = true}) {}
+          random(options.seed),
+          server({.databasePath = options.dataFolder.empty() ? "" : folder() + "/server.db",
+                  .questionsFolder = files.assetsFolder() + "questions",
+                  .houseDelay = options.houseDelay,
+                  .clock = [this] { return now; },
+                  .seed = options.seed,
+                  .cheapPasswords = true,
+                  .newestVersion =
+                      options.newestVersion.empty() ? std::string(server::gameVersion()) : options.newestVersion}) {}
 
     TestNetwork::Server line() {
         return [this](const std::string& body) { return server.handle(body); };
@@ -74,7 +77,8 @@ struct TestApp::World {
     RecordingAudio audio;
     server::GameServer server;
     std::optional<server::Relay> relay{std::in_place};
-    TestNetwork network{line()};
+    TestNetwork network{line(),
+                        [this](engine::Seconds time) { now += std::chrono::round<std::chrono::milliseconds>(time); }};
     TestHost host{buscarNotificacionPendiente};
 };
 

@@ -22,6 +22,8 @@ struct AppOptions {
     std::chrono::seconds houseDelay{0};
     /// Empty for a new one that goes with the app. A given folder is kept, and also holds the server's database.
     std::string dataFolder;
+    /// The newest version of the game that the server names; empty for the game's own.
+    std::string newestVersion;
 };
 
 class TestApp {

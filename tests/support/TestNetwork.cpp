@@ -4,8 +4,31 @@
 
 namespace support {
 
+namespace {
+
+engine::HttpResponse failure(std::string error) {
+    return {.error = std::move(error)};
+}
+
+/// An empty body stands for a failed transfer.
+engine::HttpResponse arrival(std::string body) {
+    if (body.empty())
+        return failure("no connection");
+    return {.succeeded = true, .status = 200, .body = std::move(body)};
+}
+
+} // namespace
+
 void TestNetwork::script(std::string action, Script script, int times) {
-    rules_.push_back({std::move(action), std::move(script), times});
+    addRule({std::move(action), std::move(script), times});
+}
+
+void TestNetwork::stall(std::string action, int times) {
+    addRule({.action = std::move(action), .times = times, .fault = Fault::Stall});
+}
+
+void TestNetwork::overflow(std::string action, int times) {
+    addRule({.action = std::move(action), .times = times, .fault = Fault::Overflow});
 }
 
 void TestNetwork::drop(std::string action, int times) {
@@ -61,7 +84,7 @@ engine::Value TestNetwork::lastAnswer(std::string_view action) const {
 void TestNetwork::enqueue(engine::HttpRequest request, engine::HttpReceiver receiver) {
     if (request.body)
         record_.push_back(fromJson(*request.body));
-    queue_.push_back({std::move(request.body), std::move(receiver)});
+    queue_.push_back({std::move(request), std::move(receiver)});
 }
 
 void TestNetwork::sendNow(engine::HttpRequest request, engine::HttpReceiver receiver) {
@@ -71,22 +94,30 @@ void TestNetwork::sendNow(engine::HttpRequest request, engine::HttpReceiver rece
 void TestNetwork::deliver() {
     if (held_)
         return;
-    for (const Pending& pending : std::exchange(queue_, {})) {
-        const std::string body = pending.body ? transfer(*pending.body) : "";
-        pending.receiver(body.empty() ? engine::HttpResponse{.error = "no connection"}
-                                      : engine::HttpResponse{.succeeded = true, .status = 200, .body = body});
-    }
+    for (const Pending& pending : std::exchange(queue_, {}))
+        pending.receiver(pending.request.body ? transfer(pending.request) : failure("no connection"));
 }
 
-std::string TestNetwork::transfer(const std::string& body) {
+engine::HttpResponse TestNetwork::transfer(const engine::HttpRequest& request) {
+    const std::string& body = *request.body;
     const std::string action = fromJson(body)["accion"].asText();
     const auto rule = std::ranges::find_if(
         rules_, [&](const Rule& each) { return each.times > 0 && (each.action.empty() || each.action == action); });
     if (rule == rules_.end())
-        return lastAnswers_[action] = server_(body);
+        return arrival(lastAnswers_[action] = server_(body));
     --rule->times;
+    switch (rule->fault) {
+    case Fault::Stall:
+        wait_(request.readTimeout);
+        return failure("timed out");
+    case Fault::Overflow:
+        lastAnswers_[action] = server_(body);
+        return {.error = "too long", .tooLong = true};
+    case Fault::None:
+        break;
+    }
     const Script script = rule->script;
-    return lastAnswers_[action] = script(body, server_);
+    return arrival(lastAnswers_[action] = script(body, server_));
 }
 
 } // namespace support

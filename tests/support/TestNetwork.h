@@ -21,7 +21,9 @@ public:
     /// In place of an action's name.
     static constexpr const char* ANY = "";
 
-    explicit TestNetwork(Server server) : server_(std::move(server)) {}
+    /// Time that a transfer takes passes through `wait`.
+    TestNetwork(Server server, std::function<void(engine::Seconds)> wait)
+        : server_(std::move(server)), wait_(std::move(wait)) {}
 
     // Each rule applies to the next `times` requests of the action; the oldest that applies is used.
 
@@ -33,6 +35,10 @@ public:
     void refuse(std::string action, const std::string& message, int times = ALWAYS);
     /// A success with these members, without asking the server.
     void answer(std::string action, engine::ValueMap members, int times = ALWAYS);
+    /// The server never answers: the transfer fails when its time-out has passed. The server never sees it.
+    void stall(std::string action, int times = ALWAYS);
+    /// The server acts, and its answer is longer than the client takes.
+    void overflow(std::string action, int times = ALWAYS);
     /// Alters the server's own answer.
     void edit(std::string action, std::function<void(engine::ValueMap&)> change, int times = ALWAYS);
     void clearRules() { rules_.clear(); }
@@ -56,19 +62,23 @@ public:
     void deliver() override;
 
 private:
+    enum class Fault { None, Stall, Overflow };
     struct Rule {
         std::string action;
         Script script;
         int times;
+        Fault fault = Fault::None;
     };
     struct Pending {
-        std::optional<std::string> body;
+        engine::HttpRequest request;
         engine::HttpReceiver receiver;
     };
 
-    std::string transfer(const std::string& body);
+    engine::HttpResponse transfer(const engine::HttpRequest& request);
+    void addRule(Rule rule) { rules_.push_back(std::move(rule)); }
 
     Server server_;
+    std::function<void(engine::Seconds)> wait_;
     std::vector<Rule> rules_;
     std::deque<Pending> queue_;
     std::vector<engine::Value> record_;

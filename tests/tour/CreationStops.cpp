@@ -84,7 +84,7 @@ const Route ROUTE{
      [](TestApp& app) {
          openNewGame(app, 4, "bt_buscar");
          app.fill(field(), "Quizmaster");
-         app.press(engine::Key::Return);
+         app.tap(picture("img/bt_buscar_on.png"));
      }},
     {"create_tournament",
      [](TestApp& app) {

@@ -23,9 +23,9 @@ void open(TestApp& app, Escena (*createScene)()) {
     app.open(createScene());
 }
 
-void openChooser(TestApp& app, bool validate) {
+void openChooser(TestApp& app, PantallaFabricaSugerirValidar::Tarea tarea) {
     app.signInAs(LONG_NAME);
-    app.open(PantallaFabricaSugerirValidar::createScene(validate));
+    app.open(PantallaFabricaSugerirValidar::createScene(tarea));
 }
 
 void openForm(TestApp& app) {
@@ -73,8 +73,8 @@ void openQuestion(TestApp& app, TipoMisPreguntas kind) {
 
 const Route ROUTE{
     {"factory_hub", [](TestApp& app) { open(app, PantallaFabrica::createScene); }},
-    {"factory_chooser", [](TestApp& app) { openChooser(app, false); }},
-    {"factory_hint", [](TestApp& app) { openChooser(app, true); }},
+    {"factory_chooser", [](TestApp& app) { openChooser(app, PantallaFabricaSugerirValidar::Tarea::Sugerir); }},
+    {"factory_hint", [](TestApp& app) { openChooser(app, PantallaFabricaSugerirValidar::Tarea::Validar); }},
     {"factory_form", openForm},
     {"factory_form_filled", fillForm},
     {"factory_form_sent",

@@ -56,6 +56,12 @@ const Route ROUTE{
     {"home_empty", [](TestApp& app) { app.signInAs("Ana"); }},
     {"home_games", showOwnTurns},
     {"home_invitations", showInvitations},
+    {"home_games_emoji",
+     [](TestApp& app) {
+         app.signInAs("Ana");
+         showMain(app, {{"listaJugadasMias", ValueList{game(1, "Lu 🎉"), game(2, "🌻 Sol y luna 🌙")}},
+                        {"listaJugadasOtro", ValueList{game(3, "😀😀😀")}}});
+     }},
     {"home_groups",
      [](TestApp& app) {
          app.signInAs("Ana");

@@ -59,6 +59,18 @@ const Route ROUTE{
      }},
     {"popup_chat", [](TestApp& app) { openChat(app, true); }},
     {"popup_chat_strangers", [](TestApp& app) { openChat(app, false); }},
+    {"popup_chat_emoji",
+     [](TestApp& app) {
+         Player me = app.signInAs("Ana 🌻");
+         Player other = app.newPlayer("Lu 🎉");
+         me.ask("nuevo_amigo", {{"idNuevoAmigo", other.id()}});
+         other.ask("nuevo_amigo", {{"idNuevoAmigo", me.id()}});
+         other.ask("guardar_chat_nuevo", {{"idAmigo", me.id()}, {"texto", "Revancha? 😀🔥"}});
+         me.ask("guardar_chat_nuevo", {{"idAmigo", other.id()}, {"texto", "Claro 👍🏽 a las 8 🕗"}});
+         app.screen<Alertas>()->mostrarChat(other.id(), 0);
+         app.settle();
+         app.fill(field(), "Allá voy 🚀❤️");
+     }},
     {"popup_chat_report",
      [](TestApp& app) {
          openChat(app, true);

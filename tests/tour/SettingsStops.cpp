@@ -78,13 +78,19 @@ const Route ROUTE{
          app.signInAsGuest();
          browse(app, {"ajustes", "usuario"});
      }},
+    {"settings_hub_guest_sign_out",
+     [](TestApp& app) {
+         app.signInAsGuest();
+         browse(app, {"ajustes"});
+         app.tap(text("salir_de_la_cuenta", Jugador::nombre()));
+     }},
     behindMenu("people", {"amigos_enemigos"}),
     behindMenu("people_friends", {"amigos_enemigos", "lista_amigos"}),
     behindMenu("people_enemies", {"amigos_enemigos", "lista_enemigos"}),
     behindMenu("people_search", {"amigos_enemigos", "lista_amigos", "aniadir_amigo"},
                [](TestApp& app) {
                    app.fill(field(), "mar");
-                   app.press(engine::Key::Return);
+                   app.tap(picture("img/bt_buscar_on.png"));
                }),
     behindMenu("rankings", {"ranking"}),
     behindMenu("rankings_global", {"ranking", "semana_anterior"}),

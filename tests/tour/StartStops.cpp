@@ -29,10 +29,11 @@ Stop modeTutorial(std::string name, int mode) {
 
 const Route ROUTE{
     {"start_splash", [](TestApp&) {}},
-    {"start_tutorial_1", [](TestApp& app) { app.open(PantallaTutoriales::createScene(false)); }},
+    {"start_tutorial_1",
+     [](TestApp& app) { app.open(PantallaTutoriales::createScene(PantallaTutoriales::Version::Corta)); }},
     {"start_tutorial_2",
      [](TestApp& app) {
-         app.open(PantallaTutoriales::createScene(false));
+         app.open(PantallaTutoriales::createScene(PantallaTutoriales::Version::Corta));
          app.tap(picture("bt_cancel.png"));
      }},
     modeTutorial("start_tutorial_board", Constantes::PARAM_MODO_PARTIDA_DUELO),

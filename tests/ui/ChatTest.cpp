@@ -43,6 +43,7 @@ TEST_F(Chatting, TwoFriendsSeeEachOthersMessagesOnceAndInOrder) {
     hear(jorge, "¿Qué tal?");
     hear(jorge, "aceptar");
     openChat(jorge);
+    EXPECT_TRUE(app.sees(literal("CHAT"))) << "the title is no text of the dictionary";
     say("  ¡Olé, señor!  ");
     say("   ");
     hear(jorge, "Tschüß");

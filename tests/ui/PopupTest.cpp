@@ -79,13 +79,16 @@ TEST_F(Popup, TheWaitForAnOpponentLiesUnderAlertsAndIsCancelledOnce) {
     screen().mostrarAlerta("A message");
     screen().mostrarAlertaLobby("", "");
     app.tap(text("aceptar"));
-    app.pressBack();
     EXPECT_EQ(takeEvents(), Events{"cancel"});
 
     app.touch(text("cancelar"));
     app.tap(text("cancelar"));
     EXPECT_EQ(takeEvents(), Events{"stop waiting"});
     EXPECT_FALSE(app.sees(text("esperando_contrincante")));
+
+    screen().mostrarAlertaLobby("", "");
+    app.pressBack();
+    EXPECT_EQ(takeEvents(), (Events{"stop waiting", "back key"})) << "the way out calls the wait off";
 }
 
 TEST_F(Popup, TheLostConnectionIgnoresTheBackKeyAndStaysUntilRemoved) {

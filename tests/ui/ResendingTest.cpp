@@ -58,6 +58,36 @@ TEST_F(Resending, RequestsCountApartUnlessTheyShareACounter) {
     EXPECT_FALSE(screen().hayPopup);
 }
 
+TEST_F(Resending, AStalledRequestUnderTheOverlayGivesUpWithinNinetySecondsAndOneWithoutSpendsItsCount) {
+    app.network().stall(ACTION);
+    for (const auto& [choice, expected] : {std::pair{Cargando::Durante, 2U}, {Cargando::No, 21U}}) {
+        app.network().clearRecord();
+        const auto start = engine::clock().now();
+        post({.reenvios = 20, .cargando = choice});
+        app.advanceUntil([this] { return screen().hayPopup; });
+        EXPECT_EQ(attempts(), expected);
+        const engine::Seconds waited = engine::clock().now() - start;
+        if (choice != Cargando::No) {
+            EXPECT_LE(waited.count(), 90);
+        }
+        EXPECT_FALSE(screen().hayCargando);
+        EXPECT_TRUE(app.sees(text("ERROR_CONEXION")));
+        app.tap(text("aceptar"));
+    }
+}
+
+TEST_F(Resending, AnAnswerOverTheSizeLimitIsFinal) {
+    app.network().overflow(ACTION);
+    for (const Envio& envio : {Envio{.reenvios = 20}, Envio{.reenvios = 20, .soloSinConexion = true}}) {
+        app.network().clearRecord();
+        post(envio);
+        app.settle();
+        EXPECT_EQ(attempts(), 1U);
+        EXPECT_TRUE(app.sees(text("ERROR_CONEXION")));
+        app.tap(text("aceptar"));
+    }
+}
+
 TEST_F(Resending, TheOverlayFollowsTheRequestsChoice) {
     for (const Cargando choice : {Cargando::No, Cargando::Durante, Cargando::SinQuitar}) {
         post({.cargando = choice});

@@ -86,6 +86,11 @@ def green(rgb):
     return g > r + 60 and g > b + 40
 
 
+def red(rgb):
+    r, g, b = rgb
+    return r > 150 and g < 90 and b < 90
+
+
 def orange(rgb):
     r, g, b = rgb
     return r > 180 and 60 < g < 150 and b < 60
@@ -176,9 +181,10 @@ def play(binary):
             game = Game(binary, display, data)
             try:
                 # Coordinates are the window's, which opens at 720 × 1280.
-                game.tap_when("the welcome's continue button", 360, 1230, green)
+                # The cross at the top turns the tutorial's pages.
+                game.tap_when("the welcome's cross", 44, 58, red)
                 game.wait("the tutorial's right answer", 200, 500, green)
-                game.tap_when("its continue button", 360, 1230, green)
+                game.tap_when("its cross", 44, 58, red)
                 game.tap_when("the entry's guest row", 50, 760, orange)
                 game.tap_when("the daily gift's button", 260, 1035, green)
                 game.tap_when("the main screen's new game button", 200, 268, green)

@@ -1,6 +1,5 @@
 #include "screens/factory/FormularioPregunta.h"
 
-#include "engine/Stage.h"
 #include "net/BaseBean.h"
 
 #include <set>
@@ -27,18 +26,14 @@ FormularioPregunta::FormularioPregunta(Alertas& pantalla, Opciones opciones)
                    {PISTAS_RESPUESTA[i], MAXIMO_RESPUESTA, {240, y + 6}, {440, 70}, {441, y - 12}, letraDeRespuesta});
     }
 
-    const auto alEnviar = [this] { enviar(); };
-    campos_.back()->caja().onReturn = alEnviar;
     // Above the bar that the form's owner puts behind it.
     ponerImagen(*this, "borde_enviar.png", CENTRO_ENVIAR, 1);
-    pantalla.tocarBt(ponerBoton(*this, {"bt_verde.png", "enviar", CENTRO_ENVIAR, opciones_.tamanoEnviar}, 1), alEnviar,
-                     {.anima = false});
+    pantalla.tocarBt(ponerBoton(*this, {"bt_verde.png", "enviar", CENTRO_ENVIAR, opciones_.tamanoEnviar}, 1),
+                     [this] { enviar(); }, {.anima = false});
 }
 
 void FormularioPregunta::ponerCampo(Label& espejo, CampoEspejo::Forma forma) {
     CampoEspejo& campo = add(engine::make<CampoEspejo>(espejo, std::move(forma)));
-    if (!campos_.empty())
-        campos_.back()->caja().onReturn = [&campo] { engine::stage().setFocus(&campo.caja()); };
     campos_.emplace_back(campo);
 }
 

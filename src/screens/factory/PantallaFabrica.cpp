@@ -12,12 +12,12 @@ Escena PantallaFabrica::createScene() {
 
 bool PantallaFabrica::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({"fabrica_preguntas", volver});
+    ponerMarcoYTecla({"fabrica_preguntas", irA<PantallaMenu>(Desde::Izquierda)});
     ponerFilas({
-        {"ico_crear_pregunta.png", "sugerir_preguntas", irA<PantallaFabricaSugerirValidar>(Desde::Derecha, false)},
-        {"ico_corregir_pregunta.png", "validar_preguntas", irA<PantallaFabricaSugerirValidar>(Desde::Derecha, true)},
+        {"ico_crear_pregunta.png", "sugerir_preguntas",
+         irA<PantallaFabricaSugerirValidar>(Desde::Derecha, PantallaFabricaSugerirValidar::Tarea::Sugerir)},
+        {"ico_corregir_pregunta.png", "validar_preguntas",
+         irA<PantallaFabricaSugerirValidar>(Desde::Derecha, PantallaFabricaSugerirValidar::Tarea::Validar)},
         {"ico_mis_preguntas.png", "mis_preguntas", irA<PantallaFabricaMisPreg>(Desde::Derecha)},
     });
     return true;

@@ -49,7 +49,7 @@ void recibirPreguntaRechazada(const PreguntaError& /*respuesta*/) {
 } // namespace
 
 Escena PantallaFabricaMisPregLista::createScene(TipoMisPreguntas tipo) {
-    return crearEscena<PantallaFabricaMisPregLista>(tipo);
+    return crearEscenaConTag<PantallaFabricaMisPregLista>(TAG_ESCENA_DETALLE, tipo);
 }
 
 bool PantallaFabricaMisPregLista::init(TipoMisPreguntas tipo) {

@@ -11,14 +11,15 @@ namespace {
 
 void volverAElegir() {
     PublicidadAdmob::ponerVisibleBanner();
-    cambiarEscena(PantallaFabricaSugerirValidar::createScene(false), Desde::Izquierda);
+    cambiarEscena(PantallaFabricaSugerirValidar::createScene(PantallaFabricaSugerirValidar::Tarea::Sugerir),
+                  Desde::Izquierda);
     PublicidadAdmob::ponerPublicidadBanner();
 }
 
 } // namespace
 
 Escena PantallaFabricaSugerir::createScene(const std::string& idioma, int categoria) {
-    return crearEscena<PantallaFabricaSugerir>(idioma, categoria);
+    return crearEscenaConTag<PantallaFabricaSugerir>(TAG_ESCENA_DETALLE, idioma, categoria);
 }
 
 bool PantallaFabricaSugerir::init(const std::string& idiomaElegido, int categoriaElegida) {
@@ -26,7 +27,7 @@ bool PantallaFabricaSugerir::init(const std::string& idiomaElegido, int categori
     idioma = idiomaElegido;
     categoria = categoriaElegida;
     PublicidadAdmob::quitarPublicidadBanner();
-    teclaAtras(irA<PantallaFabricaSugerirValidar>(Desde::Izquierda, true));
+    teclaAtras(irA<PantallaFabricaSugerirValidar>(Desde::Izquierda, PantallaFabricaSugerirValidar::Tarea::Validar));
 
     formulario_ = add(
         engine::make<FormularioPregunta>(*this, FormularioPregunta::Opciones{.enviar = [this] { sugerirPregunta(); }}));

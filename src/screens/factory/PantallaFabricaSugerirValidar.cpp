@@ -24,19 +24,18 @@ constexpr Casilla CASILLAS[] = {
 
 } // namespace
 
-Escena PantallaFabricaSugerirValidar::createScene(bool validar) {
-    return crearEscena<PantallaFabricaSugerirValidar>(validar);
+Escena PantallaFabricaSugerirValidar::createScene(Tarea tarea) {
+    return crearEscenaConTag<PantallaFabricaSugerirValidar>(TAG_ESCENA_DETALLE, tarea);
 }
 
-bool PantallaFabricaSugerirValidar::init(bool validar) {
+bool PantallaFabricaSugerirValidar::init(Tarea tarea) {
     Alertas::init();
+    const bool validar = tarea == Tarea::Validar;
     validar_ = validar;
     PublicidadAdmob::quitarPublicidadBanner();
     Utilidades::crearFicheroPlist("img_tres_raya.plist");
 
-    const Accion volver = irA<PantallaFabrica>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({validar ? "validar_preguntas" : "sugerir_preguntas", volver});
+    ponerMarcoYTecla({validar ? "validar_preguntas" : "sugerir_preguntas", irA<PantallaFabrica>(Desde::Izquierda)});
     ponerImagen(*this, "sec_reja_5_jug.png", {240, 420}).setScale({1, 2.8F});
 
     ponerTexto(*this, "idioma", Letra::texto(30).negra(), {240, 695});

@@ -9,8 +9,11 @@ namespace kwizendor {
 
 class PantallaFabricaSugerirValidar : public Alertas {
 public:
-    static Escena createScene(bool validar);
-    bool init(bool validar);
+    /// What the chosen language and category are for.
+    enum class Tarea { Sugerir, Validar };
+
+    static Escena createScene(Tarea tarea);
+    bool init(Tarea tarea);
 
 private:
     void elegirCategoria(int categoria) const;

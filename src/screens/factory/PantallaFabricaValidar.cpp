@@ -22,15 +22,16 @@ const char* siONo(bool valor) {
 } // namespace
 
 Escena PantallaFabricaValidar::createScene(const std::string& idioma, int categoria) {
-    return crearEscena<PantallaFabricaValidar>(idioma, categoria);
+    return crearEscenaConTag<PantallaFabricaValidar>(TAG_ESCENA_DETALLE, idioma, categoria);
 }
 
 bool PantallaFabricaValidar::init(const std::string& idiomaElegido, int categoriaElegida) {
     Alertas::init();
     idioma = idiomaElegido;
     categoria = categoriaElegida;
-    const Accion volver = irA<PantallaFabricaSugerirValidar>(Desde::Izquierda, true);
-    teclaAtras(volver, false);
+    const Accion volver =
+        irA<PantallaFabricaSugerirValidar>(Desde::Izquierda, PantallaFabricaSugerirValidar::Tarea::Validar);
+    teclaAtras(volver, AlCancelar::DejarBanner);
 
     hoja_ = add(engine::make<HojaPregunta>(30));
     for (int numero = 1; const auto& respuesta : hoja_->respuestas())
@@ -56,7 +57,8 @@ bool PantallaFabricaValidar::admiteToques() const {
 }
 
 void PantallaFabricaValidar::onCancel() {
-    cambiarEscena(PantallaFabricaSugerirValidar::createScene(true), Desde::Derecha);
+    cambiarEscena(PantallaFabricaSugerirValidar::createScene(PantallaFabricaSugerirValidar::Tarea::Validar),
+                  Desde::Derecha);
 }
 
 void PantallaFabricaValidar::buscarPreguntasValidar() {

@@ -16,7 +16,7 @@ constexpr int SIN_RESPUESTA = 0;
 } // namespace
 
 void AlertaPregunta::irAPrincipal() {
-    cambiarEscena(PantallaPrincipal::createScene(false));
+    cambiarEscena(PantallaPrincipal::createScene());
 }
 
 bool AlertaPregunta::sePuedeJugar(const Pregunta& pregunta) {
@@ -55,11 +55,13 @@ void AlertaPregunta::listenerTocarPregunta() {
 }
 
 void AlertaPregunta::mostrarSiguientePregunta() {
-    // Decided first, because the end of a set may already open the next.
-    const bool quedanPreguntas = numPreguntas > 0;
-    guardarResultado();
-    if (!quedanPreguntas)
+    const ResultadoSerie resultado = resultadoDeSerie(serieEnCurso(), *datosPartida);
+    anotarEstrellas(resultado);
+    if (numPreguntas == 0) {
+        terminarSerie(resultado);
         return;
+    }
+    guardarResultado(resultado);
 
     capaPregunta->ponerPregunta(preguntaActual(), datosPartida->idioma);
     for (int numero = 1; numero <= VistaPregunta::NUM_COMODINES; ++numero)

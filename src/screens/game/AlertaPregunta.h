@@ -5,13 +5,12 @@
 // advertisement between sets. The definitions are split by topic, in AlertaPregunta*.cpp.
 
 #include "core/FicheroPreguntas.h"
+#include "screens/game/ResultadoSerie.h"
 #include "screens/game/VistaPregunta.h"
 #include "ui/Alertas.h"
+#include "ui/PublicidadCompleta.h"
 
 namespace kwizendor {
-
-class BaseBean;
-class DatosListaJugadas;
 
 /// The questions that must be cached, in the game's language, before a set can be drawn.
 struct Reserva {
@@ -31,9 +30,6 @@ public:
     const Pregunta* preguntaPorResponder() const { return puedoResponder ? &preguntaActual() : nullptr; }
 
 protected:
-    /// Element i belongs to category i + 1.
-    using PorCategoria = std::array<int, Constantes::NUM_CATEGORIAS>;
-
     /// The text key for questions that are missing or cannot be played.
     static constexpr const char* ERROR_PREGUNTAS = "error_preguntas";
     /// How often a game or its questions are asked for again.
@@ -71,16 +67,17 @@ protected:
     /// The uses left in this game of wildcard 1, 2 or 3.
     static int& usosDeComodin(DatosPartida& partida, int numero);
 
-    // The full-screen advertisement.
+    // The full-screen advertisement, in the order of networks of the latest game loaded.
 
-    static void precargarPublicidad();
-    /// Shows it now. The platform layer's answer sets `dejamosPulsarPartida`.
-    void ponerPublicidadCompleta();
+    /// Shows it now.
+    void ponerPublicidadCompleta() { publicidad.mostrar(Constantes::ORDEN_PUBLICIDAD); }
     /// Shows it in the next frame.
-    void programarPublicidad();
-    /// The same, with `dejamosPulsarPartida` cleared until it is over.
+    void programarPublicidad() { publicidad.programar(Constantes::ORDEN_PUBLICIDAD); }
+    /// The same, with taps held back until it is over.
     void esperarPublicidad();
-    bool admiteTeclaAtras() const override { return dejamosPulsarPartida; }
+    bool dejamosPulsarPartida() const { return publicidad.dejaPulsar(); }
+    void dejarPulsarPartida() { publicidad.dejarPulsar(); }
+    bool admiteTeclaAtras() const override { return dejamosPulsarPartida(); }
 
     static void irAPrincipal();
 
@@ -98,9 +95,7 @@ protected:
     /// The latest answer took a star from an opponent. The record's stars are up to date in any case.
     bool esRobo = false;
 
-    bool dejamosPulsarPartida = true;
-    /// From the closing of an advertisement until `dejamosPulsarPartida` is set.
-    engine::Seconds pausaTrasPublicidad = 1s;
+    PublicidadCompleta publicidad{*this};
 
 private:
     using Final = void (AlertaPregunta::*)();
@@ -125,11 +120,11 @@ private:
     void quitarRespuestaMala();
     void cambiarPregunta();
 
-    void guardarResultado();
-    std::string resultadoDeRonda() const;
-    std::string resultadoDeSerieDelTablero() const;
-    std::string resultadoDeCasilla();
-    bool robarEstrella(int categoria);
+    Serie serieEnCurso() const;
+    void anotarEstrellas(const ResultadoSerie& resultado);
+    void guardarResultado(const ResultadoSerie& resultado);
+    /// Sends the result, or closes at once when the server need not hear of it.
+    void terminarSerie(const ResultadoSerie& resultado);
     void recibirMandarPreguntas(const DatosListaJugadas& respuesta);
 
     Ref<VistaPregunta> capaPregunta;

@@ -1,7 +1,8 @@
-// The result of a set. It is stored before every question, so that a set that is interrupted is still reported.
+// The result of a set. It is stored before every question, so that a set that is interrupted is still reported, and
+// sent when the set is over.
 
-#include "net/DatosListaJugadas.h"
 #include "screens/game/AlertaPregunta.h"
+#include "ui/Jugador.h"
 
 #include <algorithm>
 
@@ -9,14 +10,6 @@ namespace kwizendor {
 namespace {
 
 constexpr int ACIERTOS_PARA_GANAR_FINAL = 4;
-
-DatosListaJugadas jugadaDe(const DatosPartida& partida, const char* accion) {
-    auto peticion = nuevaPeticion<DatosListaJugadas>(accion);
-    peticion.set("idPartida", partida.idPartida);
-    if (partida.modoJuego != Constantes::PARAM_MODO_PARTIDA_DUELO_PREG)
-        peticion.set("casilla", partida.casilla);
-    return peticion;
-}
 
 bool vaPorRondas(int modoJuego) {
     return modoJuego == Constantes::PARAM_MODO_PARTIDA_TRES_RAYA ||
@@ -48,10 +41,7 @@ Ref<DatosPartida> partidaTrasRonda(const DatosListaJugadas& respuesta, const Dat
 } // namespace
 
 void AlertaPregunta::anadirRecuento(BaseBean& peticion) const {
-    for (std::size_t i = 0; i < aciertosCat.size(); ++i)
-        peticion.set(fmt::format("aciertoCat{}", i + 1), aciertosCat[i]);
-    for (std::size_t i = 0; i < fallosCat.size(); ++i)
-        peticion.set(fmt::format("falloCat{}", i + 1), fallosCat[i]);
+    kwizendor::anadirRecuento(peticion, aciertosCat, fallosCat);
 }
 
 void AlertaPregunta::borrarRecuento() {
@@ -59,85 +49,52 @@ void AlertaPregunta::borrarRecuento() {
     fallosCat = {};
 }
 
-void AlertaPregunta::guardarResultado() {
-    std::string texto;
-    if (!porRespuesta_ && datosPartida->modoJuego != Constantes::PARAM_MODO_PARTIDA_PRACTICA) {
-        esRobo = false;
-        if (vaPorRondas(datosPartida->modoJuego))
-            texto = resultadoDeRonda();
-        else
-            texto = esReto || esRondaFinal ? resultadoDeSerieDelTablero() : resultadoDeCasilla();
-        BDLocal::setStringForKey(BDLocal::HAY_PETICION, texto);
-    }
+Serie AlertaPregunta::serieEnCurso() const {
+    return {.idUsuario = Jugador::id(),
+            .porRespuesta = porRespuesta_,
+            .esEstrella = esEstrella,
+            .esReto = esReto,
+            .esRondaFinal = esRondaFinal,
+            .idContrinSelec = idContrinSelec,
+            .restantes = numPreguntas,
+            .aciertos = aciertos,
+            .aciertosCat = aciertosCat,
+            .fallosCat = fallosCat,
+            .respuestas = respuestas,
+            .categoria = preguntas.front().categoria,
+            .idPregunta = preguntas.front().idPregunta};
+}
 
-    if (numPreguntas > 0)
+void AlertaPregunta::anotarEstrellas(const ResultadoSerie& resultado) {
+    esRobo = resultado.robo;
+    if (resultado.estrella)
+        cambiarEstrella(datosPartida->estrellitas, resultado.categoria, *resultado.estrella);
+    if (!resultado.robo)
         return;
-    if (texto.empty()) {
+    Estrellas* suyas =
+        datosPartida->esMultiple() ? datosPartida->estrellasDe(idContrinSelec) : &datosPartida->estrellitasOtro;
+    if (suyas)
+        cambiarEstrella(*suyas, resultado.categoria, false);
+}
+
+void AlertaPregunta::guardarResultado(const ResultadoSerie& resultado) {
+    if (resultado.seGuarda)
+        BDLocal::setStringForKey(BDLocal::HAY_PETICION, resultado.peticion ? resultado.peticion->serialize() : "");
+}
+
+void AlertaPregunta::terminarSerie(const ResultadoSerie& resultado) {
+    if (!resultado.peticion) {
+        guardarResultado(resultado);
         rondaTerminada();
         return;
     }
     borrarRecuento();
-    pedir(std::move(texto), &AlertaPregunta::recibirMandarPreguntas,
+    // Stored by the request itself until the server has it.
+    pedir(resultado.peticion->serialize(), &AlertaPregunta::recibirMandarPreguntas,
           {.reenvios = REENVIOS_JUGADA,
            .guardarEn = BDLocal::HAY_PETICION,
            .alReenviar = anotarReenvio,
            .alRendirse = [this](auto&) { rondaTerminada(&AlertaPregunta::onOcultarPreguntaError); }});
-}
-
-std::string AlertaPregunta::resultadoDeRonda() const {
-    const bool tresRaya = datosPartida->modoJuego == Constantes::PARAM_MODO_PARTIDA_TRES_RAYA;
-    auto peticion = jugadaDe(*datosPartida, tresRaya ? Constantes::ACCION_MANDAR_RONDA_3R
-                                                     : Constantes::ACCION_MANDAR_RONDA_DUELO_PREG);
-    peticion.set("ronda", datosPartida->ronda).set("aciertos", aciertos);
-    anadirRecuento(peticion);
-    return peticion.serialize();
-}
-
-std::string AlertaPregunta::resultadoDeSerieDelTablero() const {
-    auto peticion = jugadaDe(*datosPartida,
-                             esReto ? Constantes::ACCION_TOMA_RESPUESTAS_RETO : Constantes::ACCION_MANDAR_RONDA_FINAL);
-    if (esReto)
-        peticion.set("idReto", datosPartida->idReto);
-    peticion.set("idioma", datosPartida->idioma);
-    peticion.setRespuestas({respuestas.begin(), respuestas.end()});
-    anadirRecuento(peticion);
-    return peticion.serialize();
-}
-
-/// Applies the answer to the record's stars. Empty for a right answer that moves no star: the player just goes on.
-std::string AlertaPregunta::resultadoDeCasilla() {
-    const Pregunta& pregunta = preguntas.front();
-    const bool respondida = numPreguntas == 0;
-    const bool acertada = aciertos == 1;
-    // A right answer wins the star that is missing, and a wrong one loses the star that is held.
-    const bool cambiaEstrella = esEstrella && acertada != tieneEstrella(datosPartida->estrellitas, pregunta.categoria);
-
-    esRobo = acertada && esEstrella && !cambiaEstrella && robarEstrella(pregunta.categoria);
-    if (acertada && !cambiaEstrella && !esRobo)
-        return {};
-    if (respondida && cambiaEstrella)
-        cambiarEstrella(datosPartida->estrellitas, pregunta.categoria, acertada);
-
-    auto peticion = jugadaDe(*datosPartida, Constantes::ACCION_TOMA_RESPUESTA);
-    peticion.set("acertada", acertada ? 1 : 0).set("estrellita", cambiaEstrella ? 1 : 0).set("robo", esRobo ? 1 : 0);
-    if (esRobo && datosPartida->esMultiple())
-        peticion.set("idJugadorRoboEstrellaMulti", idContrinSelec);
-    peticion.set("categoria", pregunta.categoria).set("idPregunta", pregunta.idPregunta);
-    anadirRecuento(peticion);
-    // Stored as missed in advance, so that walking away from a question does not dodge it.
-    if (!respondida)
-        peticion.set(fmt::format("falloCat{}", pregunta.categoria), fallosCat.at(pregunta.categoria - 1) + 1);
-    return peticion.serialize();
-}
-
-bool AlertaPregunta::robarEstrella(int categoria) {
-    const bool entreVarios = datosPartida->esMultiple();
-    if (entreVarios ? idContrinSelec == 0 : !tieneEstrella(datosPartida->estrellitasOtro, categoria))
-        return false;
-
-    if (Estrellas* estrellas = entreVarios ? datosPartida->estrellasDe(idContrinSelec) : &datosPartida->estrellitasOtro)
-        cambiarEstrella(*estrellas, categoria, false);
-    return true;
 }
 
 void AlertaPregunta::anotarResultadoReto(const DatosListaJugadas& respuesta) {

@@ -1,6 +1,6 @@
 #include "screens/game/ArranqueDuelo.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "net/HacerPeticion.h"
 #include "net/Usuario.h"
 #include "realtime/ObjPhoton.h"
@@ -36,7 +36,7 @@ void ArranqueDuelo::escuchar(int idRival) {
     idRival_ = idRival;
     LoadBalancingListener& listener = tiempoReal();
     suscripcion_.poner(listener.onConected, [this](bool enLobby, bool enSala) {
-        engine::log("PANTALLA PRINCIPAL CONECTADO PHOTON {:d} {:d}", enLobby, enSala);
+        engine::log("PANTALLA PRINCIPAL CONECTADO PHOTON {}{:d} {:d}", tipoDeEspera_, enLobby, enSala);
         seguirEnElLobby();
     });
     suscripcion_.poner(listener.onAbandonadoYo, [this] {
@@ -75,6 +75,7 @@ void ArranqueDuelo::programar(engine::Seconds espera, Accion paso) {
 }
 
 void ArranqueDuelo::invitar(const Amigo& amigo, const std::string& idioma) {
+    tipoDeEspera_ = "partida_real_amigo ";
     pantalla_.mostrarAlertaLobby(amigo.nombre, amigo.idFB);
     escuchar(amigo.idUsuario);
     enElLobby([this, amigo, idioma] {
@@ -147,12 +148,11 @@ void ArranqueDuelo::onAbandonado() {
 }
 
 void ArranqueDuelo::onPerdidoConexion() {
+    // The wait stays: its cancel button, the automatic opponent or the wait for the start still end it, and a duel
+    // that opens without a connection reconnects on its own.
     engine::log("onPerdidoConexion");
-    bridge::send("quitarNotificaciones");
-    if (peticionEnCurso_ || pantalla_.hayPopupLobby || tiempoReal().tomarUnido())
-        fallar(ErrorPeticion::ERROR_CONEXION);
-    else
-        cancelar();
+    pantalla_.ocultarCargando();
+    MensajesPlataforma::quitarNotificaciones();
 }
 
 void ArranqueDuelo::fallar(std::string_view texto, std::string_view imagen) {

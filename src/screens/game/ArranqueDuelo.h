@@ -41,6 +41,8 @@ protected:
 
     Alertas& pantalla_;
     Suscripcion suscripcion_;
+    /// Begins the log line of the connection, with a blank after it; empty for a rematch.
+    std::string_view tipoDeEspera_;
 
 private:
     bool admite(const Amigo& jugador) const;

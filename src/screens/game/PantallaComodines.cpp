@@ -12,8 +12,8 @@ Escena PantallaComodines::createScene() {
 
 bool PantallaComodines::init() {
     Alertas::init();
-    teclaAtras(irA<PantallaPrincipal>(Desde::Izquierda, false));
-    ponerMarco({.atras = irA<PantallaPrincipal>(Desde::Derecha, false)});
+    teclaAtras(irA<PantallaPrincipal>(Desde::Izquierda));
+    ponerMarco({.atras = irA<PantallaPrincipal>(Desde::Derecha)});
 
     ponerImagen(*this, conTema("panel_comodines.png"), {240, 410});
     ponerComodines(*this, 620);
@@ -24,11 +24,13 @@ bool PantallaComodines::init() {
 }
 
 void PantallaComodines::mostrarVideo() {
-    Llamada llamada{.mensaje = "mostrarVideo", .grupo = "VideoSelectors"};
+    Llamada llamada{.mensaje = MensajesPlataforma::MOSTRAR_VIDEO, .grupo = "VideoSelectors"};
     llamada.respuestas = {
-        {"videoCerrado", [this](const auto& resultado) { videoCerrado(resultado); }},
-        {"errorVerVideoPubliCompleto", [this](const auto&) { errorVerVideoPubliCompleto(); }},
-        {.nombre = "quitarCargando", .recibir = [this](const auto&) { ocultarCargando(); }, .ultima = false},
+        {MensajesPlataforma::VIDEO_CERRADO, [this](const auto& resultado) { videoCerrado(resultado); }},
+        {MensajesPlataforma::ERROR_VER_VIDEO, [this](const auto&) { errorVerVideoPubliCompleto(); }},
+        {.nombre = MensajesPlataforma::QUITAR_CARGANDO,
+         .recibir = [this](const auto&) { ocultarCargando(); },
+         .ultima = false},
     };
     mostrarCargando();
     llamarPlataforma(*this, llamada);

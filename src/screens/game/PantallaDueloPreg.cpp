@@ -30,8 +30,6 @@ void PantallaDueloPreg::dibujarPartida() {
     if (esMiTurno() && datosPartida->estado == Constantes::ESTADO_PARTIDA_INICIADA) {
         ponerBtJugar();
         cargarPublicidadCompleta();
-    } else {
-        ponerTurno(180, engine::WHITE);
     }
     terminarDuelo(Pendiente::NUEVO_DUELO);
     ofrecerComodines();

@@ -18,8 +18,8 @@ private:
     void dibujarPartida() override;
     void ponerBtJugar();
 
-    bool admiteToques() const override { return dejamosPulsarPartida && PantallaPorTurnos::admiteToques(); }
-    bool admiteTeclaAtras() const override { return dejamosPulsarPartida || abiertaPorId; }
+    bool admiteToques() const override { return dejamosPulsarPartida() && PantallaPorTurnos::admiteToques(); }
+    bool admiteTeclaAtras() const override { return dejamosPulsarPartida() || abiertaPorId; }
     void onOcultarPregunta() override;
     void onConfirmar() override;
 

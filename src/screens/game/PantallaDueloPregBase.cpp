@@ -11,7 +11,7 @@ namespace kwizendor {
 void PantallaDueloPregBase::iniciarPantalla(std::string_view nombre) {
     Alertas::init();
     Utilidades::trackGoogleAnalytics(nombre);
-    teclaAtras([this] { salir(); }, false);
+    teclaAtras([this] { salir(); }, AlCancelar::DejarBanner);
     engine::pictures().dropUnused();
 }
 
@@ -23,7 +23,7 @@ void PantallaDueloPregBase::ponerDatosPartida(Ref<DatosPartida> partida) {
 
     datosPartida = std::move(partida);
     accionPendiente = Pendiente::NINGUNA;
-    dejamosPulsarPartida = true;
+    dejarPulsarPartida();
     dibujarPartida();
 }
 
@@ -47,7 +47,7 @@ Sprite& PantallaDueloPregBase::ponerHerramienta(std::string_view imagen, float x
 
 void PantallaDueloPregBase::ponerBtVolver() {
     ponerHerramienta("bt_juego_volver.png", 60, [this] { salir(); },
-                     {.anima = false, .si = [this] { return dejamosPulsarPartida; }});
+                     {.anima = false, .si = [this] { return dejamosPulsarPartida(); }});
 }
 
 void PantallaDueloPregBase::ponerBtCompartir() {
@@ -88,7 +88,7 @@ void PantallaDueloPregBase::cargarPublicidadCompleta() {
     engine::log("num publi {}", veces);
     if (!PublicidadAdmob::esAddFree() && veces > PublicidadAdmob::NUM_VECES_PUBLI) {
         engine::log("cargamos publicidad");
-        precargarPublicidad();
+        PublicidadCompleta::precargar();
     }
 }
 

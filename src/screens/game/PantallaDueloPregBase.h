@@ -15,10 +15,7 @@ protected:
     /// The body of a game screen's `createScene`.
     template <class Pantalla, class Partida>
     static Escena crearEscenaDeJuego(Partida&& partida) {
-        constexpr int TAG_ESCENA = 100;
-        Escena escena = crearEscena<Pantalla>(std::forward<Partida>(partida));
-        escena->setTag(TAG_ESCENA);
-        return escena;
+        return crearEscenaConTag<Pantalla>(TAG_ESCENA_JUEGO, std::forward<Partida>(partida));
     }
     /// The first steps of every `init`. `nombre` goes to analytics.
     void iniciarPantalla(std::string_view nombre);

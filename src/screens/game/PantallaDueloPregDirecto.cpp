@@ -40,6 +40,7 @@ Ref<DatosPartida> datosDe(const PartidaDueloReal& duelo) {
 
 void PantallaDueloPregDirecto::abrir(PartidaDueloReal duelo, std::string_view nombre) {
     PublicidadAdmob::quitarPublicidadBanner();
+    nombre_ = nombre;
     iniciarPantalla(nombre);
     partidaDueloReal = std::move(duelo);
     // A duel starts at its first round, whatever the other device says.

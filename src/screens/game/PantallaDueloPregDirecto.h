@@ -88,7 +88,10 @@ private:
     void pulsarJugar();
     void salir() override;
     void onConfirmar() override;
+    bool admiteToques() const override;
 
+    /// The subclass's, for analytics and the log.
+    std::string_view nombre_;
     std::array<RespuestasRonda, TablaDuelo::NUM_RONDAS> rondas_;
     int segundosCuentaAtras = 0;
 

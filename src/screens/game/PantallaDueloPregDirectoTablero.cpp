@@ -81,6 +81,12 @@ void PantallaDueloPregDirecto::salir() {
     mostrarAlertaConfirmacion("salir_partida", "alerta_borrar_partida.png");
 }
 
+bool PantallaDueloPregDirecto::admiteToques() const {
+    engine::log("hayPopup {:d} hayCargando {:d} hayPopupPregunta {:d} dejamosPulsarPartida {:d}", hayPopup, hayCargando,
+                hayPopupPregunta, dejamosPulsarPartida());
+    return PantallaDueloPregBase::admiteToques() && !hayPopupPregunta && dejamosPulsarPartida();
+}
+
 void PantallaDueloPregDirecto::avisarYSalir(Pendiente accion, std::string_view texto, std::string_view imagen) {
     pausarCuentaAtras();
     descartarPopup();
@@ -89,12 +95,14 @@ void PantallaDueloPregDirecto::avisarYSalir(Pendiente accion, std::string_view t
 }
 
 void PantallaDueloPregDirecto::onConfirmar() {
+    engine::log("{}::onConfirmar {}", nombre_, nombreDe(accionPendiente));
     PublicidadAdmob::quitarPublicidadBanner();
     if (accionPendiente == Pendiente::ABANDONAR)
         abandonar();
 }
 
 void PantallaDueloPregDirecto::onCancel() {
+    engine::log("OnCancel {}", nombreDe(accionPendiente));
     PublicidadAdmob::quitarPublicidadBanner();
     using enum Pendiente;
     if (const Pendiente accion = std::exchange(accionPendiente, NINGUNA);

@@ -21,8 +21,10 @@ bool PantallaDueloPregReal::init(PartidaDueloReal duelo) {
 void PantallaDueloPregReal::escucharSala() {
     LoadBalancingListener& listener = tiempoReal();
     suscripcion_.poner(listener.onRecibeEmpezarRonda, [this] { empezarPreguntas(); });
-    suscripcion_.poner(listener.onRecibeRespuesta,
-                       [this](int ronda, int numero, bool correcta) { respuestaContrario(ronda, numero, correcta); });
+    suscripcion_.poner(listener.onRecibeRespuesta, [this](int ronda, int numero, bool correcta) {
+        engine::log("recibe respuesta {} {} {:d}", ronda, numero, correcta);
+        respuestaContrario(ronda, numero, correcta);
+    });
     suscripcion_.poner(listener.onAbandonado, [this] { onAbandonado(); });
     suscripcion_.poner(listener.onAbandonadoYo, [this] { onAbandonadoYo(); });
     suscripcion_.poner(listener.onDesconectado, [this] { onDesconectado(); });

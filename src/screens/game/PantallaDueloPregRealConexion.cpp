@@ -117,6 +117,7 @@ void PantallaDueloPregReal::onPerdidoConexion() {
 }
 
 void PantallaDueloPregReal::conectarRoom() {
+    engine::log("uniendose a partida activa");
     tiempoReal().getClient().rejoin();
 }
 

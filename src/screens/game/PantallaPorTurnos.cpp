@@ -58,12 +58,6 @@ void PantallaPorTurnos::ponerMarcoDeDuelo(std::string_view fondo) {
     ponerNombres();
 }
 
-void PantallaPorTurnos::ponerTurno(float y, engine::Color color) {
-    if (datosPartida->estado == Constantes::ESTADO_PARTIDA_INICIADA)
-        ponerTexto(*this, esMiTurno() ? "te_toca_jugar" : "le_toca_jugar",
-                   Letra::titulo(32).color(color).sinPasarDe(420), {240, y});
-}
-
 void PantallaPorTurnos::jugarRonda(int categoria) {
     PublicidadAdmob::quitarPublicidadBanner();
     engine::log("categoriaPreg {}", categoria);

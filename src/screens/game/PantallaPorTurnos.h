@@ -24,8 +24,6 @@ protected:
     void ponerBtRecargar(Toque toque = {});
     /// The background, the tools, the names and the turn's star of a duel or of three-in-a-row.
     void ponerMarcoDeDuelo(std::string_view fondo);
-    /// Says whose turn it is, while the game is being played.
-    void ponerTurno(float y, engine::Color color);
     /// Asks a round of that category, fetching questions first if need be.
     void jugarRonda(int categoria);
 

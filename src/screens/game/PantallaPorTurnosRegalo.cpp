@@ -16,7 +16,7 @@ void enviarRegalo(const std::string& texto, int reenvios, const Accion& alRendir
             BaseBean bean;
             Utilidades::recibirDatos(&respuesta, bean);
         } catch (const ErrorPeticion& error) {
-            if (reenvios == 0)
+            if (reenvios == 0 || error.desmedida())
                 return alRendirse();
             anotarReenvio(error);
             enviarRegalo(texto, reenvios - 1, alRendirse);

@@ -6,25 +6,22 @@
 namespace kwizendor {
 namespace {
 
-constexpr int TAG_ESCENA = 200;
 constexpr int TODAS_LAS_CATEGORIAS = 0;
 constexpr int PREGUNTAS_POR_SERIE = 7;
 
 } // namespace
 
 Escena PantallaPractica::createScene(const std::string& idioma, int categoria) {
-    Escena escena = crearEscena<PantallaPractica>(idioma, categoria);
-    escena->setTag(TAG_ESCENA);
-    return escena;
+    return crearEscenaConTag<PantallaPractica>(TAG_ESCENA_DETALLE, idioma, categoria);
 }
 
 bool PantallaPractica::init(const std::string& idioma, int categoria) {
     Alertas::init();
     PublicidadAdmob::quitarPublicidadBanner();
-    teclaAtras(irAPrincipal, false);
+    teclaAtras(irAPrincipal, AlCancelar::DejarBanner);
     engine::pictures().dropUnused();
 
-    pausaTrasPublicidad = 0s;
+    publicidad.cambiarPausa(0s);
     categoria_ = categoria;
     datosPartida = engine::make<DatosPartida>();
     datosPartida->modoJuego = Constantes::PARAM_MODO_PARTIDA_PRACTICA;
@@ -44,7 +41,7 @@ void PantallaPractica::mostrarPreguntas() {
 
 void PantallaPractica::empezarSerie(std::vector<Pregunta> serie) {
     if (mostrarAlertaPregunta(std::move(serie), PREGUNTAS_POR_SERIE))
-        precargarPublicidad();
+        PublicidadCompleta::precargar();
 }
 
 void PantallaPractica::onOcultarPregunta() {

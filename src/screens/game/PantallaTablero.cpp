@@ -14,7 +14,7 @@ Escena PantallaTablero::createScene(const std::string& idPartida) {
 }
 
 PantallaTablero::PantallaTablero() : PantallaPorTurnos("PantallaTablero", Constantes::ACCION_INFO_PARTIDA) {
-    pausaTrasPublicidad = 0.5s;
+    publicidad.cambiarPausa(0.5s);
 }
 
 void PantallaTablero::dibujarPartida() {
@@ -62,7 +62,7 @@ void PantallaTablero::reanudarPartida() {
         PublicidadAdmob::quitarPublicidadBanner();
         ofrecerRondaFinal();
     } else {
-        precargarPublicidad();
+        PublicidadCompleta::precargar();
         seguirTurno();
     }
     ofrecerComodines();

@@ -41,7 +41,7 @@ void PantallaTablero::onOcultarPreguntaRondaFinalGanada() {
 }
 
 void PantallaTablero::onOcultarPreguntaRondaFinalFallada() {
-    vista_->ponerTurnoDelRival();
+    vista_->despejar();
     mostrarAlerta(Utilidades::obtenerCadenaIdioma("texto_ronda_fallada", std::to_string(datosPartida->aciertos1)),
                   IMAGEN_RONDA_FINAL);
     programarPublicidad();

@@ -43,7 +43,6 @@ void PantallaTablero::reanudarReto() {
         mostrarAlerta("has_sido_retado", IMAGEN_RETO);
         return;
     }
-    vista_->ponerTurnoDelRival();
     if (!datosPartida->esMultiple() || datosPartida->idJugadorRetador == Jugador::id())
         mostrarAlerta("espera_reto", IMAGEN_RETO);
 }
@@ -128,7 +127,7 @@ void PantallaTablero::ponerMensajeFinReto() {
     if (vuelvoATirar)
         seguirTurno();
     else
-        vista_->ponerTurnoDelRival();
+        vista_->despejar();
 }
 
 void PantallaTablero::ganarReto() {

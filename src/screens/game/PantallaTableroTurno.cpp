@@ -118,7 +118,7 @@ void PantallaTablero::onOcultarPregunta() {
         if (esEstrella)
             return anunciarEstrella();
     } else {
-        vista_->ponerTurnoDelRival();
+        vista_->despejar();
         esperarPublicidad();
     }
     PublicidadAdmob::ponerVisibleBanner();

@@ -39,7 +39,6 @@ void PantallaTresRaya::dibujarPartida() {
     for (int casilla = 0; casilla < LADO * LADO && casilla < std::ssize(datosPartida->casillas3R); ++casilla)
         ponerPieza(casilla);
 
-    ponerTurno(128, hayTemaClaro() ? engine::BLACK : engine::WHITE);
     if (esMiTurno())
         cargarPublicidadCompleta();
     terminarDuelo(Pendiente::NUEVO_TRES_RAYA);

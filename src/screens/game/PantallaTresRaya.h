@@ -13,6 +13,12 @@ public:
 
     PantallaTresRaya() : PantallaPorTurnos("PantallaTresRaya", Constantes::ACCION_INFO_PARTIDA_3R) {}
 
+    using PantallaPorTurnos::init;
+    bool init(Ref<DatosPartida> partida) {
+        engine::log("hace init ");
+        return PantallaPorTurnos::init(std::move(partida));
+    }
+
 private:
     void dibujarPartida() override;
     /// Cells are numbered from 0, row by row from the top left.
@@ -20,7 +26,7 @@ private:
     void elegirCasilla(int casilla);
     void mostrarPreguntasDelCentro();
 
-    bool admiteTeclaAtras() const override { return dejamosPulsarPartida || abiertaPorId; }
+    bool admiteTeclaAtras() const override { return dejamosPulsarPartida() || abiertaPorId; }
     void onOcultarPregunta() override;
     void onConfirmar() override;
 };

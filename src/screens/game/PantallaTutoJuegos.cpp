@@ -5,7 +5,6 @@
 #include "screens/game/PantallaDueloPreg.h"
 #include "screens/game/PantallaTablero.h"
 #include "screens/game/PantallaTresRaya.h"
-#include "ui/BotonContinuar.h"
 
 namespace kwizendor {
 namespace {
@@ -43,7 +42,6 @@ bool PantallaTutoJuegos::init(Ref<DatosPartida> partida, int modo) {
     const char* idioma = engine::device().language() == engine::Language::Spanish ? "es" : "en";
     const auto jugar = [tutorial, partida = std::move(partida)] { cambiarEscena(tutorial.juego(partida)); };
     alTocar(ponerImagen(*this, fmt::format("{}_{}.jpg", tutorial.imagen, idioma), CENTRO), jugar);
-    ponerBoton(*this, BT_CONTINUAR);
     onBackKey(jugar);
     return true;
 }

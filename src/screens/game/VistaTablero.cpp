@@ -100,7 +100,7 @@ void VistaTablero::mostrarParticulasGanarEstrella(int categoria) {
 
 Sprite& VistaTablero::rodarDado() {
     constexpr int CUADROS = 3;
-    anunciarTurno("te_toca_jugar");
+    despejar();
     return *Utilidades::mostrarAnimacionInfinita(*jugada_, "d_anim", Punto{240, 440}, CUADROS, 0.1s, 0);
 }
 
@@ -111,9 +111,9 @@ void VistaTablero::ponerTirada(int tirada, std::array<int, 2> destinos) {
         colocarFicha(*jugada_, FICHA_PROPIA, casilla).loop({act::fadeTo(0.4s, 255), act::fadeTo(0.4s, 0)});
 }
 
-void VistaTablero::anunciarTurno(std::string_view clave) {
+void VistaTablero::ponerTurnoDelRival() {
     despejar();
-    ponerTexto(*jugada_, clave, Letra::titulo(36).sinPasarDe(400), {240, 270});
+    ponerTexto(*jugada_, "le_toca_jugar", Letra::titulo(36).sinPasarDe(400), {240, 270});
 }
 
 } // namespace kwizendor

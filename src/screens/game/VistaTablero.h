@@ -28,11 +28,11 @@ public:
     Sprite& rodarDado();
     /// The face of the die, and a blinking token on each square that it reaches.
     void ponerTirada(int tirada, std::array<int, 2> destinos);
-    void ponerTurnoDelRival() { anunciarTurno("le_toca_jugar"); }
+    /// Only when the game opens on the opponent's turn.
+    void ponerTurnoDelRival();
     void despejar() { jugada_->detachChildren(); }
 
 private:
-    void anunciarTurno(std::string_view clave);
     void ponerRival(const DatosPartida& partida);
     void ponerRivales(const DatosPartida& partida);
 

@@ -26,6 +26,7 @@ void recibirPreguntasAuto(const PartidaDueloReal& duelo) {
 } // namespace
 
 void BusquedaDuelo::buscar(const std::string& idioma) {
+    tipoDeEspera_ = "partida_real_aleatoria ";
     pantalla_.mostrarAlertaLobby("", "");
     escuchar();
     enElLobby([this, idioma] { buscarSala(idioma); });

@@ -2,6 +2,7 @@
 
 #include "core/Constantes.h"
 #include "core/Utilidades.h"
+#include "engine/Log.h"
 #include "screens/lobby/Flor.h"
 #include "ui/Jugador.h"
 
@@ -77,8 +78,11 @@ void ponerJugador(Node& pagina, std::string nombre, const Estrellas& estrellas, 
 }
 
 void ponerDatosPartida(Node& pagina, const PartidasTorneo& partida, float y) {
+    engine::log("################ Ronda {}", partida.getRonda());
     const bool decidida = estaDecidida(partida);
     const bool propia = juegaEn(partida, Jugador::id());
+    if (decidida && propia)
+        engine::log("partida->getGanador(){}", partida.getGanador());
     const Punto centro{240, y};
     if (decidida)
         ponerImagen(pagina, propia ? "torneos_partida_terminada_mia.png" : "torneos_partida_terminada.png", centro);

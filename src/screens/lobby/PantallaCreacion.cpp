@@ -10,13 +10,11 @@ namespace kwizendor {
 
 void PantallaCreacion::initCreacion(Variante variante) {
     Alertas::init();
-    variante_ = std::move(variante);
+    variante_ = variante;
     PublicidadAdmob::quitarPublicidadBanner();
     Utilidades::crearFicheroPlist("img_nueva_partida.plist");
 
-    const Accion volver = irA<PantallaPrincipal>(Desde::Izquierda, false);
-    teclaAtras(volver);
-    ponerMarco({variante_.titulo, volver, {.anima = false}});
+    ponerMarcoYTecla({variante_.titulo, irA<PantallaPrincipal>(Desde::Izquierda), {.anima = false}});
 }
 
 bool PantallaCreacion::admiteToques() const {
@@ -52,7 +50,7 @@ void PantallaCreacion::crear(const BaseBean& peticion) {
 
 void PantallaCreacion::recibirNuevaPartida(const Partidas& /*respuesta*/) {
     engine::log("creada bien");
-    cambiarEscena(PantallaPrincipal::createScene(false), Desde::Izquierda);
+    cambiarEscena(PantallaPrincipal::createScene(), Desde::Izquierda);
 }
 
 bool PantallaCreacion::contiene(const std::vector<Amigo>& usuarios, const Amigo& usuario) {

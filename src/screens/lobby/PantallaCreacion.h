@@ -4,6 +4,7 @@
 // and the request that ends on the main screen. The pickers are defined in PantallaCreacionAmigos.cpp.
 
 #include "core/Amigo.h"
+#include "core/MensajesPlataforma.h"
 #include "screens/lobby/PopupAmigos.h"
 
 namespace kwizendor {
@@ -22,7 +23,7 @@ protected:
         /// Of the search field, in design pixels.
         float anchoCampo = 0;
         /// Asks the platform layer for the friends on the social network.
-        std::string mensajeAmigosFB;
+        NombrePlataforma mensajeAmigosFB = MensajesPlataforma::AMIGOS_FB;
     };
 
     /// Puts up the frame, with both ways back to the main screen.
@@ -53,7 +54,7 @@ private:
     bool hayPopupAmigos() const { return capaAmigos_.get() != nullptr; }
     PopupAmigos& abrirPopupAmigos(std::string_view titulo);
     void recibirListaAmigosNuevaPartida(const Usuario& respuesta);
-    void selectedAmigoNuevaPartida(const Amigo& amigo);
+    void selectedAmigoNuevaPartida(const Amigo& amigo, std::size_t indice);
     void ocultarAlertaAmigos(TipoOcultarAlerta cierre);
 
     void mostrarAlertaAmigosFBNuevaPartida();

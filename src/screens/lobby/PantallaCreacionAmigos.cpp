@@ -1,5 +1,5 @@
-#include "bridge/Bridge.h"
 #include "core/ImagenFB.h"
+#include "core/MensajesPlataforma.h"
 #include "net/Usuario.h"
 #include "screens/lobby/PantallaCreacion.h"
 #include "ui/BuscadorUsuarios.h"
@@ -28,7 +28,7 @@ void PantallaCreacion::mostrarAlertaAmigosNuevaPartida() {
     if (hayPopupAmigos())
         return;
     engine::log("quitarPublicidadFB 9");
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     const auto avisar = [this](const ErrorPeticion& error) {
         onOcultarAmigos();
         mostrarAlerta(error.what());
@@ -40,18 +40,18 @@ void PantallaCreacion::mostrarAlertaAmigosNuevaPartida() {
 void PantallaCreacion::recibirListaAmigosNuevaPartida(const Usuario& respuesta) {
     const std::vector<Amigo> amigos = respuesta.getListaAmigosEncontrados();
     ListaUsuarios& lista = ponerListaAmigos(abrirPopupAmigos("amigos"), !amigos.empty());
-    for (const Amigo& amigo : amigos)
-        lista.ponerUsuario(amigo.nombre, [this, amigo] { selectedAmigoNuevaPartida(amigo); });
+    for (std::size_t i = 0; i < amigos.size(); ++i)
+        lista.ponerUsuario(amigos[i].nombre, [this, amigo = amigos[i], i] { selectedAmigoNuevaPartida(amigo, i); });
 }
 
 void PantallaCreacion::mostrarAlertaBuscarUsuariosNuevaPartida() {
     if (hayPopupAmigos())
         return;
     engine::log("quitarPublicidadFB 14");
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     PopupAmigos& popup = abrirPopupAmigos("buscar_usu");
     const BuscadorUsuarios::Opciones opciones{
-        .alElegir = [this](const Amigo& usuario) { selectedAmigoNuevaPartida(usuario); },
+        .alElegir = [this](const Amigo& usuario, std::size_t indice) { selectedAmigoNuevaPartida(usuario, indice); },
         .si = [&popup] { return !popup.seCierra(); },
         .anchoCampo = variante_.anchoCampo,
         .animaBoton = true,
@@ -66,9 +66,10 @@ PopupAmigos& PantallaCreacion::abrirPopupAmigos(std::string_view titulo) {
     return *capaAmigos_;
 }
 
-void PantallaCreacion::selectedAmigoNuevaPartida(const Amigo& amigo) {
+void PantallaCreacion::selectedAmigoNuevaPartida(const Amigo& amigo, std::size_t indice) {
     if (capaAmigos_->seCierra())
         return;
+    engine::log("select child end index = {}", indice);
     amigoSelec = amigo;
     capaAmigos_->cerrar(OCULTAR_SELEC_AMIGO);
 }
@@ -93,11 +94,11 @@ void PantallaCreacion::mostrarAlertaAmigosFBNuevaPartida() {
         return;
     mostrarCargando();
     engine::log("quitarPublicidadFB 10");
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     const auto recibir = [this](const engine::Value& respuesta) { recibirListaAmigosFBNuevaPartida(respuesta); };
-    llamarPlataforma(
-        *this,
-        {.mensaje = variante_.mensajeAmigosFB, .grupo = "AmigosSelectors", .respuestas = {{"getAmigosFB", recibir}}});
+    llamarPlataforma(*this, {.mensaje = variante_.mensajeAmigosFB,
+                             .grupo = "AmigosSelectors",
+                             .respuestas = {{MensajesPlataforma::GET_AMIGOS_FB, recibir}}});
 }
 
 void PantallaCreacion::recibirListaAmigosFBNuevaPartida(const engine::Value& respuesta) {

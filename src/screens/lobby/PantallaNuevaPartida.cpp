@@ -58,7 +58,7 @@ Escena PantallaNuevaPartida::createScene() {
 }
 
 bool PantallaNuevaPartida::init() {
-    initCreacion({.titulo = "nueva_partida", .anchoCampo = 525, .mensajeAmigosFB = "invitablesFB"});
+    initCreacion({.titulo = "nueva_partida", .anchoCampo = 525, .mensajeAmigosFB = MensajesPlataforma::INVITABLES_FB});
     ponerImagen(*this, "sec_reja_5_jug.png", {240, 420}).setScale({1, 2.8F});
     ponerModos();
 

@@ -31,8 +31,9 @@ Escena PantallaNuevaPartidaTorneo::createScene(int tipo) {
 
 bool PantallaNuevaPartidaTorneo::init(int tipo) {
     const bool esNuevo = tipo == TORNEO_NUEVO;
-    initCreacion(
-        {.titulo = esNuevo ? "nuevo_torneo" : "unirse_torneo", .anchoCampo = 500, .mensajeAmigosFB = "amigosFB"});
+    initCreacion({.titulo = esNuevo ? "nuevo_torneo" : "unirse_torneo",
+                  .anchoCampo = 500,
+                  .mensajeAmigosFB = MensajesPlataforma::AMIGOS_FB});
     if (esNuevo)
         ponerFormularioNuevo();
     else

@@ -1,6 +1,6 @@
 #include "screens/lobby/PantallaPrincipal.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "core/Sonidos.h"
 #include "engine/Pictures.h"
 #include "engine/Stage.h"
@@ -55,7 +55,11 @@ bool PantallaPrincipal::init(bool paraInvitacion) {
     tReal = paraInvitacion;
     engine::log("PantallaPrincipal::init {:d}", tReal);
     Sonidos::ajustarVolumen();
-    bridge::send("registrarGCM", engine::ValueMap{{"idUsuario", std::to_string(Jugador::id())}});
+    MensajesPlataforma::registrarGCM(Jugador::id());
+    publicidad_.alTerminar([this] {
+        conectarPhoton();
+        reponerAnuncioNativo();
+    });
     mostrarPantalla();
     gestionPartidasReales();
     return true;
@@ -79,7 +83,7 @@ void PantallaPrincipal::mostrarPantalla() {
     ponerPestanas();
     ponerFlechas();
     mostrarPestana();
-    teclaAtras(salirDelJuego, false);
+    teclaAtras(salirDelJuego, AlCancelar::DejarBanner);
 
     obtenerListaPartidas();
     mostrarAlertaPopupComodinesRegaloDiario();
@@ -91,7 +95,7 @@ void PantallaPrincipal::ponerCabecera() {
     ponerMarco({});
     pie_ = ponerPie(*this);
     tocarBt(ponerImagen(*this, conTema("bt_menu.png"), {40, 764}, 1), [] {
-        bridge::send("quitarPublicidadFB");
+        MensajesPlataforma::quitarPublicidadFB();
         cambiarEscena(PantallaMenu::createScene(), Desde::Izquierda);
     });
 
@@ -127,7 +131,7 @@ Sprite& PantallaPrincipal::ponerBotonCrear(std::string_view clave, float x, Acci
     const auto crear = [this, &boton, abrir = std::move(abrir)] {
         if (!puedeCrearPartida())
             return;
-        bridge::send("quitarPublicidadFB");
+        MensajesPlataforma::quitarPublicidadFB();
         Utilidades::animacionBoton(boton);
         abrir();
     };
@@ -186,7 +190,7 @@ void PantallaPrincipal::contarParaPuntuar() {
 
 void PantallaPrincipal::redirigirPantallaEntrada() {
     engine::log("va a entrada");
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     cambiarEscena(PantallaEntrada::createScene());
 }
 

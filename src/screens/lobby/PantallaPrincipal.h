@@ -8,6 +8,7 @@
 #include "screens/lobby/InvitacionDuelo.h"
 #include "screens/lobby/VistaPartidas.h"
 #include "ui/Alertas.h"
+#include "ui/PublicidadCompleta.h"
 
 namespace kwizendor {
 
@@ -16,7 +17,7 @@ class Pagina;
 class PantallaPrincipal : public Alertas {
 public:
     /// With `tReal` the screen looks for an invitation to a live duel once its lists have loaded.
-    static Escena createScene(bool tReal);
+    static Escena createScene(bool tReal = false);
     bool init(bool paraInvitacion);
 
     // Offered for the platform layer and for a reminder bell; no control leads to them.
@@ -55,19 +56,19 @@ private:
     bool puedeCrearPartida();
     void contarParaPuntuar();
     bool admiteToques() const override { return !hayAlgoDelante() && !abriendoPartida; }
+    /// Unlike the other screens, this one keeps to a wait for a live duel.
+    bool admiteTeclaAtras() const override { return !hayPopupLobby; }
     bool hayAlgoDelante() const { return hayPopup || hayCargando || hayPopupLobby; }
     void onSalir() override { redirigirPantallaEntrada(); }
     static void redirigirPantallaEntrada();
 
     // Loading.
-    void obtenerListaPartidas();
     /// Posts the stored result if there is one, and otherwise asks for the lists.
-    void continuarCarga();
+    void obtenerListaPartidas();
+    void pedirListas();
     void recibirPeticionFallida(const BaseBean& respuesta);
     void fallarPeticionFallida(const ErrorPeticion& error);
     void recibirListaPartidas(const Partidas& partidas);
-    /// Runs `repetir` while the screen has resends left, and then shows the failure.
-    void repetirOAvisar(void (PantallaPrincipal::*repetir)(), const ErrorPeticion& error);
     void recibirPeticionCampana(const Partidas& respuesta);
     void recibirToken(const Usuario& respuesta);
 
@@ -83,6 +84,8 @@ private:
 
     // What a row and its icons do.
     void selectedPartida(const Ref<DatosPartida>& partida);
+    /// A section header of the list, which only the log hears of.
+    void pulsarCabecera() const;
     void abrirPartida(const Ref<DatosPartida>& partida);
     void abrirChat(const DatosListaJugadas& jugada);
     static bool hayMensajesNuevos(const DatosListaJugadas& jugada);
@@ -99,10 +102,8 @@ private:
     // Advertising.
     void prepararPublicidad() const;
     void decidirPublicidadCompleta();
-    void ponerPublicidadCompleta();
-    void resetearPubliCompleta();
-    void publicidadNoCargada();
-    void dejarPulsarPartida() { puedePulsarPartida = true; }
+    bool puedePulsarPartida() const { return publicidad_.dejaPulsar(); }
+    void dejarPulsarPartida() { publicidad_.dejarPulsar(); }
     void contarParaOtrosJuegos();
     void mostrarPopupOtrosJuegosTodos();
     void ponerAnuncioFacebook();
@@ -127,7 +128,8 @@ private:
     /// The last answer that the server accepted.
     Partidas listadoPartidas;
     int paginaActual = 0;
-    /// Failures in a row, of the stored result or of the lists.
+    /// Resends of the lists, and of the token. Once spent, a further failed load alerts at once, until a load or an
+    /// action resets it.
     int numPeticiones = 0;
 
     AccionPendiente accionPendiente = AccionPendiente::NINGUNA;
@@ -135,8 +137,8 @@ private:
     int idTorneoSelec = 0;
     int modoJuegoSelec = 0;
 
-    /// False while a full-screen advertisement is on its way.
-    bool puedePulsarPartida = false;
+    /// The rows wait for the first list as they wait for an advertisement.
+    PublicidadCompleta publicidad_{*this, 0.5s, PublicidadCompleta::Toques::Retenidos};
     bool abriendoPartida = false;
     /// A native advertisement is ready.
     bool cargadaInApp = false;

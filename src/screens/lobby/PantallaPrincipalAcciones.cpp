@@ -1,6 +1,6 @@
 // What a tap on a row or on one of its icons does, and the requests that follow a confirmation.
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "net/HacerPeticion.h"
 #include "screens/lobby/ModosJuego.h"
 #include "screens/lobby/PantallaPrincipal.h"
@@ -37,11 +37,19 @@ void contarAbandono() {
 
 } // namespace
 
-void PantallaPrincipal::selectedPartida(const Ref<DatosPartida>& partida) {
-    engine::log("dejamospulsarpartida {}", puedePulsarPartida ? "SI" : "NO");
-    if (!admiteToques() || !puedePulsarPartida || (partida->idPartida < 1 && partida->idTorneo < 1))
+void PantallaPrincipal::pulsarCabecera() const {
+    if (hayAlgoDelante())
         return;
-    bridge::send("quitarNotificacionesPartida", engine::ValueMap{{"idPartida", partida->idPartida}});
+    engine::log("dejamospulsarpartida {}", puedePulsarPartida() ? "SI" : "NO");
+    if (puedePulsarPartida() && !abriendoPartida)
+        engine::log("pulsa Publicidad");
+}
+
+void PantallaPrincipal::selectedPartida(const Ref<DatosPartida>& partida) {
+    engine::log("dejamospulsarpartida {}", puedePulsarPartida() ? "SI" : "NO");
+    if (!admiteToques() || !puedePulsarPartida() || (partida->idPartida < 1 && partida->idTorneo < 1))
+        return;
+    MensajesPlataforma::quitarNotificacionesPartida(partida->idPartida);
     if (partida->idTorneo == 0) {
         abrirPartida(partida);
         return;
@@ -63,7 +71,7 @@ void PantallaPrincipal::abrirPartida(const Ref<DatosPartida>& partida) {
                   Utilidades::obtenerCadenaIdioma("desea_jugar_con", partida->nombreContrincante),
                   "alerta_nueva_partida.png");
     } else if (partida->tipoPendiente == PENDIENTE_NADA) {
-        bridge::send("quitarPublicidadFB");
+        MensajesPlataforma::quitarPublicidadFB();
         if (Escena escena = escenaDePartidaOTutorial(partida)) {
             abriendoPartida = true;
             cambiarEscena(std::move(escena));
@@ -81,7 +89,7 @@ bool PantallaPrincipal::hayMensajesNuevos(const DatosListaJugadas& jugada) {
 }
 
 void PantallaPrincipal::abrirChat(const DatosListaJugadas& jugada) {
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     if (esMultiple(jugada)) {
         BDLocal::setLongForKey(claveDeChatLeido(jugada), jugada.getFechaUltimoChat());
         mostrarChat(0, jugada.getIdPartida());
@@ -163,10 +171,9 @@ Partidas PantallaPrincipal::peticionDeFila(const char* accion) const {
 }
 
 void PantallaPrincipal::mandarAccion(const BaseBean& peticion) {
-    mostrarCargando();
     numPeticiones = 0;
-    // The answer is not read: the new lists show what came of the action.
-    HacerPeticion::peticion(peticion.serialize(), {lifetime(), [this](const auto&) { obtenerListaPartidas(); }});
+    // The new lists show what came of the action, and they bring the overlay down.
+    pedirSinLeer(peticion.serialize(), [this] { obtenerListaPartidas(); }, {.cargando = Cargando::SinQuitar});
 }
 
 void PantallaPrincipal::mandarCampana(const DatosListaJugadas& jugada) {

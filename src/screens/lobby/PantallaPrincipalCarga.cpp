@@ -1,48 +1,45 @@
 // Loading the lists. A turn's result that a game screen could not deliver goes first, so that the lists include it.
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "screens/lobby/PantallaPrincipal.h"
 
 namespace kwizendor {
 
 void PantallaPrincipal::obtenerListaPartidas() {
-    bridge::send("quitarNotificaciones");
-    if (!BDLocal::getStringForKey(BDLocal::HAY_PETICION).empty())
-        numPeticiones = 0;
-    continuarCarga();
-}
-
-void PantallaPrincipal::continuarCarga() {
-    if (std::string guardada = BDLocal::getStringForKey(BDLocal::HAY_PETICION); !guardada.empty()) {
-        pedir(
-            std::move(guardada), &PantallaPrincipal::recibirPeticionFallida,
-            {.guardarEn = BDLocal::HAY_PETICION, .alRendirse = [this](auto& error) { fallarPeticionFallida(error); }});
+    MensajesPlataforma::quitarNotificaciones();
+    std::string guardada = BDLocal::getStringForKey(BDLocal::HAY_PETICION);
+    if (guardada.empty()) {
+        pedirListas();
         return;
     }
 
+    numPeticiones = 0;
+    // Only a lost connection is worth another attempt: the server has said no to anything else for good.
+    pedir(std::move(guardada), &PantallaPrincipal::recibirPeticionFallida,
+          {.reenvios = MAX_REENVIOS,
+           .guardarEn = BDLocal::HAY_PETICION,
+           .soloSinConexion = true,
+           .alRendirse = [this](auto& error) { fallarPeticionFallida(error); }});
+}
+
+void PantallaPrincipal::pedirListas() {
     Partidas peticion;
     peticion.set("nombre", Jugador::nombre()).setIdUsuario(Jugador::id());
     peticion.setTipoLista(BDLocal::getIntForKey(BDLocal::PESTANA_ACTUAL));
     peticion.setAccion(Constantes::ACCION_DATOS_PRINCIPAL);
-    const auto fallar = [this](const ErrorPeticion& error) {
+    const auto avisar = [this](const ErrorPeticion& error) {
         dejarPulsarPartida();
-        repetirOAvisar(&PantallaPrincipal::obtenerListaPartidas, error);
+        mostrarAlerta(error.what());
     };
-    pedir(peticion.serialize(), &PantallaPrincipal::recibirListaPartidas, {.alRendirse = fallar});
+    pedir(peticion.serialize(), &PantallaPrincipal::recibirListaPartidas,
+          {.reenvios = MAX_REENVIOS, .contador = &numPeticiones, .alRendirse = avisar});
 }
 
 void PantallaPrincipal::recibirPeticionFallida(const BaseBean& /*respuesta*/) {
-    numPeticiones = 0;
     obtenerListaPartidas();
 }
 
 void PantallaPrincipal::fallarPeticionFallida(const ErrorPeticion& error) {
-    if (error.what() == std::string_view(ErrorPeticion::ERROR_CONEXION) && numPeticiones++ < MAX_REENVIOS) {
-        continuarCarga();
-        return;
-    }
-
-    numPeticiones = 0;
     // The server may never have seen the turn, so it is kept for the next load.
     if (error.sinRespuesta()) {
         mostrarAlerta(ErrorPeticion::ERROR_CONEXION);
@@ -61,15 +58,8 @@ void PantallaPrincipal::recibirListaPartidas(const Partidas& partidas) {
     prepararPublicidad();
     mostrarPartidas();
     conectarPhoton();
-    bridge::send("askNotificationPermission");
+    MensajesPlataforma::pedirPermisoNotificaciones();
     decidirPublicidadCompleta();
-}
-
-void PantallaPrincipal::repetirOAvisar(void (PantallaPrincipal::*repetir)(), const ErrorPeticion& error) {
-    if (numPeticiones++ < MAX_REENVIOS)
-        (this->*repetir)();
-    else
-        mostrarAlerta(error.what());
 }
 
 } // namespace kwizendor

@@ -35,7 +35,7 @@ void PantallaPrincipal::pedirToken() {
     auto peticion = nuevaPeticion<Usuario>(Constantes::ACCION_TOKEN);
     peticion.set("nombre", Jugador::nombre());
     pedir(peticion.serialize(), &PantallaPrincipal::recibirToken,
-          {.alRendirse = [this](auto& error) { repetirOAvisar(&PantallaPrincipal::pedirToken, error); }});
+          {.reenvios = MAX_REENVIOS, .contador = &numPeticiones});
 }
 
 void PantallaPrincipal::recibirToken(const Usuario& respuesta) {

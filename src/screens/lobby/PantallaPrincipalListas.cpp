@@ -1,6 +1,6 @@
 // Filling the two tabs from the server's answer.
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "screens/lobby/FilaPartida.h"
 #include "screens/lobby/Pagina.h"
 #include "screens/lobby/PantallaPrincipal.h"
@@ -91,7 +91,10 @@ void PantallaPrincipal::renovarLista(bool hayAnterior, bool haySiguiente) {
 }
 
 void PantallaPrincipal::mostrarPagina(const Pagina& pagina) {
-    mostrarAlertaActualizar(listadoPartidas.getInt("actualAnd"));
+    // The newest version that the server names is offered only when it is newer than this one: the store has
+    // nothing else for a player who is up to date.
+    const int version = listadoPartidas.getInt("actualAnd");
+    mostrarAlertaActualizar(version > Utilidades::aEntero(Constantes::VERSION_JUEGO) ? version : 0);
     for (const Lista lista : Partidas::LISTAS)
         engine::log("{} {}", NOMBRES_DESDE.at(static_cast<std::size_t>(lista)), pagina.desde(lista));
     engine::log("desdeOtros {} partidas->countListaJugadasOtro() {} cuantosPagina {}", pagina.desde(Lista::Otro),
@@ -106,7 +109,7 @@ void PantallaPrincipal::mostrarPagina(const Pagina& pagina) {
     for (const auto& [lista, seccion] : SECCIONES_PARTIDAS) {
         if (pagina.jugadas(lista).empty())
             continue;
-        Sprite& cabecera = vistaLista->ponerCabecera(seccion);
+        Sprite& cabecera = vistaLista->ponerCabecera(seccion, [this] { pulsarCabecera(); });
         if (lista == Lista::Terminadas)
             tocarBt(ponerImagen(cabecera, "ico_eliminar_todas_partidas.png", {453, 24}), [this] {
                 confirmar(AccionPendiente::ELIMINAR_PARTIDAS_TERMINADAS, "desea_eliminar_todas_partidas_terminadas");
@@ -120,7 +123,6 @@ void PantallaPrincipal::mostrarPagina(const Pagina& pagina) {
             ponerDatosListaJugadas(lista, jugadas[i]);
         }
     }
-    vistaLista->avisarSiVacia("sin_partidas");
 
     const auto& mias = pagina.jugadas(Lista::Mias);
     guardarLimites(mias.size(), pagina.nombresDeContrarios());
@@ -151,11 +153,10 @@ void PantallaPrincipal::mostrarTorneos(const Torneos& torneos) {
     const auto secciones = seccionesDe(torneos);
     for (const SeccionTorneos& grupo : secciones) {
         if (!grupo.torneos.empty())
-            vistaLista->ponerCabecera(grupo.seccion);
+            vistaLista->ponerCabecera(grupo.seccion, [this] { pulsarCabecera(); });
         for (const Torneo& torneo : grupo.torneos)
             ponerDatosListaTorneo(grupo.tipo, torneo);
     }
-    vistaLista->avisarSiVacia("sin_torneos");
 
     const auto& mios = secciones.front().torneos;
     guardarLimites(mios.size(), nombresDeParticipantes(secciones));
@@ -186,7 +187,7 @@ void PantallaPrincipal::programarAvisoTurno(const BaseBean& ultimo) {
     const std::chrono::seconds espera = SEGUNDOS_AVISO_TURNO - dias - horas - minutos;
     const auto tiempo = static_cast<int>(std::clamp<std::int64_t>(espera.count(), Limites::min(), Limites::max()));
     engine::log("tiempo restante aviso: {}", tiempo);
-    bridge::send("notificacionLocal", engine::ValueMap{{"tiempo", tiempo}});
+    MensajesPlataforma::notificacionLocal(tiempo);
 }
 
 } // namespace kwizendor

@@ -1,14 +1,13 @@
 // The banner, the full-screen and the native advertisement, and the popup with the maker's other games.
 
+#include "bridge/Bridge.h"
 #include "core/PublicidadAdmob.h"
 #include "engine/Device.h"
 #include "screens/lobby/PantallaPrincipal.h"
-#include "ui/Plataforma.h"
 
 namespace kwizendor {
 namespace {
 
-constexpr const char* GRUPO_PUBLI = "PubliSelectors";
 constexpr int TAG_PATROCINADO = 444;
 
 /// The other games are offered at this list, and then at every multiple of the period.
@@ -33,7 +32,7 @@ void PantallaPrincipal::prepararPublicidad() const {
     // Fetched two visits before it is due.
     if (visitas > PublicidadAdmob::NUM_VECES_PUBLI - 2) {
         engine::log("cargamos publicidad");
-        bridge::send("cargarPublicidadCompleta");
+        PublicidadCompleta::precargar();
     }
 }
 
@@ -44,34 +43,7 @@ void PantallaPrincipal::decidirPublicidadCompleta() {
         conectarPhoton();
         return;
     }
-    puedePulsarPartida = false;
-    after(0s, [this] { ponerPublicidadCompleta(); });
-}
-
-void PantallaPrincipal::ponerPublicidadCompleta() {
-    engine::log("mostramos publicidad");
-    bridge::bridge().forget(GRUPO_PUBLI);
-    llamarPlataforma(*this, {.mensaje = "mostrarPublicidadCompleta",
-                             .valor = ordenDe(listadoPartidas),
-                             .grupo = GRUPO_PUBLI,
-                             .respuestas = {{"resetearPubliCompleta", [this](auto&) { resetearPubliCompleta(); }},
-                                            {"publicidadNoCargada", [this](auto&) { publicidadNoCargada(); }}}});
-}
-
-void PantallaPrincipal::resetearPubliCompleta() {
-    engine::log("resetearPubliCompleta");
-    BDLocal::resetearPubliCompleta();
-    // The tap that closes the advertisement must not open a game.
-    after(0.5s, [this] { dejarPulsarPartida(); });
-    conectarPhoton();
-    reponerAnuncioNativo();
-}
-
-void PantallaPrincipal::publicidadNoCargada() {
-    engine::log("publicidadNoCargada");
-    dejarPulsarPartida();
-    conectarPhoton();
-    reponerAnuncioNativo();
+    publicidad_.esperar(listadoPartidas.getOrdenPublicidad());
 }
 
 void PantallaPrincipal::contarParaOtrosJuegos() {
@@ -94,7 +66,7 @@ void PantallaPrincipal::mostrarPopupOtrosJuegosTodos() {
         ocultarAlerta(OCULTAR_CANCELAR);
         PublicidadAdmob::ponerPublicidadBanner();
     };
-    ponerMarco(*contenido, {"prueba_juegos", cerrar});
+    ponerMarcoSobreVelo(*contenido, {"prueba_juegos", cerrar});
 
     const std::pair<const char*, const char*> juegos[] = {{"banner_vueltrex.jpg", Constantes::URL_WEB_VUELTREX},
                                                           {"banner_palabrix.jpg", Constantes::URL_WEB_PALABRIX},
@@ -134,7 +106,7 @@ void PantallaPrincipal::onOcultarCargando() {
 
 void PantallaPrincipal::reponerAnuncioNativo() const {
     if (cargadaInApp && !hayAlgoDelante())
-        bridge::send("ponerPublicidadFB");
+        MensajesPlataforma::ponerPublicidadFB();
 }
 
 } // namespace kwizendor

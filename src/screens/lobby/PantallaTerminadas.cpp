@@ -2,7 +2,6 @@
 
 #include "core/PublicidadAdmob.h"
 #include "core/Sonidos.h"
-#include "net/HacerPeticion.h"
 #include "net/Partidas.h"
 #include "screens/lobby/FilaPartida.h"
 #include "screens/lobby/ModosJuego.h"
@@ -33,18 +32,16 @@ Resultado resultadoDe(const DatosListaJugadas& jugada) {
 
 } // namespace
 
-Escena PantallaTerminadas::createScene(bool /*tReal*/) {
+Escena PantallaTerminadas::createScene() {
     return crearEscena<PantallaTerminadas>();
 }
 
 bool PantallaTerminadas::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
-    teclaAtras(volver);
     PublicidadAdmob::ponerPublicidadBanner();
     PublicidadAdmob::bajarPublicidadBanner();
 
-    ponerMarco({.atras = volver, .toque = {.anima = false}});
+    ponerMarcoYTecla({.atras = irA<PantallaMenu>(Desde::Izquierda), .toque = {.anima = false}});
     ponerPie(*this);
     btEliminarTodas = ponerImagen(*this, "ico_eliminar_todas_partidas.png", {440, 764}, 1);
     tocarBt(btEliminarTodas->setScale(1.5F),
@@ -74,16 +71,16 @@ void PantallaTerminadas::mostrarPartidas(const Partidas& partidas) {
         if (cabeceraFija || std::ranges::count(jugadas, resultado, resultadoDe) > 0)
             vistaLista->ponerCabecera(seccion);
         for (const DatosListaJugadas& jugada : jugadas) {
-            if (resultadoDe(jugada) != resultado)
-                continue;
+            // The pass for the won games goes through every entry.
             if (resultado == Resultado::Ganada)
                 engine::log("1 idPartida {} ganador {}", jugada.getIdPartida(), jugada.getGanador());
-            else
+            if (resultadoDe(jugada) != resultado)
+                continue;
+            if (resultado != Resultado::Ganada)
                 engine::log("{} idPartida {}", resultado == Resultado::Perdida ? 2 : 3, jugada.getIdPartida());
             ponerDatosListaJugadas(jugada);
         }
     }
-    vistaLista->avisarSiVacia("sin_terminadas");
     btEliminarTodas->setVisible(!jugadas.empty());
 }
 
@@ -126,8 +123,7 @@ void PantallaTerminadas::onConfirmar() {
     if (accion == AccionPendiente::TERMINAR_PARTIDA)
         peticion.set("idPartida", std::to_string(idPartidaBorrar)).setAccion(ACCIONES_ELIMINAR.para(modoBorrar));
 
-    mostrarCargando();
-    HacerPeticion::peticion(peticion.serialize(), {lifetime(), [this](const auto&) { obtenerListaPartidas(); }});
+    pedirSinLeer(peticion.serialize(), [this] { obtenerListaPartidas(); }, {.cargando = Cargando::SinQuitar});
 }
 
 } // namespace kwizendor

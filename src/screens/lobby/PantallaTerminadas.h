@@ -12,8 +12,7 @@ class Partidas;
 
 class PantallaTerminadas : public Alertas {
 public:
-    /// The flag, which the main screen takes too, means nothing here.
-    static Escena createScene(bool tReal);
+    static Escena createScene();
     bool init();
 
 private:

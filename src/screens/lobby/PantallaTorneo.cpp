@@ -52,7 +52,7 @@ Escena PantallaTorneo::createScene(Ref<DatosPartida> partida) {
 Escena PantallaTorneo::createScene(const std::string& idTorneo) {
     BDLocal::actualizarPubliCompleta();
     PublicidadAdmob::subirPublicidadBanner();
-    return crearEscena<PantallaTorneo>(Utilidades::aEntero(idTorneo));
+    return crearEscenaConTag<PantallaTorneo>(TAG_ESCENA_JUEGO, Utilidades::aEntero(idTorneo));
 }
 
 bool PantallaTorneo::init(const DatosPartida& partida) {
@@ -72,7 +72,7 @@ bool PantallaTorneo::init(int idTorneo) {
 void PantallaTorneo::prepararPantalla() {
     Alertas::init();
     engine::pictures().dropUnused();
-    teclaAtras(irA<PantallaPrincipal>(Desde::Corte, false), false);
+    teclaAtras(irA<PantallaPrincipal>(Desde::Corte), AlCancelar::DejarBanner);
 }
 
 void PantallaTorneo::recibirDatosPartida(const Torneo& respuesta) {
@@ -90,7 +90,7 @@ void PantallaTorneo::ponerTorneo(const Torneo& torneo) {
     PublicidadAdmob::quitarPublicidadBanner();
     add(engine::make<CuadroTorneo>(torneo, *primera));
     hayCuadro_ = true;
-    tocarBt(ponerImagen(*this, "torneos_bt_volver.png", {40, 764}, 1), irA<PantallaPrincipal>(Desde::Derecha, false),
+    tocarBt(ponerImagen(*this, "torneos_bt_volver.png", {40, 764}, 1), irA<PantallaPrincipal>(Desde::Derecha),
             {.anima = false});
     ponerBotonJugar(torneo);
     mostrarResultado(torneo);
@@ -142,7 +142,7 @@ void PantallaTorneo::mostrarResultado(const Torneo& torneo) {
 
 void PantallaTorneo::onCancel() {
     if (!hayCuadro_)
-        cambiarEscena(PantallaPrincipal::createScene(false));
+        cambiarEscena(PantallaPrincipal::createScene());
 }
 
 } // namespace kwizendor

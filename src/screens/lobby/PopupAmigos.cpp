@@ -1,7 +1,5 @@
 #include "screens/lobby/PopupAmigos.h"
 
-#include "ui/Pie.h"
-
 namespace kwizendor {
 namespace {
 
@@ -11,8 +9,7 @@ constexpr std::string_view CIERRE = "cierre";
 
 PopupAmigos::PopupAmigos(Alertas& pantalla, std::string_view titulo, std::function<void(TipoOcultarAlerta)> ocultar)
     : Velo(200), ocultar_(std::move(ocultar)) {
-    pantalla.ponerMarco(*this, {.titulo = titulo});
-    ponerPie(*this);
+    pantalla.ponerMarcoSobreVelo(*this, {.titulo = titulo});
     alTocar(ponerImagen(*this, conTema("bt_atras.png"), {40, 764}, 1), [this] { cerrar(OCULTAR_CANCELAR); });
 }
 

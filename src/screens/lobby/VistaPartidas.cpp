@@ -8,21 +8,12 @@ VistaPartidas::VistaPartidas(float base, float alto) : ListView(Caja{480, alto})
     setPosition(Punto{0, base});
 }
 
-Sprite& VistaPartidas::ponerCabecera(const Seccion& seccion) {
+Sprite& VistaPartidas::ponerCabecera(const Seccion& seccion, std::function<void()> alElegir) {
     const auto cabecera = engine::make<Sprite>(seccion.cabecera);
     const Letra letra = Letra::titulo(26).caja(Caja::enPixeles(400 * escalaX, 50)).centrada().enUnaLinea();
     ponerTexto(*cabecera, seccion.titulo, letra, {240, 20});
-    append(cabecera);
+    append(cabecera, std::move(alElegir));
     return *cabecera;
-}
-
-void VistaPartidas::avisarSiVacia(std::string_view clave) {
-    constexpr engine::Color TINTA_CLARO{47, 58, 130};
-    constexpr engine::Color TINTA_OSCURO{221, 227, 247};
-    if (!rows().empty())
-        return;
-    const Letra letra = Letra::texto(24).color(hayTemaClaro() ? TINTA_CLARO : TINTA_OSCURO).caja({400, 90}).centrada();
-    ponerTexto(*this, clave, letra, {240, size().height / escalaY - 100});
 }
 
 std::string_view banderaDeFila(std::string_view idioma) {

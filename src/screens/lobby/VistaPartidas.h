@@ -22,9 +22,7 @@ public:
     /// As wide as the screen, from the grid height `base` upwards.
     VistaPartidas(float base, float alto);
 
-    Sprite& ponerCabecera(const Seccion& seccion);
-    /// Says why there is nothing to see, unless the list has rows.
-    void avisarSiVacia(std::string_view clave);
+    Sprite& ponerCabecera(const Seccion& seccion, std::function<void()> alElegir = {});
 };
 
 /// The small flag of a question language.

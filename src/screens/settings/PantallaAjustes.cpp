@@ -1,6 +1,6 @@
 #include "screens/settings/PantallaAjustes.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "engine/Settings.h"
 #include "realtime/ObjPhoton.h"
 #include "screens/settings/PantallaAjustesJuego.h"
@@ -13,7 +13,7 @@ namespace kwizendor {
 namespace {
 
 void salirDeLaCuenta() {
-    bridge::send("logoutFB", engine::ValueMap{{"idUsuario", Jugador::id()}});
+    MensajesPlataforma::logoutFB(Jugador::id());
     // The connection carries the player's name, which the next player must not inherit.
     ObjPhoton::cerrarSesion();
     engine::settings().wipe();
@@ -30,17 +30,28 @@ Escena PantallaAjustes::createScene() {
 
 bool PantallaAjustes::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({"ajustes", volver});
+    ponerMarcoYTecla({"ajustes", irA<PantallaMenu>(Desde::Izquierda)});
     const std::string salir = Utilidades::obtenerCadenaIdioma("salir_de_la_cuenta", Jugador::nombre());
     ponerFilas({
         {"bt_ajuste_usuario.png", "usuario", irA<PantallaAjustesUsuario>(Desde::Derecha)},
         {"bt_ajuste_juego.png", "juego", irA<PantallaAjustesJuego>(Desde::Derecha)},
-        {"ico_tutoriales.png", "tutoriales", irA<PantallaTutoriales>(Desde::Derecha, true)},
-        {"bt_ajuste_logout.png", salir, salirDeLaCuenta},
+        {"ico_tutoriales.png", "tutoriales",
+         irA<PantallaTutoriales>(Desde::Derecha, PantallaTutoriales::Version::Completa)},
+        {"bt_ajuste_logout.png", salir, [this] { pedirSalida(); }},
     });
     return true;
+}
+
+void PantallaAjustes::pedirSalida() {
+    // A guest has no password to sign in with again, so the account and its games would be gone for good.
+    if (BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SOY_INVITADO))
+        mostrarAlertaConfirmacion("aviso_salir_invitado", "caution_ico.png");
+    else
+        salirDeLaCuenta();
+}
+
+void PantallaAjustes::onConfirmar() {
+    salirDeLaCuenta();
 }
 
 } // namespace kwizendor

@@ -10,6 +10,13 @@ class PantallaAjustes : public Alertas {
 public:
     static Escena createScene();
     bool init();
+
+protected:
+    void onConfirmar() override;
+
+private:
+    /// Asks a guest first.
+    void pedirSalida();
 };
 
 } // namespace kwizendor

@@ -1,6 +1,6 @@
 #include "screens/settings/PantallaAjustesEstadisticas.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "net/EstadisPartidaActual.h"
 #include "ui/TablaEstadisticas.h"
 
@@ -26,7 +26,7 @@ std::int64_t nivelDe(const EstadisPartidaActual& estadis) {
 } // namespace
 
 Escena PantallaAjustesEstadisticas::createScene(std::string_view idioma, int idUsuario) {
-    return crearEscena<PantallaAjustesEstadisticas>(idioma, idUsuario);
+    return crearEscenaConTag<PantallaAjustesEstadisticas>(TAG_ESCENA_DETALLE, idioma, idUsuario);
 }
 
 bool PantallaAjustesEstadisticas::init(std::string_view idioma, int idUsuario) {
@@ -53,12 +53,12 @@ void PantallaAjustesEstadisticas::ponerCompartir() {
     Node& firma = ponerImagen(*this, conTema("cabecera.jpg"), {240, 48}).setVisible(false);
     tocarBt(ponerBtCompartir(*this, {240, 140}), [this, &firma] {
         firma.setVisible(true);
-        compartir(true);
+        compartir(AlCompartir::QuitarBanner);
     });
 }
 
 void PantallaAjustesEstadisticas::recibirEstadis(const EstadisPartidaActual& estadis) {
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     auto& tabla = add(engine::make<TablaEstadisticas>());
     tabla.mostrar(estadis);
     tabla.ponerBalance(2, "partidas", estadis.getPartidasGanadas(), estadis.getPartidasPerdidas());

@@ -12,9 +12,7 @@ Escena PantallaAjustesEstadisticasSelec::createScene() {
 
 bool PantallaAjustesEstadisticasSelec::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({"estadisticas", volver});
+    ponerMarcoYTecla({"estadisticas", irA<PantallaMenu>(Desde::Izquierda)});
 
     const auto verTotales = [](const char* idioma) {
         return irA<PantallaAjustesEstadisticas>(Desde::Derecha, idioma, Jugador::id());

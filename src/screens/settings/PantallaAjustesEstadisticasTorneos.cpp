@@ -1,6 +1,6 @@
 #include "screens/settings/PantallaAjustesEstadisticasTorneos.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "net/EstadisTorneo.h"
 #include "screens/settings/PantallaAjustesEstadisticasSelec.h"
 #include "ui/TablaEstadisticas.h"
@@ -8,7 +8,7 @@
 namespace kwizendor {
 
 Escena PantallaAjustesEstadisticasTorneos::createScene(std::string_view /*idioma*/, int idUsuario) {
-    return crearEscena<PantallaAjustesEstadisticasTorneos>(idUsuario);
+    return crearEscenaConTag<PantallaAjustesEstadisticasTorneos>(TAG_ESCENA_DETALLE, idUsuario);
 }
 
 bool PantallaAjustesEstadisticasTorneos::init(int idUsuario) {
@@ -20,7 +20,7 @@ bool PantallaAjustesEstadisticasTorneos::init(int idUsuario) {
     ponerImagen(*this, "torneos_estadis.png", {240, 300});
     ponerTexto(*this, "torneos", Letra::titulo(50), {240, 500}, 1);
     if (!esAmigo)
-        tocarBt(ponerBtCompartir(*this, {240, 80}), [this] { compartir(true); });
+        tocarBt(ponerBtCompartir(*this, {240, 80}), [this] { compartir(AlCompartir::QuitarBanner); });
 
     auto peticion = nuevaPeticion<EstadisTorneo>(Constantes::ACCION_OBTENER_ESTADIS_TORNEOS);
     peticion.setIdUsuario(idUsuario);
@@ -33,7 +33,7 @@ void PantallaAjustesEstadisticasTorneos::onCancel() {
 }
 
 void PantallaAjustesEstadisticasTorneos::recibirEstadis(const EstadisTorneo& estadis) {
-    bridge::send("quitarPublicidadFB");
+    MensajesPlataforma::quitarPublicidadFB();
     const auto ponerPuestos = [this](float y, std::initializer_list<int> puestos) {
         float x = 190;
         for (const int veces : puestos) {

@@ -1,6 +1,6 @@
 #include "screens/settings/PantallaAjustesJuego.h"
 
-#include "bridge/Bridge.h"
+#include "core/MensajesPlataforma.h"
 #include "core/Sonidos.h"
 #include "screens/settings/Interruptor.h"
 #include "screens/settings/PantallaAjustes.h"
@@ -16,21 +16,19 @@ struct OpcionNotificacion {
     const char* ajuste;
     float y;
     /// The platform layer's message, and the one member of its value.
-    const char* mensaje;
+    NombrePlataforma mensaje;
     const char* miembro;
 };
 
 constexpr OpcionNotificacion OPCIONES[] = {
-    {"sonido_notificacion", BDLocal::BD_LOCAL_NOTIS_SONIDO, 455, "grabarPrefsSonido", "sonido"},
-    {"vibr_notificacion", BDLocal::BD_LOCAL_NOTIS_VIBRACION, 355, "grabarPrefsVibracion", "vibracion"},
-    {"luz_notificacion", BDLocal::BD_LOCAL_NOTIS_LUMINOSO, 305, "grabarPrefsLuminoso", "luminoso"},
-    {"agru_notificacion", BDLocal::BD_LOCAL_NOTIS_AGRUPAR, 255, "grabarPrefsAgrupar", "agrupar"},
-    {"aviso_notificacion_campana", BDLocal::BD_LOCAL_NOTIS_CAMPANA, 205, "grabarPrefsCampana", "campana"},
+    {"sonido_notificacion", BDLocal::BD_LOCAL_NOTIS_SONIDO, 455, MensajesPlataforma::GRABAR_PREFS_SONIDO, "sonido"},
+    {"vibr_notificacion", BDLocal::BD_LOCAL_NOTIS_VIBRACION, 355, MensajesPlataforma::GRABAR_PREFS_VIBRACION,
+     "vibracion"},
+    {"luz_notificacion", BDLocal::BD_LOCAL_NOTIS_LUMINOSO, 305, MensajesPlataforma::GRABAR_PREFS_LUMINOSO, "luminoso"},
+    {"agru_notificacion", BDLocal::BD_LOCAL_NOTIS_AGRUPAR, 255, MensajesPlataforma::GRABAR_PREFS_AGRUPAR, "agrupar"},
+    {"aviso_notificacion_campana", BDLocal::BD_LOCAL_NOTIS_CAMPANA, 205, MensajesPlataforma::GRABAR_PREFS_CAMPANA,
+     "campana"},
 };
-
-void grabarPreferencia(const char* mensaje, const char* miembro, bool activa) {
-    bridge::send(mensaje, engine::ValueMap{{miembro, activa ? "1" : "0"}});
-}
 
 void ponerCasilla(Alertas& pantalla, Node& padre, std::string_view rotulo, const Interruptor& interruptor) {
     ponerInterruptor(pantalla, padre, interruptor);
@@ -49,9 +47,7 @@ Escena PantallaAjustesJuego::createScene() {
 
 bool PantallaAjustesJuego::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaAjustes>(Desde::Izquierda);
-    teclaAtras(volver);
-    const NodosMarco marco = ponerMarco({"juego", volver});
+    const NodosMarco marco = ponerMarcoYTecla({"juego", irA<PantallaAjustes>(Desde::Izquierda)});
     ponerImagen(*this, "sec_reja_5_jug.png", {240, 420}).setScale({1, 2.8F});
     ponerPreferencias(marco);
     ponerNotificaciones();
@@ -83,7 +79,7 @@ void PantallaAjustesJuego::ponerNotificaciones() {
     const auto alCambiar = [&opciones](bool activas) {
         for (const Ref<Node>& nodo : opciones.flatten())
             nodo->run({act::fadeTo(FUNDIDO, opacidadDeOpciones())}, "fundido");
-        grabarPreferencia("grabarPrefsNotis", "notis", activas);
+        MensajesPlataforma::grabarPreferencia(MensajesPlataforma::GRABAR_PREFS_NOTIS, "notis", activas);
     };
     ponerCasilla(*this, *this, "recibir_notificaciones", {RECIBIR_NOTIS, {45, 505}, alCambiar});
 }
@@ -91,12 +87,12 @@ void PantallaAjustesJuego::ponerNotificaciones() {
 Node& PantallaAjustesJuego::ponerOpcionesDeNotificacion() {
     Node& capa = ponerCapa(*this);
     for (const OpcionNotificacion& opcion : OPCIONES) {
-        const auto grabar = std::bind_front(grabarPreferencia, opcion.mensaje, opcion.miembro);
+        const auto grabar = std::bind_front(MensajesPlataforma::grabarPreferencia, opcion.mensaje, opcion.miembro);
         ponerCasilla(*this, capa, opcion.rotulo, {opcion.ajuste, {70, opcion.y}, grabar, RECIBIR_NOTIS});
     }
     tocarBt(ponerBoton(capa, {"bt_verde.png", "tono_notificacion", {190, 405}, 24}), [] {
         if (BDLocal::getBoolForKey(RECIBIR_NOTIS))
-            bridge::send("seleccionarTono");
+            MensajesPlataforma::seleccionarTono();
     });
     return capa;
 }

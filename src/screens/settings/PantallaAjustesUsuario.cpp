@@ -35,9 +35,7 @@ Escena PantallaAjustesUsuario::createScene() {
 
 bool PantallaAjustesUsuario::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaAjustes>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({"usuario", volver});
+    ponerMarcoYTecla({"usuario", irA<PantallaAjustes>(Desde::Izquierda)});
     if (BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SOY_INVITADO))
         ponerInvitado();
     else

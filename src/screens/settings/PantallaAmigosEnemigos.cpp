@@ -11,9 +11,7 @@ Escena PantallaAmigosEnemigos::createScene() {
 
 bool PantallaAmigosEnemigos::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({"ajustes", volver});
+    ponerMarcoYTecla({"ajustes", irA<PantallaMenu>(Desde::Izquierda)});
     ponerFilas({
         {"ico_amigos.png", "lista_amigos", irA<PantallaAmigosEnemigosListado>(Desde::Derecha, TIPO_AMIGOS)},
         {"ico_enemigos.png", "lista_enemigos", irA<PantallaAmigosEnemigosListado>(Desde::Derecha, TIPO_ENEMIGOS)},

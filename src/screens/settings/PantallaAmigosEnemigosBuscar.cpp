@@ -10,7 +10,7 @@
 namespace kwizendor {
 
 Escena PantallaAmigosEnemigosBuscar::createScene(int tipo) {
-    return crearEscena<PantallaAmigosEnemigosBuscar>(tipo);
+    return crearEscenaConTag<PantallaAmigosEnemigosBuscar>(TAG_ESCENA_DETALLE, tipo);
 }
 
 bool PantallaAmigosEnemigosBuscar::init(int tipo) {
@@ -21,7 +21,7 @@ bool PantallaAmigosEnemigosBuscar::init(int tipo) {
     ponerPie(*this);
 
     const BuscadorUsuarios::Opciones opciones{
-        .alElegir = [this](const Amigo& usuario) { selectedAmigoEnemigo(usuario.idUsuario); },
+        .alElegir = [this](const Amigo& usuario, std::size_t) { selectedAmigoEnemigo(usuario.idUsuario); },
         .alSerCorto = [this] { mostrarAlerta("error_usuario_corto_largo"); },
         .numeroRegistro = 17};
     add(engine::make<BuscadorUsuarios>(*this, opciones));

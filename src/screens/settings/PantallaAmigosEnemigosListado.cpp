@@ -21,16 +21,14 @@ void verEstadisticas(int idAmigo) {
 } // namespace
 
 Escena PantallaAmigosEnemigosListado::createScene(int tipo) {
-    return crearEscena<PantallaAmigosEnemigosListado>(tipo);
+    return crearEscenaConTag<PantallaAmigosEnemigosListado>(TAG_ESCENA_DETALLE, tipo);
 }
 
 bool PantallaAmigosEnemigosListado::init(int tipo) {
     Alertas::init();
     tipoLista = tipo;
     const DatosTipoLista datos = datosDeLista(tipo);
-    const Accion volver = irA<PantallaAmigosEnemigos>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({datos.titulo, volver});
+    ponerMarcoYTecla({datos.titulo, irA<PantallaAmigosEnemigos>(Desde::Izquierda)});
     ponerPie(*this);
     ponerFilas({{datos.iconoAniadir, datos.textoAniadir, irA<PantallaAmigosEnemigosBuscar>(Desde::Derecha, tipo)}});
 

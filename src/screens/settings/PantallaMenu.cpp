@@ -18,8 +18,8 @@ Escena PantallaMenu::createScene() {
 
 bool PantallaMenu::init() {
     Alertas::init();
-    teclaAtras(irA<PantallaPrincipal>(Desde::Izquierda, false));
-    const NodosMarco marco = ponerMarco({.atras = irA<PantallaPrincipal>(Desde::Derecha, false)});
+    teclaAtras(irA<PantallaPrincipal>(Desde::Izquierda));
+    const NodosMarco marco = ponerMarco({.atras = irA<PantallaPrincipal>(Desde::Derecha)});
     const Interruptor sonido{.ajuste = BDLocal::BD_LOCAL_SONIDO,
                              .centro = {440, 764},
                              .alCambiar = [](bool) { Sonidos::ajustarVolumen(); },
@@ -27,25 +27,25 @@ bool PantallaMenu::init() {
                              .imagenOff = conTema("bt_quitar_sonido_off.png")};
     ponerInterruptor(*this, *this, sonido).setZ(marco.cabecera.z() + 1);
 
-    ponerFilas(
+    const float debajo = ponerFilas(
         {
             {"bt_ajuste_juego.png", "ajustes", irA<PantallaAjustes>(Desde::Derecha)},
             {"ico_ajustes_amigos.png", "amigos_enemigos", irA<PantallaAmigosEnemigos>(Desde::Derecha)},
             {"ico_ajustes_estadis.png", "estadisticas", irA<PantallaAjustesEstadisticasSelec>(Desde::Derecha)},
             {"ico_ranking.png", "ranking", irA<PantallaRankingSelec>(Desde::Derecha)},
-            {"ico_terminadas.png", "partidas_terminadas", irA<PantallaTerminadas>(Desde::Derecha, false)},
+            {"ico_terminadas.png", "partidas_terminadas", irA<PantallaTerminadas>(Desde::Derecha)},
         },
-        {.barra = "sec_reja_90.png", .y = 685, .paso = 90});
-    ponerEnlaces();
+        Filas::estrechas());
+    ponerEnlaces(debajo);
     return true;
 }
 
-void PantallaMenu::ponerEnlaces() {
-    ponerImagen(*this, "sec_reja_90.png", {240, 235});
-    ponerTexto(*this, "siguenos", Letra::texto(30).negra().caja({135, 0}).enUnaLinea(), {92, 240});
+void PantallaMenu::ponerEnlaces(float y) {
+    ponerImagen(*this, Filas::estrechas().barra, {240, y});
+    ponerTexto(*this, "siguenos", Letra::texto(30).negra().caja({135, 0}).enUnaLinea(), {92, y + 5});
 
-    const auto ponerEnlace = [this](std::string_view icono, float x, const char* url) {
-        tocarBt(ponerImagen(*this, icono, {x, 240}), [url] { engine::device().openUrl(url); });
+    const auto ponerEnlace = [this, y](std::string_view icono, float x, const char* url) {
+        tocarBt(ponerImagen(*this, icono, {x, y + 5}), [url] { engine::device().openUrl(url); });
     };
     ponerEnlace("ico_web.png", 200, Constantes::URL_WEB_ZORVELA);
     ponerEnlace("ico_facebook.png", 300, Constantes::URL_FACEBOOK);

@@ -12,7 +12,7 @@ public:
     bool init();
 
 private:
-    void ponerEnlaces();
+    void ponerEnlaces(float y);
 };
 
 } // namespace kwizendor

@@ -99,15 +99,13 @@ std::string conRotulo(std::string_view clave, int numero) {
 } // namespace
 
 Escena PantallaRanking::createScene(ModoRanking modo) {
-    return crearEscena<PantallaRanking>(modo);
+    return crearEscenaConTag<PantallaRanking>(TAG_ESCENA_DETALLE, modo);
 }
 
 bool PantallaRanking::init(ModoRanking modo) {
     Alertas::init();
     ranking_ = *std::ranges::find(MODOS_RANKING, modo, &DatosModoRanking::modo);
-    const Accion volver = irA<PantallaRankingSelec>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({ranking_.titulo, volver, {.anima = false}});
+    ponerMarcoYTecla({ranking_.titulo, irA<PantallaRankingSelec>(Desde::Izquierda), {.anima = false}});
     ponerPie(*this);
     const auto compartirRanking = [this] {
         engine::log("se comparte en fb");

@@ -11,14 +11,12 @@ Escena PantallaRankingSelec::createScene() {
 
 bool PantallaRankingSelec::init() {
     Alertas::init();
-    const Accion volver = irA<PantallaMenu>(Desde::Izquierda);
-    teclaAtras(volver);
-    ponerMarco({"ranking", volver});
+    ponerMarcoYTecla({"ranking", irA<PantallaMenu>(Desde::Izquierda)});
 
     std::vector<Fila> filas;
     for (const DatosModoRanking& ranking : MODOS_RANKING)
         filas.push_back({ranking.icono, ranking.titulo, irA<PantallaRanking>(Desde::Derecha, ranking.modo)});
-    ponerFilas(filas, {.barra = "sec_reja_90.png", .y = 685, .paso = 90});
+    ponerFilas(filas, Filas::estrechas());
     return true;
 }
 

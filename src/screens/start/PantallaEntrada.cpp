@@ -78,7 +78,9 @@ void PantallaEntrada::ponerTemas(const NodosMarco& marco) {
 }
 
 void PantallaEntrada::pedirLocale() {
-    llamarPlataforma(*this, {.mensaje = "dameLocale", .grupo = GRUPO, .respuestas = {{"dameLocale", dameLocale}}});
+    llamarPlataforma(*this, {.mensaje = MensajesPlataforma::DAME_LOCALE,
+                             .grupo = GRUPO,
+                             .respuestas = {{MensajesPlataforma::DAME_LOCALE, dameLocale}}});
 }
 
 void PantallaEntrada::entrarComoInvitado() {

@@ -11,6 +11,10 @@ public:
     static Escena createScene();
     bool init();
 
+protected:
+    /// The backdrops of the popups and of the loading overlay keep touches from the rows; nothing else holds them.
+    bool admiteToques() const override { return true; }
+
 private:
     void ponerTemas(const NodosMarco& marco);
     void pedirLocale();

@@ -22,7 +22,7 @@ Escena PantallaLogin::createScene() {
 
 bool PantallaLogin::init() {
     Alertas::init();
-    teclaAtras(irA<PantallaEntrada>(Desde::Izquierda), false);
+    teclaAtras(irA<PantallaEntrada>(Desde::Izquierda), AlCancelar::DejarBanner);
     ponerFicha(
         {.titulo = "acceder_cuestinos", .atras = irA<PantallaEntrada>(Desde::Corte), .y = 485, .estirado = 2.1F});
 

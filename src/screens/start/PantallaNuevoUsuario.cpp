@@ -13,7 +13,7 @@ Escena PantallaNuevoUsuario::createScene() {
 bool PantallaNuevoUsuario::init() {
     Alertas::init();
     PublicidadAdmob::quitarPublicidadBanner();
-    teclaAtras(irA<PantallaEntrada>(Desde::Izquierda), false);
+    teclaAtras(irA<PantallaEntrada>(Desde::Izquierda), AlCancelar::DejarBanner);
     ponerFicha({.titulo = "texto_crear", .atras = irA<PantallaEntrada>(Desde::Corte), .y = 420, .estirado = 2.7F});
 
     campoUsuario_ = ponerLinea("usuario", "usuario", 590, Utilidades::CAMPO_TEXTO);

@@ -30,7 +30,7 @@ void PantallaSplash::salir() {
         cambiarEscena(PantallaEntrada::createScene(), Desde::Negro);
     } else {
         BDLocal::setTrueForKey(BDLocal::MOSTRAR_TUTO_INICIAL);
-        cambiarEscena(PantallaTutoriales::createScene(false), Desde::Negro);
+        cambiarEscena(PantallaTutoriales::createScene(PantallaTutoriales::Version::Corta), Desde::Negro);
     }
 }
 
@@ -39,7 +39,7 @@ void PantallaSplash::recibirNotificacion(const engine::Value& notificacion) {
     if (notificacion.isMap())
         seguirNotificacion(notificacion);
     else
-        cambiarEscena(PantallaPrincipal::createScene(false), Desde::Negro);
+        cambiarEscena(PantallaPrincipal::createScene(), Desde::Negro);
 }
 
 } // namespace kwizendor

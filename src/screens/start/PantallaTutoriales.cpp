@@ -6,7 +6,6 @@
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/settings/PantallaAjustes.h"
 #include "screens/start/PantallaEntrada.h"
-#include "ui/BotonContinuar.h"
 
 namespace kwizendor {
 namespace {
@@ -33,29 +32,28 @@ void pageViewEvent(const engine::PageView& paginas) {
 }
 
 void abandonar() {
-    cambiarEscena(Jugador::haEntrado() ? PantallaPrincipal::createScene(false) : PantallaEntrada::createScene());
+    cambiarEscena(Jugador::haEntrado() ? PantallaPrincipal::createScene() : PantallaEntrada::createScene());
 }
 
 } // namespace
 
-Escena PantallaTutoriales::createScene(bool completo) {
-    return crearEscena<PantallaTutoriales>(completo);
+Escena PantallaTutoriales::createScene(Version version) {
+    return crearEscena<PantallaTutoriales>(version);
 }
 
-bool PantallaTutoriales::init(bool completo) {
+bool PantallaTutoriales::init(Version version) {
     PublicidadAdmob::quitarPublicidadBanner();
     onBackKey(abandonar);
 
     auto& paginas = add(engine::make<engine::PageView>(TAMANO_DISENO));
     const bool enEspanol = engine::device().language() == engine::Language::Spanish;
     for (const Lamina& pagina : PAGINAS)
-        if (completo || !pagina.soloEnCompleto)
+        if (version == Version::Completa || !pagina.soloEnCompleto)
             ponerImagen(paginas.addPage(), enEspanol ? pagina.enEspanol : pagina.enIngles, CENTRO);
     paginas.onTurned = [&paginas] { pageViewEvent(paginas); };
 
     const auto avanzar = [&paginas] { paginas.scrollToPage(paginas.currentPage() + 1); };
     tocarBt(ponerImagen(*this, "bt_cancel.png", {40, 764}, 1), avanzar, {.anima = false});
-    tocarBt(ponerBoton(*this, BT_CONTINUAR, 1), avanzar, {.anima = false});
     return true;
 }
 

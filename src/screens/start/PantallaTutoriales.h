@@ -9,9 +9,12 @@ namespace kwizendor {
 
 class PantallaTutoriales : public Alertas {
 public:
-    static Escena createScene(bool completo);
+    /// The short one leaves out the pages that only the complete one has.
+    enum class Version { Corta, Completa };
+
+    static Escena createScene(Version version);
     /// The tutorial carries no screen tag.
-    bool init(bool completo);
+    bool init(Version version);
 };
 
 } // namespace kwizendor

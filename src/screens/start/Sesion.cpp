@@ -13,7 +13,7 @@ void empezarSesion(const Usuario& cuenta, std::string_view nombre) {
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, cuenta.getTexto("token"));
     // Last, so that a game killed halfway is never signed in without its token.
     BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, cuenta.getIdUsuario());
-    cambiarEscena(PantallaPrincipal::createScene(false));
+    cambiarEscena(PantallaPrincipal::createScene());
 }
 
 } // namespace kwizendor

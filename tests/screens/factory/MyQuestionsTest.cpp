@@ -109,6 +109,20 @@ TEST_F(MyQuestions, ForHalfASecondAfterAQuestionClosesTheScreenIsIdle) {
     }
 }
 
+TEST_F(MyQuestions, ADragThatStartsOnARowOpensNoQuestionWhileATapDoes) {
+    for (int number = 1; number <= 15; ++number)
+        suggest(me, fmt::format("Question number {}", number));
+    openList("mis_preguntas_calif");
+    const engine::Node& first = app.find(picture("sec_listados.png"));
+    const engine::Rect before = first.bounds();
+    app.drag(before.centre(), before.centre() + engine::Vec2{0, 300});
+    EXPECT_GT(first.bounds().bottom(), before.bottom() + 300);
+    EXPECT_FALSE(app.sees(literal("Mars")));
+
+    app.tap(picture("sec_listados.png"));
+    EXPECT_TRUE(app.sees(literal("Mars")));
+}
+
 TEST_F(MyQuestions, AnUnknownCategoryHasNoPicture) {
     const engine::ValueMap odd{{"idPregunta", 1}, {"categoria", 9}, {"pregunta", RED_PLANET}, {"correcta", 7}};
     app.network().answer(TestNetwork::ANY, {{"preguntas", engine::ValueList{odd}}});

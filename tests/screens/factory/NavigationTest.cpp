@@ -47,20 +47,20 @@ TEST_F(Navigation, TheBackButtonAndTheBackKeyEachHaveTheirDestination) {
 }
 
 TEST_F(Navigation, RatingIsExplainedOnTheFirstVisitOnly) {
-    app.open(PantallaFabricaSugerirValidar::createScene(false));
+    app.open(PantallaFabricaSugerirValidar::createScene(PantallaFabricaSugerirValidar::Tarea::Sugerir));
     EXPECT_FALSE(app.sees(text("alerta_meter_preguntas")));
 
-    app.open(PantallaFabricaSugerirValidar::createScene(true));
+    app.open(PantallaFabricaSugerirValidar::createScene(PantallaFabricaSugerirValidar::Tarea::Validar));
     EXPECT_TRUE(app.sees(text("alerta_meter_preguntas")));
     app.pressBack();
     EXPECT_TRUE(app.sees(text("validar_preguntas")));
 
-    app.open(PantallaFabricaSugerirValidar::createScene(true));
+    app.open(PantallaFabricaSugerirValidar::createScene(PantallaFabricaSugerirValidar::Tarea::Validar));
     EXPECT_FALSE(app.sees(text("alerta_meter_preguntas")));
 }
 
 TEST_F(Navigation, TheChosenFlagAndCategoryGoWithTheRequest) {
-    app.open(PantallaFabricaSugerirValidar::createScene(true));
+    app.open(PantallaFabricaSugerirValidar::createScene(PantallaFabricaSugerirValidar::Tarea::Validar));
     accept("alerta_meter_preguntas");
     app.tap(picture("bt_ger_off.png"));
     app.tap(picture("bt_ico_tres_raya_6.png"));

@@ -69,12 +69,11 @@ TEST_F(Suggestion, EachCheckGivesItsMessageAndKeepsWhatWasTyped) {
     accept("pregunta_sugerida_correcto");
 }
 
-TEST_F(Suggestion, TheReturnKeyLeadsThroughTheFormWhichASuccessEmpties) {
-    app.tap(field());
-    for (const std::string& entry : valid) {
-        app.type(entry);
-        app.press(engine::Key::Return);
-    }
+TEST_F(Suggestion, ASuccessEmptiesTheFormWhichTheReturnKeyDoesNotSend) {
+    fillForm(valid);
+    app.press(engine::Key::Return);
+    EXPECT_EQ(timesSent(SUGGEST), 0U);
+    app.tap(text("enviar"));
     accept("pregunta_sugerida_correcto");
     EXPECT_EQ(app.network().lastSent(SUGGEST)["res4"], "Neptune");
 

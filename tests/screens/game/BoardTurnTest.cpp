@@ -103,7 +103,6 @@ TEST_F(BoardTurn, AMissLosesTheStarPassesTheTurnAndWaitsForTheAdvertisement) {
     game.stepOnto(app, 8);
     answer(app, false);
     EXPECT_THAT(wedges(), ElementsAre(3));
-    EXPECT_TRUE(app.sees(text("le_toca_jugar")));
     EXPECT_FALSE(app.sees(die()));
     EXPECT_EQ(game.seenBy(rival)["tuturno"].asInt(), 1);
     EXPECT_EQ(game.seenBy(rival)["casilla_otro"].asInt(), 8);

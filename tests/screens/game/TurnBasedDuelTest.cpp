@@ -63,7 +63,7 @@ TEST_F(TurnBasedDuel, IsPlayedToItsEndAndRematchedTurnByTurn) {
 
 TEST_F(TurnBasedDuel, OpenedAmongTheFinishedGamesItIsStillRematchedTurnByTurn) {
     rival.ask("terminar_partida_duelo_preg", {{"idPartida", match.id()}});
-    app.open(PantallaTerminadas::createScene(false));
+    app.open(PantallaTerminadas::createScene());
     app.tap(literal("Pablo"));
     app.tap(text("aceptar"));
     EXPECT_EQ(posts("crear_partida_duelo_preg_sin_recarga"), 1U);

@@ -159,9 +159,22 @@ struct Rematch : LiveTest {
 
 TEST_F(Rematch, WhoeverAsksFirstCreatesTheRoomAndCanCancel) {
     app.tap(text("revancha"));
+    ASSERT_TRUE(client().inRoom());
+    EXPECT_EQ(client().room().name, duelId);
+    EXPECT_TRUE(waiting());
     app.tap(text("cancelar"));
+    EXPECT_FALSE(client().inRoom());
     EXPECT_FALSE(rival.enterRoom());
     EXPECT_TRUE(app.sees(text("revancha")));
+}
+
+TEST_F(Rematch, TheBackKeyCallsItOffWithItsRoom) {
+    app.tap(text("revancha"));
+    app.advance(1s);
+    ASSERT_TRUE(waiting() && client().busyWithRoom());
+    app.pressBack();
+    EXPECT_TRUE(app.showing<PantallaPrincipal>());
+    EXPECT_FALSE(rival.enterRoom());
 }
 
 TEST_F(Rematch, TheRivalJoinsTheRoomNamedAfterTheDuel) {

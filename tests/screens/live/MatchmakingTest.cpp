@@ -118,10 +118,35 @@ TEST_F(Matchmaking, ASearchCancelledWhileConnectingNeverStarts) {
     EXPECT_TRUE(client().inLobby());
 }
 
-TEST_F(Matchmaking, ARelayOutOfReachIsReported) {
-    app.stopRelay();
+TEST_F(Matchmaking, ALostConnectionLeavesTheWaitToItsCancelOrToTheAutomaticOpponent) {
     searchLiveDuel(app);
-    expectWaitEnded("ERROR_CONEXION");
+    app.advance(1s);
+    app.stopRelay();
+    app.advance(1s);
+    EXPECT_TRUE(waiting());
+    EXPECT_FALSE(app.host().sent("quitarNotificaciones").empty());
+    app.advance(14s);
+    EXPECT_TRUE(app.showing<PantallaDueloPregAuto>());
+
+    searchLiveDuel(app);
+    app.advance(1s);
+    EXPECT_TRUE(waiting());
+    EXPECT_FALSE(app.screen<Alertas>()->hayCargando);
+    app.tap(text("cancelar"));
+    app.settle();
+    const auto* screen = app.screen<Alertas>();
+    EXPECT_FALSE(screen->hayPopup || screen->hayCargando || screen->hayPopupLobby);
+}
+
+TEST_F(Matchmaking, TheBackKeyCallsTheSearchOffWithItsRoom) {
+    searchLiveDuel(app);
+    app.advance(1s);
+    ASSERT_TRUE(waiting() && client().busyWithRoom());
+    app.pressBack();
+    EXPECT_TRUE(app.showing<PantallaPrincipal>());
+    EXPECT_FALSE(rival.enterRoom());
+    app.advance(15s);
+    EXPECT_TRUE(app.showing<PantallaPrincipal>()) << "nor does the automatic opponent come";
 }
 
 struct Invitation : LiveTest {

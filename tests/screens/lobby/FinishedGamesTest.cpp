@@ -8,7 +8,7 @@ namespace kwizendor {
 namespace {
 
 struct FinishedGames : HomeTest {
-    void open() { app.open(PantallaTerminadas::createScene(false)); }
+    void open() { app.open(PantallaTerminadas::createScene()); }
 
     static constexpr const char* LIST = "listado_partidas_terminadas_unico";
     const Query deleteOne = picture("bt_cancel.png");
@@ -61,7 +61,7 @@ TEST_F(FinishedGames, DeletingAllEmptiesTheListAndHidesItsIcon) {
     EXPECT_EQ(rows().size(), 4U);
 
     confirm(deleteAll, text("desea_eliminar_todas_partidas_terminadas"));
-    EXPECT_TRUE(app.sees(text("sin_terminadas")));
+    EXPECT_EQ(outline(), Outline{});
     EXPECT_FALSE(app.sees(deleteAll));
 }
 

@@ -275,7 +275,8 @@ TEST_F(GameList, MalformedEntriesAreShownAsFarAsTheyGoAndLeaveTheScreenUsable) {
     app.tap(picture("sec_reja.png"));
     app.tap(literal("Odd"));
     app.tap(text("torneos"));
-    EXPECT_TRUE(app.sees(text("sin_torneos")));
+    EXPECT_EQ(app.network().lastSent("datos_principal")["tipoLista"], Value(2));
+    EXPECT_EQ(outline(), Outline{});
 }
 
 TEST_F(GameList, TheChatIconOpensTheChatOfItsKindOfGame) {

@@ -43,7 +43,7 @@ TEST_F(MainScreen, EachButtonLeadsToItsScreen) {
 
 TEST_F(MainScreen, ATabReloadsAtEveryTapAndIsRememberedAfterARestart) {
     EXPECT_EQ(app.network().lastSent(LISTS)["tipoLista"], Value(-1));
-    EXPECT_TRUE(app.sees(text("sin_partidas")));
+    EXPECT_TRUE(app.sees(text("nueva_partida")));
     EXPECT_FALSE(app.sees(text("nuevo_torneo")));
 
     app.tap(text("torneos"));
@@ -52,8 +52,7 @@ TEST_F(MainScreen, ATabReloadsAtEveryTapAndIsRememberedAfterARestart) {
     EXPECT_EQ(app.network().lastSent(LISTS)["tipoLista"], Value(2));
 
     app.restart();
-    app.waitFor(text("sin_torneos"));
-    EXPECT_TRUE(app.sees(text("nuevo_torneo")));
+    app.waitFor(text("nuevo_torneo"));
     EXPECT_FALSE(app.sees(text("nueva_partida")));
 }
 
@@ -126,7 +125,7 @@ TEST_F(MainScreen, AStoredResultIsDroppedWhenItsAnswerIsARefusalOrUnreadable) {
         visit();
         EXPECT_EQ(count(STORED), posts);
         EXPECT_EQ(storedResult(), "");
-        EXPECT_TRUE(app.sees(text("sin_partidas"))) << app.describe();
+        EXPECT_EQ(count(LISTS), 1U) << "the lists load after it";
     }
 }
 
@@ -143,6 +142,43 @@ TEST_F(MainScreen, AFailingLoadIsTriedTwentyOneTimesAndLeavesTheOldListUsable) {
     EXPECT_EQ(outline(), before);
     app.tap(literal("Marta"));
     EXPECT_TRUE(app.showing<PantallaTablero>());
+}
+
+TEST_F(MainScreen, AgainstAStallingServerEveryLoadShowsItsFailureWithinAboutNinetySeconds) {
+    const std::string id = startGame();
+    const std::pair<const char*, std::function<void()>> loads[] = {
+        {"the lists", [this] { visit(); }},
+        {"a stored result",
+         [this, id] {
+             storeResult(id);
+             visit();
+         }},
+        {"an action", [this] { confirm(picture("bt_cancel.png"), text("desea_terminar_la_partida")); }},
+    };
+    for (const auto& [load, start] : loads) {
+        visit();
+        app.network().stall(TestNetwork::ANY);
+        const auto since = engine::clock().now();
+        start();
+        const engine::Seconds waited = engine::clock().now() - since;
+        // An action that stalls is followed by a load that stalls, and the taps take frames of their own.
+        EXPECT_LT(waited.count(), 92) << load;
+        EXPECT_FALSE(screen().hayCargando) << load;
+        EXPECT_TRUE(app.sees(text("ERROR_CONEXION"))) << load;
+        app.pressBack();
+        EXPECT_FALSE(screen().hayPopup) << load;
+        app.network().clearRules();
+        BDLocal::setStringForKey(BDLocal::HAY_PETICION, "");
+    }
+}
+
+TEST_F(MainScreen, AnOversizedAnswerIsNotFetchedAgain) {
+    storeResult(startGame());
+    app.network().overflow(TestNetwork::ANY);
+    visit();
+    EXPECT_EQ(count(STORED), 1U);
+    EXPECT_EQ(count(LISTS), 1U);
+    EXPECT_TRUE(app.sees(text("ERROR_CONEXION")));
 }
 
 TEST_F(MainScreen, TheTenthVisitRespondsLikeTheFirst) {
@@ -203,6 +239,22 @@ TEST_F(MainScreen, RowsWaitForTheFullScreenAdvertisementOfEveryOtherVisit) {
     EXPECT_TRUE(app.showing<PantallaTablero>());
 }
 
+TEST(UpdatePrompt, OffersOnceAVersionNewerThanTheGamesOwn) {
+    for (const auto& [newest, offered] : {std::pair{"", false}, {"5.9", false}, {"7.0", true}}) {
+        SCOPED_TRACE(newest);
+        TestApp app({.newestVersion = newest});
+        app.signInAsGuest();
+        ASSERT_TRUE(app.showing<PantallaPrincipal>());
+        EXPECT_EQ(app.network().lastAnswer("datos_principal")["ordenPublicidad"], "4,5,10");
+        EXPECT_EQ(app.sees(text("txt_actualizar")), offered);
+        if (!offered)
+            continue;
+        app.tap(text("cancelar"));
+        app.open(PantallaPrincipal::createScene(false));
+        EXPECT_FALSE(app.sees(text("txt_actualizar")));
+    }
+}
+
 TEST_F(MainScreen, TheOtherGamesAreOfferedAtTheTwentiethListAndEveryFiftieth) {
     const std::pair<int, bool> counters[] = {{-1, false}, {0, false},  {20, true},
                                              {49, false}, {70, false}, {150, true}};
@@ -255,6 +307,20 @@ TEST_F(MainScreen, ALoadedNativeAdvertisementGetsItsHeader) {
     app.tap(text("partidas"));
     EXPECT_EQ(app.findAll(text("patrocinado")).size(), 1U);
     EXPECT_FALSE(app.host().sent("ponerPublicidadFB").empty());
+}
+
+TEST_F(MainScreen, TellsThePlatformWhoPlaysAndWhatToClear) {
+    app.host().clearRecord();
+    visit();
+    const auto& registration = app.host().sent("registrarGCM");
+    ASSERT_EQ(registration.size(), 1U);
+    EXPECT_EQ(registration[0]["idUsuario"], Value(std::to_string(me.id())));
+    EXPECT_EQ(app.host().sent("quitarNotificaciones").size(), 1U);
+    EXPECT_EQ(app.host().sent("askNotificationPermission").size(), 1U);
+
+    app.host().clearRecord();
+    screen().mostrarAlerta("atencion");
+    EXPECT_EQ(app.host().sent("quitarPublicidadFB").size(), 1U) << "a popup covers the native advertisement";
 }
 
 } // namespace

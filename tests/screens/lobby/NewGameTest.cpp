@@ -215,6 +215,8 @@ TEST_F(NewGame, ASearchNeedsThreeBytesAndReplacesTheResults) {
 
     app.fill(field(), "Car");
     app.press(engine::Key::Return);
+    EXPECT_EQ(app.network().sent("buscar_posibles_amigos").size(), 2U) << "the return key does not search";
+    search("Car");
     EXPECT_TRUE(app.sees(literal("Carla")));
     EXPECT_FALSE(app.sees(text("error_buscar_usuario")));
     EXPECT_EQ(app.network().sent("buscar_posibles_amigos").size(), 3U);

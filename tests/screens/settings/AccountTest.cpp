@@ -2,6 +2,7 @@
 #include "realtime/ObjPhoton.h"
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/settings/Menus.h"
+#include "screens/settings/PantallaAjustes.h"
 #include "screens/start/PantallaEntrada.h"
 #include "support/Match.h"
 
@@ -79,6 +80,25 @@ TEST_F(Account, AGuestRegistersLogsOutAndFindsTheSameGamesAfterLoggingIn) {
     EXPECT_EQ(Jugador::id(), guest.id());
     EXPECT_EQ(app.network().lastAnswer("datos_principal")["listaJugadasMias"].asList().at(0)["idPartida"].asInt(),
               match.id());
+}
+
+TEST_F(Account, AGuestIsWarnedBeforeSigningOutAndCancellingKeepsTheAccount) {
+    const Player guest = app.signInAsGuest();
+    const std::function<void()> cancellations[] = {[this] { app.tap(text("cancelar")); }, [this] { app.pressBack(); }};
+    for (const auto& cancel : cancellations) {
+        logOut();
+        EXPECT_TRUE(app.sees(text("aviso_salir_invitado")));
+        cancel();
+        EXPECT_TRUE(app.showing<PantallaAjustes>());
+        EXPECT_FALSE(app.sees(text("aviso_salir_invitado")));
+        EXPECT_EQ(Jugador::id(), guest.id());
+        EXPECT_THAT(app.host().sent("logoutFB"), IsEmpty());
+    }
+    logOut();
+    app.tap(text("aceptar"));
+    EXPECT_TRUE(app.showing<PantallaEntrada>());
+    EXPECT_FALSE(Jugador::haEntrado());
+    EXPECT_EQ(app.host().sent("logoutFB").size(), 1U);
 }
 
 TEST_F(Account, LoggingOutLeavesNothingOfTheAccount) {

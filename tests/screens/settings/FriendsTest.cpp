@@ -71,6 +71,34 @@ TEST_F(Friends, ADeleteIconScrolledOutOfViewTakesNoTap) {
     EXPECT_EQ(rows().size(), 14U);
 }
 
+TEST_F(Friends, ADragThatStartsOnAnIconOnlyScrollsWhileATapStillActs) {
+    for (const Player& pal : crowd())
+        me.ask("nuevo_amigo", {{"idNuevoAmigo", pal.id()}});
+    for (int number = 10; number < 25; ++number)
+        me.ask("nuevo_enemigo", {{"idNuevoEnemigo", app.newPlayer(fmt::format("Foe{}", number)).id()}});
+    struct Case {
+        const char* list;
+        const char* icon;
+        const char* action;
+    };
+    for (const auto& [list, icon, action] : {Case{"lista_amigos", "bt_cancel.png", "eliminar_amigo"},
+                                             Case{"lista_amigos", "bt_estadisticas.png", "obtener_estadis_totales"},
+                                             Case{"lista_enemigos", "bt_cancel.png", "eliminar_enemigo"}}) {
+        SCOPED_TRACE(std::string(list) + " " + icon);
+        browse({"amigos_enemigos", list});
+        const engine::Node& first = app.find(picture(icon));
+        const engine::Rect before = first.bounds();
+        app.drag(before.centre(), before.centre() + engine::Vec2{0, 300});
+        EXPECT_GT(first.bounds().bottom(), before.bottom() + 300);
+        app.advance(1s);
+        EXPECT_TRUE(app.showing<PantallaAmigosEnemigosListado>());
+        EXPECT_THAT(app.network().sent(action), IsEmpty());
+
+        tapAndAwaitList(picture(icon));
+        EXPECT_EQ(app.network().sent(action).size(), 1U);
+    }
+}
+
 TEST_F(Friends, LeavingJustAfterADeleteIsNotUndoneByTheReload) {
     me.ask("nuevo_amigo", {{"idNuevoAmigo", app.newPlayer("Pablo").id()}});
     openFriends();

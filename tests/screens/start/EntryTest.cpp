@@ -57,7 +57,11 @@ TEST_F(Entry, AnUnreachableServerGivesAnAlertWhoseButtonHitsNoRow) {
     app.tap(text("texto_invitado"));
     EXPECT_EQ(app.network().sent("crear_invitado").size(), 21U);
     EXPECT_TRUE(app.sees(text("ERROR_CONEXION")));
-    app.tap(text("aceptar"));
+    // The second tap comes while the alert closes, when its button no longer takes it.
+    app.touch(text("aceptar"));
+    app.touch(text("aceptar"));
+    app.settle();
+    EXPECT_TRUE(app.showing<PantallaEntrada>());
     EXPECT_TRUE(app.sees(text("texto_invitado")));
 }
 

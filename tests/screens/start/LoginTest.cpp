@@ -1,3 +1,4 @@
+#include "engine/TextField.h"
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/start/PantallaEntrada.h"
 #include "screens/start/PantallaLogin.h"
@@ -53,11 +54,16 @@ TEST_F(Login, BlankFieldsAreNotSentAndTheBackKeyClosesTheAlertBeforeItLeaves) {
     EXPECT_TRUE(app.showing<PantallaEntrada>());
 }
 
-TEST_F(Login, TheReturnKeyLeadsThroughTheForm) {
+TEST_F(Login, TheReturnKeyOnlyEndsTheEditing) {
     app.fill(field()[0], "marta");
     app.press(engine::Key::Return);
-    app.type(Player::PASSWORD);
+    app.type("typed after return");
+    app.fill(field()[1], Player::PASSWORD);
     app.press(engine::Key::Return);
+    EXPECT_TRUE(app.network().sent("login").empty());
+    EXPECT_EQ(static_cast<engine::TextField&>(app.find(field()[0])).text(), "marta");
+
+    app.tap(text("jugar"));
     EXPECT_TRUE(app.showing<PantallaPrincipal>());
     EXPECT_EQ(Jugador::nombre(), "Marta");
 }

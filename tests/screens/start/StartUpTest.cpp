@@ -43,7 +43,7 @@ TEST_F(StartUp, AFirstStartLeadsThroughTheTutorialAndTheNextStraightToTheMainScr
     EXPECT_TRUE(BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SONIDO));
     EXPECT_EQ(BDLocal::getIntForKey(BDLocal::PUNTUAR_APP), 50);
     app.drag({600, 640}, {100, 640});
-    app.tap(text("continuar"));
+    app.tap(picture("bt_cancel.png"));
     app.waitFor(text("texto_invitado"));
     app.tap(text("texto_invitado"));
     EXPECT_TRUE(app.host().sent("guardarUsuario").empty());
@@ -97,7 +97,7 @@ TEST_F(StartUp, OnReturnAScreenStaysUnlessANotificationIsPending) {
 TEST_F(StartUp, OnReturnAScreenWithoutATagOrAStoredResultLeadsToTheMainScreen) {
     app.signInAsGuest();
     app.host().clearRecord();
-    app.open(PantallaTutoriales::createScene(true));
+    app.open(PantallaTutoriales::createScene(PantallaTutoriales::Version::Completa));
     leaveAndReturn();
     EXPECT_TRUE(app.showing<PantallaPrincipal>());
 

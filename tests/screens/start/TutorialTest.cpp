@@ -25,7 +25,7 @@ void pageThrough(TestApp& app, const std::vector<std::string>& pages) {
 
 TEST(Tutorial, TheShortOneEndsAtTheEntryScreen) {
     TestApp app({.locale = {engine::Language::Spanish, "ES"}});
-    app.open(PantallaTutoriales::createScene(false));
+    app.open(PantallaTutoriales::createScene(PantallaTutoriales::Version::Corta));
     pageThrough(app, {"tuto_1.jpg", "tuto_2.jpg"});
     EXPECT_TRUE(app.showing<PantallaEntrada>());
 }
@@ -33,7 +33,7 @@ TEST(Tutorial, TheShortOneEndsAtTheEntryScreen) {
 TEST(Tutorial, TheCompleteOneReturnsToTheSettings) {
     TestApp app({.locale = {engine::Language::French, "FR"}});
     app.signInAsGuest();
-    app.open(PantallaTutoriales::createScene(true));
+    app.open(PantallaTutoriales::createScene(PantallaTutoriales::Version::Completa));
     pageThrough(
         app, {"tuto_1_en.jpg", "tuto_2_en.jpg", "tuto_tablero_en.jpg", "tuto_tres_en.jpg", "tuto_duelo_preg_en.jpg"});
     EXPECT_TRUE(app.showing<PantallaAjustes>());
@@ -41,12 +41,12 @@ TEST(Tutorial, TheCompleteOneReturnsToTheSettings) {
 
 TEST(Tutorial, TheBackKeyOpensTheMainScreenOnlyForSomeoneSignedIn) {
     TestApp app;
-    app.open(PantallaTutoriales::createScene(false));
+    app.open(PantallaTutoriales::createScene(PantallaTutoriales::Version::Corta));
     app.pressBack();
     EXPECT_TRUE(app.showing<PantallaEntrada>());
 
     app.signInAsGuest();
-    app.open(PantallaTutoriales::createScene(true));
+    app.open(PantallaTutoriales::createScene(PantallaTutoriales::Version::Completa));
     app.pressBack();
     EXPECT_TRUE(app.showing<PantallaPrincipal>());
 }
