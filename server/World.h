@@ -22,7 +22,7 @@ struct World {
     static constexpr std::chrono::minutes NEW_ACCOUNT_INTERVAL{6};
 
     explicit World(const GameServer::Options& options)
-        : houseDelay(options.houseDelay), newestVersion(options.newestVersion),
+        : houseDelay(options.houseDelay), newestVersion(options.newestVersion), seatedTogether(options.seatedTogether),
           random(options.seed ? *options.seed : std::random_device()()),
           questionRandom(random.between(0, std::numeric_limits<int>::max())),
           newAccounts(options.newAccountsPerAddress, NEW_ACCOUNT_INTERVAL), database(options.databasePath),
@@ -30,6 +30,8 @@ struct World {
 
     const std::chrono::seconds houseDelay;
     const std::string newestVersion;
+    /// Asks the relay; empty where there is none.
+    const std::function<bool(std::int64_t, std::int64_t)> seatedTogether;
     Time now; ///< Stands still during a request.
     Random random;
     Random questionRandom; ///< Apart, so that asking for questions does not change how a seeded game goes.

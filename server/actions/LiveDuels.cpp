@@ -1,3 +1,4 @@
+#include "server/HousePlayers.h"
 #include "server/Referee.h"
 #include "server/actions/Handlers.h"
 #include "server/actions/Views.h"
@@ -48,9 +49,14 @@ void fetchNotification(Call& call) {
     });
 }
 
+// Only for two players who sit in one room of the relay, or against the house: anyone else would be writing the
+// results of a player who never played.
 void startLiveDuel(Call& call) {
     const Language& language = call.request.language();
-    const std::array players{call.caller.id, call.otherPlayer(call.request.id("idJugador2"))};
+    const UserId rival = call.invitee(call.request.id("idJugador2"));
+    const auto& seatedTogether = call.world.seatedTogether;
+    require(isHouse(rival) || (seatedTogether && seatedTogether(call.caller.id, rival)), Reason::NoSuchGame);
+    const std::array players{call.caller.id, rival};
     Game game = openGame(Mode::Duel, std::string(language.code), players[0], {}, call.world.random);
     join(game, players[1]);
     game.live = true;

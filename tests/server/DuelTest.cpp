@@ -6,6 +6,7 @@ namespace {
 class DuelTest : public ServerTest {
 protected:
     Json startLive() {
+        seatTogether(ana, ben);
         return ana.send(
             "dame_preguntas_duelo",
             {{"idJugador2", ben.id}, {"nombreContrincante", "Ben"}, {"ronda", 0}, {"tipo", 2}, {"idioma", "es"}});
@@ -73,6 +74,20 @@ TEST_F(DuelTest, OnlyALiveDuelTakesAReportedResultAndAnAbandonedOneLeavesNoTrace
     startLive();
     now += 49h;
     EXPECT_EQ(ben.lists()["listaJugadasTerminadas"].size(), 0);
+}
+
+TEST_F(DuelTest, ALiveDuelIsOnlyForTwoWhoSitInOneRoomOrForTheHouse) {
+    const auto ask = [&](Player& caller, int rival) {
+        const Members duel{{"idJugador2", rival}, {"nombreContrincante", "X"}, {"tipo", 1}, {"idioma", "es"}};
+        return caller.attempt("dame_preguntas_duelo", duel).verdict();
+    };
+    EXPECT_EQ(ask(ana, ben.id), "srv_partida_no_existe");
+    EXPECT_EQ(ask(ana, HOUSE_PLAYER), "ok");
+    seatTogether(ana, ben);
+    EXPECT_EQ(ask(cleo, ben.id), "srv_partida_no_existe");
+    ben.send("nuevo_enemigo", {{"idNuevoEnemigo", ana.id}});
+    EXPECT_EQ(ask(ana, ben.id), "srv_invitacion_bloqueada");
+    EXPECT_EQ(ask(ben, ana.id), "ok");
 }
 
 TEST_F(DuelTest, ALiveInvitationReachesItsPlayerOnceWithinAMinute) {
