@@ -91,6 +91,7 @@ private:
                       PasswordWork& passwords) {
         const std::scoped_lock lock(mutex_);
         world_.now = std::chrono::floor<std::chrono::seconds>(clock_());
+        world_.actor = NOBODY;
         Token token;
         User caller;
         std::string answer;
@@ -99,6 +100,7 @@ private:
                 if (action.access != Access::Anyone) {
                     token = Token::parse(request.has("token") ? request.text("token") : "");
                     caller = authenticate(action, request, token);
+                    world_.actor = caller.id;
                 }
                 const Circumstances circumstances{caller, token, from, passwords};
                 return answersOnce(action.access) ? runOnce(action, request, circumstances, digestOf(body))

@@ -8,6 +8,7 @@
 #include "server/rules/Random.h"
 #include "server/store/Database.h"
 #include "server/store/GameStore.h"
+#include "server/store/NoticeStore.h"
 #include "server/store/QuestionBank.h"
 #include "server/store/SocialStore.h"
 #include "server/store/StatisticsStore.h"
@@ -32,7 +33,8 @@ struct World {
     const std::string newestVersion;
     /// Asks the relay; empty where there is none.
     const std::function<bool(std::int64_t, std::int64_t)> seatedTogether;
-    Time now; ///< Stands still during a request.
+    Time now;              ///< Stands still during a request.
+    UserId actor = NOBODY; ///< Who sent the request, once known; nobody while the server catches up on its own.
     Random random;
     Random questionRandom; ///< Apart, so that asking for questions does not change how a seeded game goes.
     Passwords passwords;
@@ -44,6 +46,7 @@ struct World {
     GameStore games{database};
     TournamentStore tournaments{database};
     SocialStore social{database};
+    NoticeStore notices{database};
     StatisticsStore statistics{database};
     SuggestionStore suggestions{database};
     QuestionBank questions;

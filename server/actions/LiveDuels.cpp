@@ -1,3 +1,4 @@
+#include "server/Announcements.h"
 #include "server/HousePlayers.h"
 #include "server/Referee.h"
 #include "server/actions/Handlers.h"
@@ -34,19 +35,8 @@ void readPoints(const Call& call, Game& game) {
 } // namespace
 
 void inviteToLiveDuel(Call& call) {
-    call.world.social.invite(call.invitee(call.request.id("idJugador2")), call.caller.id,
-                             call.world.now + INVITATION_TIME);
-}
-
-void fetchNotification(Call& call) {
-    const UserId host = call.world.social.takeInvitation(call.caller.id, call.world.now);
-    if (host == NOBODY)
-        return;
-    call.answer.object("notificacion", [&] {
-        call.answer.text("PANTALLA_NOTIFICACION", "PRINCIPAL");
-        call.answer.number("PARTIDA_REAL", 1);
-        call.answer.numberAsText("ID_JUGADOR", host);
-    });
+    announceLiveDuel(call.world, call.invitee(call.request.id("idJugador2")), call.caller.id,
+                     call.world.now + INVITATION_TIME);
 }
 
 // Only for two players who sit in one room of the relay, or against the house: anyone else would be writing the

@@ -11,8 +11,6 @@ protected:
             "dame_preguntas_duelo",
             {{"idJugador2", ben.id}, {"nombreContrincante", "Ben"}, {"ronda", 0}, {"tipo", 2}, {"idioma", "es"}});
     }
-
-    static Json notification(Player& player) { return player.send("mirar_notificacion")["notificacion"]; }
 };
 
 TEST_F(DuelTest, ARoundCountsOnceAndOnlyInItsTurn) {
@@ -88,20 +86,6 @@ TEST_F(DuelTest, ALiveDuelIsOnlyForTwoWhoSitInOneRoomOrForTheHouse) {
     ben.send("nuevo_enemigo", {{"idNuevoEnemigo", ana.id}});
     EXPECT_EQ(ask(ana, ben.id), "srv_invitacion_bloqueada");
     EXPECT_EQ(ask(ben, ana.id), "ok");
-}
-
-TEST_F(DuelTest, ALiveInvitationReachesItsPlayerOnceWithinAMinute) {
-    ana.send("aviso_partida_tiempo_real", {{"idJugador2", ben.id}});
-    now += 59s;
-    EXPECT_FALSE(notification(cleo).exists());
-    const Json payload = notification(ben);
-    EXPECT_EQ(payload["PANTALLA_NOTIFICACION"].text(), "PRINCIPAL");
-    EXPECT_EQ(payload["PARTIDA_REAL"].number(), 1);
-    EXPECT_FALSE(notification(ben).exists());
-
-    ana.send("aviso_partida_tiempo_real", {{"idJugador2", ben.id}});
-    now += 60s;
-    EXPECT_FALSE(notification(ben).exists());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "support/TestApp.h"
 
 #include "app/AppDelegate.h"
-#include "app/NotificacionPendiente.h"
+#include "app/AvisosNuevos.h"
 #include "core/Diccionario.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
@@ -84,7 +84,7 @@ struct TestApp::World {
                                               .seating = &seating}};
     TestNetwork network{line(),
                         [this](engine::Seconds time) { now += std::chrono::round<std::chrono::milliseconds>(time); }};
-    TestHost host{buscarNotificacionPendiente};
+    TestHost host{{.notices = buscarAvisosNuevos}};
 };
 
 struct TestApp::Process {
@@ -166,7 +166,9 @@ void TestApp::open(Escena scene) {
 
 void TestApp::step() {
     world_->now += std::chrono::round<std::chrono::milliseconds>(FRAME);
-    if (!engine::stage().isPaused())
+    if (engine::stage().isPaused())
+        network().deliverInBackground();
+    else
         network().deliver();
     if (const ObjPhoton* connection = ObjPhoton::getInstance())
         connection->listener->getClient().awaitReplies();
