@@ -225,6 +225,8 @@ struct DesktopNotifications::Service {
 
     static void clickedOn(GDBusConnection* /*connection*/, const gchar* /*sender*/, const gchar* /*path*/,
                           const gchar* /*interface*/, const gchar* /*signal*/, GVariant* parameters, gpointer data) {
+        if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(us)")))
+            return;
         Service& service = *static_cast<Service*>(data);
         guint32 id = 0;
         const gchar* action = nullptr;
@@ -237,6 +239,8 @@ struct DesktopNotifications::Service {
 
     static void closedBy(GDBusConnection* /*connection*/, const gchar* /*sender*/, const gchar* /*path*/,
                          const gchar* /*interface*/, const gchar* /*signal*/, GVariant* parameters, gpointer data) {
+        if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(uu)")))
+            return;
         Service& service = *static_cast<Service*>(data);
         guint32 id = 0;
         guint32 reason = 0;
