@@ -3,14 +3,17 @@
 //
 // To add an attack, add a row to ATTACKS; to add a figure of the honest players, add a row to PROBES.
 
+#include "rooms/RelayAttacks.h"
 #include "server/HostileClients.h"
 #include "server/HttpFront.h"
 #include "server/Player.h"
 #include "support/Program.h"
+#include "support/RoomPlayer.h"
 #include "support/TempFolder.h"
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -157,6 +160,23 @@ std::string guessPasswords(Target& target, const std::stop_token& stop) {
     return outcome + fmt::format(", then the owner at another address: {}", owner.verdict());
 }
 
+std::string hoardRelayRooms(Target& target, const std::stop_token& stop) {
+    std::size_t sent = 0;
+    while (!stop.stop_requested())
+        sent += rooms::hoardRooms(target.relayPort, 5);
+    return fmt::format("{} MiB written", sent >> 20);
+}
+
+std::string searchRelayWithLongFilters(Target& target, const std::stop_token& stop) {
+    rooms::searchWithLongFilters(target.relayPort, stop);
+    return {};
+}
+
+std::string floodRelayLinks(Target& target, const std::stop_token& stop) {
+    constexpr int LINKS = 1000;
+    return fmt::format("{} of {} links held", rooms::floodLinks(target.relayPort, LINKS, stop), LINKS);
+}
+
 const std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"none", [](Target&, const std::stop_token&) { return std::string(); }},
     {"slow request heads", trickle},
@@ -165,6 +185,52 @@ const std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"sign-ups from many hosts", signUpFromMany},
     {"a burst of guests", makeGuests},
     {"guessed passwords", guessPasswords},
+    {"relay rooms hoarded", hoardRelayRooms},
+    {"relay joins, long filters", searchRelayWithLongFilters},
+    {"a flood of relay links", floodRelayLinks},
+};
+
+/// Two honest players of a live duel, each on a device of their own, seated in one room of the relay.
+class LiveDuel {
+public:
+    LiveDuel(const Target& target, const Player& host, const Player& guest)
+        : host_("Honest", support::roomSettings(target.relayPort)),
+          guest_("Rival", support::roomSettings(target.relayPort)) {
+        host_.client.setAccount(host.id, support::secretOf(host.token));
+        guest_.client.setAccount(guest.id, support::secretOf(guest.token));
+        host_.client.connect();
+        guest_.client.connect();
+        support::settle({&host_.client, &guest_.client});
+        host_.client.create("honest", {});
+        support::settle({&host_.client});
+        guest_.client.join("honest");
+        support::settle({&host_.client, &guest_.client});
+        if (!guest_.client.inRoom())
+            throw std::runtime_error("the honest players did not meet");
+    }
+
+    /// An answer to the other device and one back.
+    Milliseconds roundTrip() {
+        const auto start = Clock::now();
+        pass(host_, guest_);
+        pass(guest_, host_);
+        return Milliseconds(Clock::now() - start);
+    }
+
+private:
+    static void pass(support::RoomPlayer& from, support::RoomPlayer& to) {
+        const std::size_t expected = to.events.size() + 1;
+        from.client.raise({.code = 8, .payload = {{10, 1}, {11, 4}, {12, true}}});
+        for (const auto deadline = Clock::now() + PATIENCE; to.events.size() < expected;) {
+            from.client.service();
+            to.client.service();
+            if (Clock::now() > deadline || !to.client.inRoom())
+                throw std::runtime_error("no answer");
+        }
+    }
+
+    support::RoomPlayer host_;
+    support::RoomPlayer guest_;
 };
 
 /// How long something honest takes, against the server under attack.
@@ -200,13 +266,23 @@ Figures measure(const Probe& probe) {
 int main() {
     std::signal(SIGPIPE, SIG_IGN);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // The flood of relay links holds a thousand descriptors here.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
     Target target;
     Player honest(patient(target.port), "Honest");
-    const std::vector<Probe> PROBES{{"request", [&] {
+    const Player rival(patient(target.port), "Rival");
+    LiveDuel duel(target, honest, rival);
+    const std::vector<Probe> PROBES{{"request",
+                                     [&] {
                                          const auto start = Clock::now();
                                          honest.send("datos_principal");
                                          return Milliseconds(Clock::now() - start);
-                                     }}};
+                                     }},
+                                    {"live duel round trip", [&] { return duel.roundTrip(); }}};
 
     std::vector<Figures> quiet;
     fmt::print("{:<26} {:<26} {:>12} {:>8}  {}\n", "attack", "honest", "median ms", "ratio",

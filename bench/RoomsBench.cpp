@@ -91,7 +91,8 @@ void bareEcho(benchmark::State& state) {
 
 /// In every room at once, an event goes to the other player and one comes back: two passes through the relay.
 void eventRoundTrip(benchmark::State& state) {
-    const server::Relay relay;
+    // All the clients come from one address.
+    const server::Relay relay({.linksPerAddress = 4096, .maxLinks = 4096, .roomsPerAddress = 4096});
     std::deque<Duel> duels;
     while (std::ssize(duels) < state.range())
         duels.emplace_back(relay.port(), std::to_string(duels.size()));

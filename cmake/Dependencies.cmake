@@ -14,6 +14,7 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Tls REQUIRED IMPORTED_TARGET openssl)
+pkg_check_modules(Gio REQUIRED IMPORTED_TARGET gio-2.0)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 
 # SQLiteCpp is a static library, so it has to come before sqlite3.

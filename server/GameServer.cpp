@@ -1,5 +1,6 @@
 #include "server/GameServer.h"
 
+#include "rooms/wire/Proof.h"
 #include "server/Referee.h"
 #include "server/actions/Actions.h"
 #include "server/actions/Call.h"
@@ -68,6 +69,20 @@ public:
         return owner ? std::optional(owner->id) : std::nullopt;
     }
 
+    std::optional<std::string> accountName(std::int64_t account, std::string_view nonce, std::string_view proof) {
+        if (account <= 0 || account > std::numeric_limits<UserId>::max())
+            return std::nullopt;
+        const std::scoped_lock lock(mutex_);
+        const std::optional<User> user = world_.users.find(static_cast<UserId>(account));
+        if (!user)
+            return std::nullopt;
+        for (const std::string& digest : world_.users.tokenDigests(user->id)) {
+            if (rooms::wire::sameProof(rooms::wire::proofOf(digest, nonce), proof))
+                return user->name;
+        }
+        return std::nullopt;
+    }
+
 private:
     /// A rehearsal keeps nothing: it only finds out what the passwords need.
     struct Rehearsed {};
@@ -76,6 +91,7 @@ private:
                       PasswordWork& passwords) {
         const std::scoped_lock lock(mutex_);
         world_.now = std::chrono::floor<std::chrono::seconds>(clock_());
+        world_.actor = NOBODY;
         Token token;
         User caller;
         std::string answer;
@@ -84,6 +100,7 @@ private:
                 if (action.access != Access::Anyone) {
                     token = Token::parse(request.has("token") ? request.text("token") : "");
                     caller = authenticate(action, request, token);
+                    world_.actor = caller.id;
                 }
                 const Circumstances circumstances{caller, token, from, passwords};
                 return answersOnce(action.access) ? runOnce(action, request, circumstances, digestOf(body))
@@ -109,7 +126,6 @@ private:
         return withNewToken(std::move(answer), renew(token, caller.id));
     }
 
-private:
     /// A refusal undoes the step and becomes its answer.
     std::string attempt(const std::function<std::string()>& step) {
         try {
@@ -179,6 +195,11 @@ GameServer::GameServer(const Options& options) try : impl_(std::make_unique<Impl
 }
 
 GameServer::~GameServer() = default;
+
+std::optional<std::string> GameServer::accountName(std::int64_t account, std::string_view nonce,
+                                                   std::string_view proof) {
+    return impl_->accountName(account, nonce, proof);
+}
 
 std::optional<int> GameServer::accountOf(std::string_view token) {
     return impl_->accountOf(token);

@@ -40,6 +40,8 @@ public:
         /// The newest version of the game, which the main lists name: a client that counts a higher whole number
         /// than its own offers the update.
         std::string newestVersion{gameVersion()};
+        /// Whether two accounts have seats in one room of the relay now; a live duel is only for such two.
+        std::function<bool(std::int64_t, std::int64_t)> seatedTogether;
     };
 
     /// Throws `std::runtime_error`, with a line fit to show, when the database cannot be used.
@@ -52,6 +54,8 @@ public:
 
     /// The account whose token it is, if it is valid. From any thread.
     std::optional<int> accountOf(std::string_view token);
+    /// The account's name, if the proof was made from that nonce with the key of one of its tokens. From any thread.
+    std::optional<std::string> accountName(std::int64_t account, std::string_view nonce, std::string_view proof);
 
 private:
     class Impl;

@@ -1,5 +1,6 @@
 #include "server/Referee.h"
 
+#include "server/Announcements.h"
 #include "server/HousePlayers.h"
 #include "server/World.h"
 #include "server/rules/HousePlay.h"
@@ -49,6 +50,7 @@ GameId startMatch(World& world, const Tournament& tournament, const Match& match
     game.tournament = tournament.id;
     join(game, match.first);
     settle(world, game);
+    announceMatch(world, game);
     return game.id;
 }
 
@@ -86,6 +88,7 @@ void settle(World& world, Game& game) {
     if (game.id == 0 || game.turn != before.turn || game.round != before.round)
         game.deadline = world.now + TURN_TIME;
     world.games.save(game, dueTime(world, game), world.now);
+    announceChanges(world, before, game);
 
     creditPlayers(world, before, game);
     if (game.isOver() && !before.isOver())

@@ -8,6 +8,7 @@
 #include "server/rules/Random.h"
 #include "server/store/Database.h"
 #include "server/store/GameStore.h"
+#include "server/store/NoticeStore.h"
 #include "server/store/QuestionBank.h"
 #include "server/store/SocialStore.h"
 #include "server/store/StatisticsStore.h"
@@ -22,7 +23,7 @@ struct World {
     static constexpr std::chrono::minutes NEW_ACCOUNT_INTERVAL{6};
 
     explicit World(const GameServer::Options& options)
-        : houseDelay(options.houseDelay), newestVersion(options.newestVersion),
+        : houseDelay(options.houseDelay), newestVersion(options.newestVersion), seatedTogether(options.seatedTogether),
           random(options.seed ? *options.seed : std::random_device()()),
           questionRandom(random.between(0, std::numeric_limits<int>::max())),
           newAccounts(options.newAccountsPerAddress, NEW_ACCOUNT_INTERVAL), database(options.databasePath),
@@ -30,7 +31,10 @@ struct World {
 
     const std::chrono::seconds houseDelay;
     const std::string newestVersion;
-    Time now; ///< Stands still during a request.
+    /// Asks the relay; empty where there is none.
+    const std::function<bool(std::int64_t, std::int64_t)> seatedTogether;
+    Time now;              ///< Stands still during a request.
+    UserId actor = NOBODY; ///< Who sent the request, once known; nobody while the server catches up on its own.
     Random random;
     Random questionRandom; ///< Apart, so that asking for questions does not change how a seeded game goes.
     Passwords passwords;
@@ -42,6 +46,7 @@ struct World {
     GameStore games{database};
     TournamentStore tournaments{database};
     SocialStore social{database};
+    NoticeStore notices{database};
     StatisticsStore statistics{database};
     SuggestionStore suggestions{database};
     QuestionBank questions;

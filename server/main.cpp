@@ -2,6 +2,7 @@
 #include "server/GameServer.h"
 #include "server/HttpFront.h"
 #include "server/relay/Relay.h"
+#include "server/relay/Seating.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -59,12 +60,20 @@ void serveUntilStopped(const Settings& settings) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    server::GameServer game({.databasePath = settings.database,
-                             .questionsFolder = questionsFolder(),
-                             .houseDelay = std::chrono::seconds(settings.houseDelay),
-                             .newestVersion = settings.newestVersion});
+    // Made first and ended last: the game server asks the relay who sits with whom, and the relay asks the game
+    // server whose each link is.
+    server::Seating seating;
+    server::GameServer game(
+        {.databasePath = settings.database,
+         .questionsFolder = questionsFolder(),
+         .houseDelay = std::chrono::seconds(settings.houseDelay),
+         .newestVersion = settings.newestVersion,
+         .seatedTogether = [&seating](auto one, auto other) { return seating.together(one, other); }});
     const server::HttpFront front(game, settings.http);
-    const server::Relay relay({.host = settings.http.host, .port = settings.realtimePort});
+    const server::Relay relay({.host = settings.http.host,
+                               .port = settings.realtimePort,
+                               .identify = std::bind_front(&server::GameServer::accountName, &game),
+                               .seating = &seating});
     fmt::print("Game server: {}\nLive duels:  {}:{}\n", front.url(), settings.http.host, relay.port());
     std::fflush(stdout);
 

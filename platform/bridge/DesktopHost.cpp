@@ -9,6 +9,7 @@
 #include <sodium/randombytes.h>
 
 #include <array>
+#include <utility>
 
 namespace bridge {
 namespace {
@@ -19,6 +20,10 @@ using engine::ValueMap;
 
 /// The splash screen waits for the answer, so a stalled server must not hold it for long.
 constexpr engine::Seconds NOTIFICATION_PATIENCE{3};
+/// A live invitation lasts a minute from when it was sent, a little before it came.
+constexpr std::chrono::seconds INVITATION_TIME{55};
+/// Words of the notification, which the routing does not read.
+constexpr std::array WORDS{"titulo", "texto"};
 
 constexpr const char* IDENTIFIER_FILE = "device-id";
 constexpr std::size_t IDENTIFIER_BYTES = 16;
@@ -57,31 +62,168 @@ std::string deviceIdentifier() {
     return identifier;
 }
 
+bool isOn(const Value& value, const char* member) {
+    return value[member].asText() == "1";
+}
+
+/// With grouping, each game's notification replaces its own last one.
+std::string keyOf(const Value& notice, bool grouped) {
+    if (!grouped)
+        return "all";
+    if (const std::string game = notice["ID_PARTIDA"].asText(); !game.empty())
+        return "game " + game;
+    if (const std::string tournament = notice["ID_TORNEO"].asText(); !tournament.empty())
+        return "tournament " + tournament;
+    return "player " + notice["ID_JUGADOR"].asText();
+}
+
 } // namespace
 
-void DesktopHost::receive(const std::string& name, const Value& /*value*/) {
+DesktopHost::DesktopHost(Desktop desktop) : desktop_(std::move(desktop)) {
+    if (desktop_.notifications)
+        notifications_.emplace(*desktop_.notifications, [this](const std::string& key) { open(key); });
+}
+
+DesktopHost::~DesktopHost() {
+    *alive_ = false;
+}
+
+void DesktopHost::receive(const std::string& name, const Value& value) {
     if (name == "mirarNotificacion")
         answerNotification();
     if (name == "dameLocale")
         bridge().reply(name, ValueMap{{"locale", engine::device().country()}, {"UID", deviceIdentifier()}});
+    if (name.starts_with("grabarPrefs"))
+        changePreferences(name, value);
+    if (name == "quitarNotificaciones")
+        withdrawShown([](const Value&) { return true; });
+    if (name == "quitarNotificacionesPartida")
+        withdrawShown([game = value["idPartida"].asText()](const Value& notice) {
+            return notice["ID_PARTIDA"].asText() == game;
+        });
+    if (name == "logoutFB") {
+        // The next player starts with the first-run settings.
+        preferences_ = {};
+        forgetNotices();
+    }
     for (const FixedAnswer& answer : fixedAnswers())
         if (answer.message == name)
             bridge().reply(answer.reply, answer.value);
 }
 
-void DesktopHost::answerNotification() const {
-    const auto answerOnce = [answered = std::make_shared<bool>(false)](const Value& notification) {
-        // Even an empty map would make the game navigate.
-        if (!std::exchange(*answered, true))
-            bridge().reply("recibirNotificacion", notification.asMap().empty() ? Value() : notification);
-    };
-    if (!notifications_) {
-        answerOnce({});
+void DesktopHost::advance(engine::Seconds elapsed) {
+    if (notifications_)
+        notifications_->poll();
+    untilAsking_ -= elapsed;
+    if (untilAsking_ <= engine::Seconds::zero())
+        askForNotices();
+}
+
+void DesktopHost::answerNotification() {
+    if (clicked_ || !preferences_.notices || !desktop_.notices) {
+        bridge().reply("recibirNotificacion", takePending());
         return;
     }
+    // The server may have something newer: ask it first, and answer in any case.
+    waiting_ = true;
     if (engine::Node* scene = engine::stage().scene())
-        scene->after(NOTIFICATION_PATIENCE, [answerOnce] { answerOnce({}); });
-    notifications_(answerOnce);
+        scene->after(NOTIFICATION_PATIENCE, [this, alive = std::weak_ptr(alive_)] {
+            if (!alive.expired())
+                answerWaiting({});
+        });
+    askForNotices();
+}
+
+void DesktopHost::answerWaiting(const Value& notification) {
+    if (std::exchange(waiting_, false))
+        bridge().reply("recibirNotificacion", notification);
+}
+
+void DesktopHost::askForNotices() {
+    untilAsking_ = ASKING_INTERVAL;
+    if (!preferences_.notices || !desktop_.notices || asking_)
+        return;
+    asking_ = true;
+    desktop_.notices([this, alive = std::weak_ptr(alive_)](const Value& notices) {
+        if (alive.expired())
+            return;
+        asking_ = false;
+        receiveNotices(notices);
+    });
+}
+
+void DesktopHost::receiveNotices(const Value& notices) {
+    if (preferences_.notices)
+        for (const Value& notice : notices.asList())
+            if (notice.isMap())
+                show(notice);
+    if (waiting_)
+        answerWaiting(takePending());
+}
+
+void DesktopHost::show(const Value& notice) {
+    if (notice["PARTIDA_REAL"].asInt() != 0) {
+        invitation_ = notice.asMap();
+        invitationEnds_ = engine::clock().now() + INVITATION_TIME;
+    }
+    if (!notifications_)
+        return;
+    const std::string key = keyOf(notice, preferences_.grouped);
+    shown_[key] = notice;
+    notifications_->show(
+        key, {.summary = notice["titulo"].asText(), .body = notice["texto"].asText(), .sound = preferences_.sound});
+}
+
+void DesktopHost::open(const std::string& key) {
+    const auto notice = shown_.find(key);
+    if (notice == shown_.end())
+        return;
+    clicked_ = notice->second.asMap();
+    shown_.erase(notice);
+    if (desktop_.bringToFront)
+        desktop_.bringToFront();
+}
+
+Value DesktopHost::takePending() {
+    std::optional<ValueMap> pending = std::exchange(clicked_, std::nullopt);
+    if (!pending && invitation_ && engine::clock().now() < invitationEnds_)
+        pending = invitation_;
+    // Whatever the player is led to, the invitation is answered there.
+    invitation_.reset();
+    if (!pending)
+        return {};
+    for (const char* word : WORDS)
+        pending->erase(word);
+    return *pending;
+}
+
+void DesktopHost::changePreferences(const std::string& name, const Value& value) {
+    if (name == "grabarPrefsNotis") {
+        preferences_.notices = isOn(value, "notis");
+        if (!preferences_.notices)
+            forgetNotices();
+        else
+            untilAsking_ = engine::Seconds::zero();
+    }
+    if (name == "grabarPrefsSonido")
+        preferences_.sound = isOn(value, "sonido");
+    if (name == "grabarPrefsAgrupar")
+        preferences_.grouped = isOn(value, "agrupar");
+}
+
+void DesktopHost::withdrawShown(const std::function<bool(const Value&)>& about) {
+    std::erase_if(shown_, [&](const auto& entry) {
+        const bool withdrawn = about(entry.second);
+        if (withdrawn && notifications_)
+            notifications_->withdraw(entry.first);
+        return withdrawn;
+    });
+}
+
+void DesktopHost::forgetNotices() {
+    withdrawShown([](const Value&) { return true; });
+    clicked_.reset();
+    invitation_.reset();
 }
 
 } // namespace bridge

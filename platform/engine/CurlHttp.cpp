@@ -150,8 +150,26 @@ void CurlHttp::sendNow(HttpRequest request, HttpReceiver receiver) {
 }
 
 void CurlHttp::deliver() {
-    for (const auto& answer : worker_->takeAnswers())
-        receivers_.extract(answer.ticket).mapped()(answer.response);
+    deliver(false);
+}
+
+void CurlHttp::deliverInBackground() {
+    deliver(true);
+}
+
+void CurlHttp::deliver(bool inBackground) {
+    for (auto& answer : worker_->takeAnswers())
+        held_.emplace_back(answer.ticket, std::move(answer.response));
+    // A receiver may post again, which changes neither list.
+    std::vector<std::pair<Ticket, HttpResponse>> due;
+    std::erase_if(held_, [&](auto& answer) {
+        if (inBackground && !receivers_.at(answer.first).inBackground)
+            return false;
+        due.push_back(std::move(answer));
+        return true;
+    });
+    for (const auto& [ticket, response] : due)
+        receivers_.extract(ticket).mapped()(response);
 }
 
 CurlHttp::Ticket CurlHttp::keep(HttpReceiver receiver) {

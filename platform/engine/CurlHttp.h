@@ -27,6 +27,7 @@ public:
     void enqueue(HttpRequest request, HttpReceiver receiver) override;
     void sendNow(HttpRequest request, HttpReceiver receiver) override;
     void deliver() override;
+    void deliverInBackground() override;
 
     /// Every request so far has been answered and delivered.
     bool isIdle() const { return receivers_.empty(); }
@@ -36,9 +37,12 @@ private:
     using Ticket = std::uint64_t;
 
     Ticket keep(HttpReceiver receiver);
+    void deliver(bool inBackground);
 
     /// These stay on the main thread, since they may hold nodes.
     std::map<Ticket, HttpReceiver> receivers_;
+    /// Answers that came while the game was in the background, in order.
+    std::vector<std::pair<Ticket, HttpResponse>> held_;
     Ticket nextTicket_ = 0;
     std::unique_ptr<Worker> worker_;
 };

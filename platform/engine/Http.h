@@ -34,6 +34,8 @@ struct HttpResponse {
 struct HttpReceiver {
     Lifetime owner;
     std::function<void(const HttpResponse&)> callback;
+    /// Told also while the game is in the background, when the others wait for it to return.
+    bool inBackground = false;
 
     void operator()(const HttpResponse& response) const {
         if (callback && owner.isAlive())
@@ -49,8 +51,10 @@ public:
     virtual void enqueue(HttpRequest request, HttpReceiver receiver) = 0;
     /// Sent without waiting for the queue.
     virtual void sendNow(HttpRequest request, HttpReceiver receiver) = 0;
-    /// Hands over the responses that have arrived.
+    /// Hands over the responses that have arrived, each in its turn.
     virtual void deliver() = 0;
+    /// Likewise, but only to the receivers that are told in the background. A client without a background has none.
+    virtual void deliverInBackground() {}
 };
 
 inline Http& http() {

@@ -35,6 +35,12 @@ void Window::run(const Callbacks& callbacks) {
     while (open_ && !stage().hasQuit()) {
         const Instant now = steady_clock::now();
         callbacks.frame(std::min<Seconds>(now - std::exchange(last, now), LONGEST_FRAME));
+        // Without a window manager a restored window reports nothing, and with one the report comes later, if at all.
+        if (std::exchange(frontWanted_, false)) {
+            minimised_ = false;
+            if (callbacks.foreground)
+                callbacks.foreground();
+        }
         desktop_->input.followFocus(desktop_->screen.stageToWindow());
         if (!minimised_ && stage().takeNeedsDrawing()) {
             desktop_->screen.present();
@@ -45,6 +51,11 @@ void Window::run(const Callbacks& callbacks) {
         due = std::max(due + FRAME, steady_clock::now());
         handleEventsUntil(due, callbacks);
     }
+}
+
+void Window::bringToFront() {
+    desktop_->screen.raise();
+    frontWanted_ = true;
 }
 
 void Window::handleEventsUntil(Instant deadline, const Callbacks& callbacks) {

@@ -35,6 +35,9 @@ public:
     /// Returns when the window is closed, on SIGINT or SIGTERM, or after `close`. Draws only after a change.
     void run(const Callbacks& callbacks);
     void close() { open_ = false; }
+    /// Restores and raises the window, as a click on a notification does. The foreground callback follows once, at
+    /// the end of the frame, whether or not the window was minimised.
+    void bringToFront();
 
 private:
     using Instant = std::chrono::steady_clock::time_point;
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<Desktop> desktop_;
     bool open_ = true;
     bool minimised_ = false;
+    bool frontWanted_ = false;
     bool shownOnce_ = false;
 };
 

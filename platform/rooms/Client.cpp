@@ -1,6 +1,7 @@
 #include "rooms/Client.h"
 
 #include "rooms/Link.h"
+#include "rooms/wire/Proof.h"
 
 #include <utility>
 
@@ -41,9 +42,15 @@ void Client::connect() {
     state_ = State::Connecting;
 }
 
+void Client::setAccount(std::int64_t account, std::string_view secret) {
+    account_ = account;
+    key_ = account == 0 ? std::string() : wire::keyOf(secret);
+}
+
 void Client::openLink() {
-    link_ = std::make_unique<Link>(settings_);
-    trySend(wire::Hello{.appId = settings_.appId, .appVersion = settings_.appVersion});
+    link_ = std::make_unique<Link>(
+        settings_, wire::Hello{.appId = settings_.appId, .appVersion = settings_.appVersion, .account = account_},
+        key_);
 }
 
 void Client::disconnect() {

@@ -41,6 +41,8 @@ public:
 
     /// The name under which rooms are entered from now on.
     void setPlayerName(std::string name) { playerName_ = std::move(name); }
+    /// The account that the next links prove to the relay, by the secret of its token. 0 proves none.
+    void setAccount(std::int64_t account, std::string_view secret);
     void connect();
     /// In a room, the seat is kept for `rejoin`. Does nothing when there is no link.
     void disconnect();
@@ -110,10 +112,14 @@ private:
     void handle(const wire::SetProperties& update);
     void handle(const wire::SetAccess& access);
     void handle(const wire::Answer& answer);
+    void handle(const wire::Challenge&) {}
 
     Listener& listener_;
     const Settings settings_;
     std::string playerName_;
+    std::int64_t account_ = 0;
+    /// Of the account's secret.
+    std::string key_;
     State state_ = State::Created;
     std::unique_ptr<Link> link_;
     /// The link that `disconnect` hung up. Closing it at once could discard its last requests.

@@ -1,8 +1,10 @@
 #include "rooms/Link.h"
 
 #include "rooms/Socket.h"
+#include "rooms/wire/Proof.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rooms {
 namespace {
@@ -12,9 +14,9 @@ constexpr std::chrono::milliseconds WAIT_SLICE{10};
 
 } // namespace
 
-Link::Link(Settings settings)
-    : settings_(std::move(settings)), socket_(std::make_unique<Socket>()),
-      keeper_([this](const std::stop_token& stop) { keepAlive(stop); }) {}
+Link::Link(Settings settings, wire::Hello hello, std::string key)
+    : settings_(std::move(settings)), hello_(std::move(hello)), key_(std::move(key)),
+      socket_(std::make_unique<Socket>()), keeper_([this](const std::stop_token& stop) { keepAlive(stop); }) {}
 
 Link::~Link() = default;
 
@@ -44,7 +46,7 @@ void Link::sendLater(std::string_view frame) {
 }
 
 void Link::flush() {
-    if (phase_ == Phase::Open && !unsent_.empty())
+    if (phase_ == Phase::Open && introduced_ && !unsent_.empty())
         unsent_.erase(0, socket_->write(unsent_));
 }
 
@@ -78,12 +80,23 @@ void Link::decode(std::string_view bytes) {
         while (std::optional<wire::Reply> reply = decoder_.nextReply()) {
             if (const auto* pong = std::get_if<wire::Pong>(&*reply))
                 lastPong_ = {std::max(lastPong_.token, pong->token), pong->accepted};
+            else if (const auto* challenge = std::get_if<wire::Challenge>(&*reply))
+                introduce(*challenge);
             else
                 replies_.push_back(std::move(*reply));
         }
     } catch (const wire::FormatError&) {
         failure_ = Result::Malformed;
     }
+}
+
+void Link::introduce(const wire::Challenge& challenge) {
+    if (std::exchange(introduced_, true))
+        return;
+    if (hello_.account != 0)
+        hello_.proof = wire::proofOf(key_, challenge.nonce);
+    unsent_.insert(0, wire::encodeRequest(hello_));
+    flush();
 }
 
 void Link::awaitReplies() {

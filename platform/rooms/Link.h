@@ -1,7 +1,8 @@
 #pragma once
 
 // One TCP connection to the relay. Its owner reads and writes without ever blocking; a thread of its own only
-// connects and then sends the heartbeats, so the link lives on while nobody polls it.
+// connects and then sends the heartbeats, so the link lives on while nobody polls it. The relay speaks first, with a
+// challenge; nothing is written before the link has answered it with its hello.
 
 #include "rooms/Settings.h"
 #include "rooms/wire/Codec.h"
@@ -18,8 +19,8 @@ class Socket;
 
 class Link {
 public:
-    /// Starts connecting. What is sent meanwhile goes out once the connection stands.
-    explicit Link(Settings settings);
+    /// Starts connecting. What is sent meanwhile goes out behind the hello, which proves the account by the key.
+    Link(Settings settings, wire::Hello hello, std::string key);
     ~Link();
 
     void send(std::string_view frame);
@@ -48,8 +49,11 @@ private:
     void flush();
     void receive();
     void decode(std::string_view bytes);
+    void introduce(const wire::Challenge& challenge);
 
     const Settings settings_;
+    wire::Hello hello_;
+    const std::string key_;
 
     // Shared with the keeper, which has the socket to itself while connecting.
     std::mutex mutex_;
@@ -57,6 +61,8 @@ private:
     std::unique_ptr<Socket> socket_;
     Phase phase_ = Phase::Connecting;
     std::string unsent_;
+    /// The hello has gone out ahead of `unsent_`.
+    bool introduced_ = false;
     Clock::time_point lastHeard_;
 
     wire::Decoder decoder_;

@@ -71,7 +71,7 @@ constexpr auto ACTIONS = std::to_array<Action>({
     {"actualizar_comodin", Player, changeWildcards},
 
     {"aviso_partida_tiempo_real", Player, inviteToLiveDuel},
-    {"mirar_notificacion", Player, fetchNotification},
+    {"mirar_notificacion", Player, takeNotices},
     {"dame_preguntas_duelo", PlayerRelayed, startLiveDuel},
     {"actualizar_estadis_partida_duelo", Player, takeLiveRound},
     {"crear_partida_duelo_real", Player, takeLiveResult},

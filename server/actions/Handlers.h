@@ -42,10 +42,12 @@ void changeWildcards(Call& call);
 
 // LiveDuels.cpp
 void inviteToLiveDuel(Call& call);
-void fetchNotification(Call& call);
 void startLiveDuel(Call& call);
 void takeLiveRound(Call& call);
 void takeLiveResult(Call& call);
+
+// Notices.cpp
+void takeNotices(Call& call);
 
 // Tournaments.cpp
 void createTournament(Call& call);

@@ -1,3 +1,5 @@
+#include "server/Announcements.h"
+#include "server/HousePlayers.h"
 #include "server/Referee.h"
 #include "server/actions/Handlers.h"
 #include "server/actions/Views.h"
@@ -33,24 +35,18 @@ void readPoints(const Call& call, Game& game) {
 } // namespace
 
 void inviteToLiveDuel(Call& call) {
-    call.world.social.invite(call.invitee(call.request.id("idJugador2")), call.caller.id,
-                             call.world.now + INVITATION_TIME);
+    announceLiveDuel(call.world, call.invitee(call.request.id("idJugador2")), call.caller.id,
+                     call.world.now + INVITATION_TIME);
 }
 
-void fetchNotification(Call& call) {
-    const UserId host = call.world.social.takeInvitation(call.caller.id, call.world.now);
-    if (host == NOBODY)
-        return;
-    call.answer.object("notificacion", [&] {
-        call.answer.text("PANTALLA_NOTIFICACION", "PRINCIPAL");
-        call.answer.number("PARTIDA_REAL", 1);
-        call.answer.numberAsText("ID_JUGADOR", host);
-    });
-}
-
+// Only for two players who sit in one room of the relay, or against the house: anyone else would be writing the
+// results of a player who never played.
 void startLiveDuel(Call& call) {
     const Language& language = call.request.language();
-    const std::array players{call.caller.id, call.otherPlayer(call.request.id("idJugador2"))};
+    const UserId rival = call.invitee(call.request.id("idJugador2"));
+    const auto& seatedTogether = call.world.seatedTogether;
+    require(isHouse(rival) || (seatedTogether && seatedTogether(call.caller.id, rival)), Reason::NoSuchGame);
+    const std::array players{call.caller.id, rival};
     Game game = openGame(Mode::Duel, std::string(language.code), players[0], {}, call.world.random);
     join(game, players[1]);
     game.live = true;

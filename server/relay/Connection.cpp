@@ -8,25 +8,36 @@ namespace {
 using asio::ip::tcp;
 
 constexpr std::size_t READ_SIZE = 4 * 1024;
-/// A client that leaves this many bytes unread is not reading at all.
-constexpr std::size_t MAX_BACKLOG = 2 * wire::MAX_REPLY_SIZE;
 
 } // namespace
 
-Connection::Connection(tcp::socket socket, Switchboard& switchboard)
-    : socket_(std::move(socket)), switchboard_(switchboard), received_(READ_SIZE) {}
+Connection::Connection(tcp::socket socket, std::string peerAddress, Switchboard& switchboard, Links& links)
+    : socket_(std::move(socket)), switchboard_(switchboard), links_(links), received_(READ_SIZE) {
+    address = std::move(peerAddress);
+    ++links_.byAddress[address];
+}
+
+Connection::~Connection() {
+    forgetBacklog(backlog_.size());
+    if (--links_.byAddress[address] == 0)
+        links_.byAddress.erase(address);
+}
 
 void Connection::start() {
     asio::error_code error;
     socket_.set_option(tcp::no_delay(true), error);
     socket_.non_blocking(true, error);
-    if (!error)
-        read();
+    if (error)
+        return;
+    switchboard_.open(*this);
+    read();
 }
 
-void Connection::closeIfSilentSince(Time time) {
-    if (lastRequest_ < time)
+void Connection::closeIfIdle(Time silent, Time idle) {
+    if (lastRequest_ < silent)
         close();
+    else if (!room && inLobbySince_ < idle)
+        expel(Result::Idle);
 }
 
 // However a connection ends, it is this loop that notices, so the rules are never entered from within themselves.
@@ -49,34 +60,46 @@ void Connection::serve(std::string_view bytes) try {
         if (!request)
             break;
         lastRequest_ = Clock::now();
+        const bool wasInRoom = room != nullptr;
         switchboard_.serve(*this, *request, lastRequest_);
+        if (wasInRoom && !room)
+            inLobbySince_ = lastRequest_;
     }
 } catch (const wire::FormatError&) {
     expel(Result::Malformed);
 }
 
 void Connection::send(const wire::Reply& reply) {
+    if (!socket_.is_open())
+        return;
+    const std::string frame = wire::encodeReply(reply);
+    if (backlog_.size() + frame.size() > MAX_BACKLOG || !links_.backlogs.take(frame.size()))
+        return close();
     const bool waiting = !backlog_.empty();
-    backlog_ += wire::encodeReply(reply);
+    backlog_ += frame;
     if (!waiting)
         flush();
-    else if (backlog_.size() > MAX_BACKLOG)
-        close();
 }
 
 void Connection::flush() {
     asio::error_code error;
-    backlog_.erase(0, socket_.write_some(asio::buffer(backlog_), error));
+    forgetBacklog(socket_.write_some(asio::buffer(backlog_), error));
     // The socket stays open after a failed write: the client's last requests may still be waiting to be read.
     if (error && error != asio::error::would_block)
-        backlog_.clear();
+        forgetBacklog(backlog_.size());
     if (!backlog_.empty())
         socket_.async_wait(tcp::socket::wait_write, [self = shared_from_this()](const auto&) { self->flush(); });
+}
+
+void Connection::forgetBacklog(std::size_t count) {
+    backlog_.erase(0, count);
+    links_.backlogs.give(count);
 }
 
 void Connection::close() {
     asio::error_code alreadyClosed;
     socket_.close(alreadyClosed);
+    forgetBacklog(backlog_.size());
 }
 
 } // namespace server::relay

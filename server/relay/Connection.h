@@ -3,6 +3,7 @@
 // One client's socket: cuts its bytes into requests for the switchboard, and writes the replies without blocking.
 
 #include "rooms/wire/Codec.h"
+#include "server/relay/Budget.h"
 #include "server/relay/Peer.h"
 
 #include <asio/ip/tcp.hpp>
@@ -13,12 +14,25 @@ namespace server::relay {
 
 class Switchboard;
 
+/// What the connections share.
+struct Links {
+    /// The replies that all connections have yet to write.
+    Budget backlogs;
+    /// How many connections each address holds.
+    std::map<std::string, std::size_t> byAddress;
+};
+
 class Connection final : public Peer, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(asio::ip::tcp::socket socket, Switchboard& switchboard);
+    /// The most that one connection leaves unwritten before it is taken for a client that does not read.
+    static constexpr std::size_t MAX_BACKLOG = 1 << 20;
+
+    Connection(asio::ip::tcp::socket socket, std::string address, Switchboard& switchboard, Links& links);
+    ~Connection() override;
 
     void start();
-    void closeIfSilentSince(Time time);
+    /// Closes the link if the client has said nothing since `silent`, or has been in no room since `idle`.
+    void closeIfIdle(Time silent, Time idle);
 
     void send(const wire::Reply& reply) override;
     void close() override;
@@ -27,14 +41,18 @@ private:
     void read();
     void serve(std::string_view bytes);
     void flush();
+    void forgetBacklog(std::size_t count);
 
     asio::ip::tcp::socket socket_;
     Switchboard& switchboard_;
+    Links& links_;
     std::vector<char> received_;
     wire::Decoder decoder_;
     /// Not empty only while waiting for the socket to take more.
     std::string backlog_;
     Time lastRequest_ = Clock::now();
+    /// When the client was last seen out of a room.
+    Time inLobbySince_ = Clock::now();
 };
 
 } // namespace server::relay

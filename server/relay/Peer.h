@@ -29,8 +29,16 @@ public:
         close();
     }
 
+    /// What the hello must prove the account with; sent in the challenge.
+    std::string nonce;
     /// Known once the client has said hello.
     std::optional<std::string> appVersion;
+    /// Proven by the hello; 0 for nobody in particular.
+    std::int64_t account = 0;
+    /// The proven account's name, in lower case.
+    std::string accountName;
+    /// Where the link comes from; the rooms that it creates count against it.
+    std::string address;
     /// Where the client is seated; null in the lobby.
     Room* room = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "server/relay/Relay.h"
 
+#include "rooms/wire/Codec.h"
 #include "server/relay/Connection.h"
 #include "server/relay/Switchboard.h"
 
@@ -12,6 +13,7 @@
 namespace server {
 namespace {
 
+namespace wire = rooms::wire;
 using asio::ip::tcp;
 
 /// How often silent clients, expired seats and expired rooms are looked for.
@@ -28,8 +30,13 @@ tcp::acceptor listenOn(asio::io_context& context, const std::string& host, std::
 class Relay::Impl {
 public:
     explicit Impl(const Options& options)
-        : silenceLimit_(options.silenceLimit), switchboard_(options.appId),
-          acceptor_(listenOn(context_, options.host, options.port)), port_(acceptor_.local_endpoint().port()) {
+        : options_(options), switchboard_({.appId = options.appId,
+                                           .identify = options.identify,
+                                           .seating = options.seating,
+                                           .memoryLimit = options.roomMemory,
+                                           .roomsPerAddress = options.roomsPerAddress}),
+          links_{relay::Budget(options.backlogMemory), {}}, acceptor_(listenOn(context_, options.host, options.port)),
+          port_(acceptor_.local_endpoint().port()) {
         sweep();
         thread_ = std::jthread([this] { context_.run(); });
     }
@@ -47,18 +54,37 @@ private:
                 accepting_ = false;
                 return;
             }
-            const auto connection = std::make_shared<relay::Connection>(std::move(socket), switchboard_);
-            connections_.push_back(connection);
-            connection->start();
+            admit(std::move(socket));
             accept();
         });
+    }
+
+    // Turned away at once, so that one host cannot hold every descriptor of the process.
+    void admit(tcp::socket socket) {
+        asio::error_code error;
+        std::string address = socket.remote_endpoint(error).address().to_string();
+        if (error)
+            return;
+        const auto held = links_.byAddress.find(address);
+        if (connections_.size() >= options_.maxLinks)
+            std::erase_if(connections_, [](const auto& connection) { return connection.expired(); });
+        if (connections_.size() >= options_.maxLinks ||
+            (held != links_.byAddress.end() && held->second >= options_.linksPerAddress)) {
+            socket.non_blocking(true, error);
+            socket.write_some(asio::buffer(wire::encodeReply(wire::Refused{rooms::Result::TooManyLinks})), error);
+            return;
+        }
+        const auto connection =
+            std::make_shared<relay::Connection>(std::move(socket), std::move(address), switchboard_, links_);
+        connections_.push_back(connection);
+        connection->start();
     }
 
     void sweep() {
         const relay::Time now = relay::Clock::now();
         std::erase_if(connections_, [](const auto& connection) { return connection.expired(); });
         for (const auto& connection : connections_)
-            connection.lock()->closeIfSilentSince(now - silenceLimit_);
+            connection.lock()->closeIfIdle(now - options_.silenceLimit, now - options_.lobbyLimit);
         switchboard_.expire(now);
         if (!accepting_)
             accept();
@@ -67,8 +93,9 @@ private:
         sweepTimer_.async_wait([this](const asio::error_code&) { sweep(); });
     }
 
-    const std::chrono::milliseconds silenceLimit_;
+    const Options options_;
     relay::Switchboard switchboard_;
+    relay::Links links_;
     asio::io_context context_{1};
     tcp::acceptor acceptor_;
     const std::uint16_t port_;

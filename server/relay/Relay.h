@@ -3,12 +3,16 @@
 // The room relay: seats players in rooms for two and passes their events on. It serves from construction to
 // destruction, on a thread of its own.
 
+#include "server/relay/Accounts.h"
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace server {
+
+class Seating;
 
 class Relay {
 public:
@@ -24,6 +28,20 @@ public:
         std::string appId = gameAppId();
         /// A client that says nothing for this long is dropped.
         std::chrono::milliseconds silenceLimit{8000};
+        /// A client that enters no room for this long is dropped.
+        std::chrono::milliseconds lobbyLimit{std::chrono::minutes(2)};
+        /// Proves the accounts of the links. Without it, every link is nobody's.
+        IdentifyAccount identify;
+        /// Told who sits with whom; may be null.
+        Seating* seating = nullptr;
+        /// Links at once: from one address, and in all.
+        std::size_t linksPerAddress = 32;
+        std::size_t maxLinks = 800;
+        /// Rooms that the links of one address may have created and that still exist.
+        std::size_t roomsPerAddress = 64;
+        /// The bytes that all rooms together may keep, and those that all links may leave unwritten.
+        std::size_t roomMemory = std::size_t{256} << 20;
+        std::size_t backlogMemory = std::size_t{128} << 20;
     };
 
     /// Listens on a free loopback port.

@@ -1,6 +1,6 @@
 #include "server/relay/Room.h"
 
-#include "rooms/wire/Codec.h"
+#include "server/relay/Seating.h"
 
 #include <sodium.h>
 
@@ -14,8 +14,6 @@ using std::chrono::milliseconds;
 
 constexpr std::size_t SEATS = 2;
 constexpr std::size_t SECRET_SIZE = 16;
-/// In bytes on the wire. Replaying a full cache must fit in a connection's backlog.
-constexpr std::size_t MAX_CACHE_SIZE = 1024 * 1024;
 constexpr milliseconds MAX_SEAT_LIFETIME = std::chrono::days(30);
 constexpr milliseconds MAX_EMPTY_LIFETIME = 1min;
 
@@ -29,21 +27,63 @@ bool sameSecret(const std::string& one, const std::string& other) {
     return one.size() == other.size() && sodium_memcmp(one.data(), other.data(), one.size()) == 0;
 }
 
+bool propertiesFit(const rooms::Properties& properties) {
+    return properties.size() <= Room::MAX_PROPERTIES && keptSize(properties) <= Room::MAX_PROPERTIES_SIZE;
+}
+
+std::size_t sizeOf(const wire::Delivery& delivery) {
+    return sizeof(wire::Delivery) + keptSize(delivery.event.payload);
+}
+
 } // namespace
 
-Room::Room(std::string name, const rooms::RoomOptions& options, Time now)
-    : view_{.name = std::move(name), .properties = options.properties}, listed_(options.listed),
+bool Room::fits(const std::string& name, const rooms::RoomOptions& options) {
+    const auto shortName = [](const std::string& text) { return text.size() <= MAX_NAME_SIZE; };
+    return shortName(name) && shortName(options.addressee) && propertiesFit(options.properties) &&
+           options.listed.size() <= MAX_LISTED && std::ranges::all_of(options.listed, shortName);
+}
+
+std::size_t Room::sizeOf(const std::string& name, const rooms::RoomOptions& options) {
+    const std::set<std::string> listed(options.listed.begin(), options.listed.end());
+    return sizeof(Room) + 2 * sizeof(Seat) + keptSize(name) + keptSize(options.addressee) +
+           keptSize(options.properties) + keptSize(listed);
+}
+
+Room::Room(std::string name, const rooms::RoomOptions& options, const Peer& creator, std::uint64_t age, Time now,
+           Keeping keeping)
+    : view_{.name = std::move(name), .properties = options.properties},
+      listed_(options.listed.begin(), options.listed.end()), addressee_(options.addressee),
+      creatorAccount_(creator.account), creatorAddress_(creator.address),
       seatLifetime_(std::clamp(options.seatLifetime, 0ms, MAX_SEAT_LIFETIME)),
-      emptyLifetime_(std::clamp(options.emptyLifetime, 0ms, MAX_EMPTY_LIFETIME)), created_(now) {}
+      emptyLifetime_(std::clamp(options.emptyLifetime, 0ms, MAX_EMPTY_LIFETIME)), age_(age), keeping_(keeping),
+      size_(sizeOf(view_.name, options)), lastDeparture_(now) {}
+
+Room::~Room() {
+    pairUp(false);
+    keeping_.budget.give(size_ + cacheSize_);
+}
+
+std::vector<std::pair<std::string, rooms::Value>> Room::listedProperties() const {
+    std::vector<std::pair<std::string, rooms::Value>> found;
+    for (const std::string& key : listed_) {
+        if (const auto property = view_.properties.find(key); property != view_.properties.end())
+            found.emplace_back(*property);
+    }
+    return found;
+}
 
 bool Room::matches(const rooms::Properties& filter) const {
     const auto equalsListed = [this](const auto& wanted) {
         const auto property = view_.properties.find(wanted.first);
         return property != view_.properties.end() && property->second == wanted.second &&
-               std::ranges::find(listed_, wanted.first) != listed_.end();
+               listed_.contains(wanted.first);
     };
-    return view_.visible && view_.open && seats_.size() < SEATS && !deserted() &&
-           std::ranges::all_of(filter, equalsListed);
+    return waiting() && std::ranges::all_of(filter, equalsListed);
+}
+
+bool Room::welcomes(const Peer& peer) const {
+    return addressee_.empty() || peer.accountName == addressee_ ||
+           (peer.account != 0 && peer.account == creatorAccount_);
 }
 
 Result Room::admit(Peer& peer, const std::string& playerName) {
@@ -51,7 +91,10 @@ Result Room::admit(Peer& peer, const std::string& playerName) {
         return Result::RoomClosed;
     if (seats_.size() == SEATS)
         return Result::RoomFull;
-    seats_.push_back({.number = ++lastNumber_, .playerName = playerName, .secret = newSecret()});
+    changeSeats([&] {
+        seats_.push_back(
+            {.number = ++lastNumber_, .playerName = playerName, .account = peer.account, .secret = newSecret()});
+    });
     occupy(seats_.back(), peer, 0);
     return Result::Ok;
 }
@@ -96,7 +139,7 @@ void Room::release(Peer& peer, bool keepSeat, Time now) {
     seat.inactiveSince = now;
     lastDeparture_ = now;
     if (!keepSeat)
-        std::erase_if(seats_, [number](const Seat& each) { return each.number == number; });
+        changeSeats([&] { std::erase_if(seats_, [number](const Seat& each) { return each.number == number; }); });
     tellOthers(number, wire::PlayerLeft{number, keepSeat});
 }
 
@@ -106,7 +149,7 @@ bool Room::expire(Time now) {
         if (expired(seat))
             tellOthers(seat.number, wire::PlayerLeft{seat.number, false});
     }
-    std::erase_if(seats_, expired);
+    changeSeats([&] { std::erase_if(seats_, expired); });
     return deserted() && now - lastDeparture_ >= emptyLifetime_;
 }
 
@@ -116,8 +159,8 @@ void Room::serve(Peer& peer, const wire::Raise& raise) {
         return;
     const wire::Delivery delivery{++lastSerial_, seat.number, raise.event};
     if (raise.event.cached) {
-        const std::size_t size = wire::encodeReply(delivery).size();
-        if (cacheSize_ + size > MAX_CACHE_SIZE)
+        const std::size_t size = relay::sizeOf(delivery);
+        if (cache_.size() == MAX_CACHED_EVENTS || cacheSize_ + size > MAX_CACHE_SIZE || !keeping_.budget.take(size))
             return peer.expel(Result::TooLarge);
         cache_.push_back({delivery, size});
         cacheSize_ += size;
@@ -128,6 +171,7 @@ void Room::serve(Peer& peer, const wire::Raise& raise) {
 
 void Room::serve(Peer& peer, const wire::Forget& forget) {
     const std::int32_t number = seatOf(peer).number;
+    const std::size_t before = cacheSize_;
     std::erase_if(cache_, [&](const CachedEvent& cached) {
         const wire::Delivery& delivery = cached.delivery;
         const bool handled =
@@ -136,13 +180,19 @@ void Room::serve(Peer& peer, const wire::Forget& forget) {
             cacheSize_ -= cached.size;
         return handled;
     });
+    keeping_.budget.give(before - cacheSize_);
 }
 
 void Room::serve(Peer& peer, const wire::SetProperties& update) {
     rooms::Room changed = view_;
     changed.setProperties(update.changes);
-    if (wire::encodeReply(wire::SetProperties{changed.properties}).size() > wire::MAX_REQUEST_SIZE)
+    const std::size_t before = keptSize(view_.properties);
+    const std::size_t after = keptSize(changed.properties);
+    if (!propertiesFit(changed.properties) || (after > before && !keeping_.budget.take(after - before)))
         return peer.expel(Result::TooLarge);
+    if (after < before)
+        keeping_.budget.give(before - after);
+    size_ = size_ + after - before;
     view_ = std::move(changed);
     tellOthers(seatOf(peer).number, update);
 }
@@ -157,6 +207,10 @@ Room::Seat& Room::seatOf(const Peer& peer) {
     return *std::ranges::find(seats_, &peer, &Seat::peer);
 }
 
+bool Room::waiting() const {
+    return view_.visible && view_.open && seats_.size() < SEATS && !deserted();
+}
+
 bool Room::deserted() const {
     return std::ranges::none_of(seats_, [](const Seat& seat) { return seat.peer != nullptr; });
 }
@@ -166,6 +220,22 @@ void Room::tellOthers(std::int32_t number, const wire::Reply& reply) {
         if (seat.peer && seat.number != number)
             seat.peer->send(reply);
     }
+}
+
+void Room::pairUp(bool seated) {
+    if (!keeping_.seating || seats_.size() != SEATS || seats_[0].account == 0 || seats_[1].account == 0)
+        return;
+    if (seated)
+        keeping_.seating->seat(seats_[0].account, seats_[1].account);
+    else
+        keeping_.seating->unseat(seats_[0].account, seats_[1].account);
+}
+
+template <class Change>
+void Room::changeSeats(Change change) {
+    pairUp(false);
+    change();
+    pairUp(true);
 }
 
 } // namespace server::relay

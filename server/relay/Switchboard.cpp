@@ -1,5 +1,7 @@
 #include "server/relay/Switchboard.h"
 
+#include "rooms/wire/Proof.h"
+
 #include <sodium.h>
 
 #include <algorithm>
@@ -22,11 +24,25 @@ struct Overloaded : Handlers... {
 template <class... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
+/// ASCII letters only, as the game writes the name of the player whom a room is for.
+std::string inLowerCase(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'A' && letter <= 'Z')
+            letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return text;
+}
+
 } // namespace
 
-Switchboard::Switchboard(std::string appId) : appId_(std::move(appId)) {
+Switchboard::Switchboard(Options options) : options_(std::move(options)), budget_(options_.memoryLimit) {
     if (sodium_init() < 0)
         throw std::runtime_error("The relay has no source of random numbers");
+}
+
+void Switchboard::open(Peer& peer) {
+    peer.nonce = wire::newNonce();
+    peer.send(wire::Challenge{peer.nonce});
 }
 
 void Switchboard::serve(Peer& peer, const wire::Request& request, Time now) {
@@ -47,6 +63,7 @@ void Switchboard::serve(Peer& peer, const wire::Request& request, Time now) {
             if (result != Result::Ok)
                 peer.send(wire::NotEntered{result});
         },
+        [&](const wire::SetProperties& update) { change(peer, update); },
         // Outside a room these are no offence: a client sends its events right behind a rejoin that may fail.
         [&](const auto& inRoom) {
             if (peer.room)
@@ -62,18 +79,35 @@ void Switchboard::drop(Peer& peer, Time now) {
 }
 
 void Switchboard::expire(Time now) {
-    for (auto room = rooms_.begin(); room != rooms_.end();)
-        room = room->second.expire(now) ? rooms_.erase(room) : std::next(room);
+    for (auto room = rooms_.begin(); room != rooms_.end();) {
+        if (!room->second.expire(now)) {
+            ++room;
+            continue;
+        }
+        unindex(room->second, room->first.first);
+        if (--roomsByAddress_[room->second.creatorAddress()] == 0)
+            roomsByAddress_.erase(room->second.creatorAddress());
+        room = rooms_.erase(room);
+    }
 }
 
 void Switchboard::greet(Peer& peer, const wire::Hello& hello) {
-    if (hello.protocol != wire::PROTOCOL_VERSION || hello.appId != appId_)
+    if (hello.protocol != wire::PROTOCOL_VERSION || hello.appId != options_.appId)
         return peer.expel(Result::WrongApplication);
+    if (hello.account != 0 && options_.identify) {
+        const std::optional<std::string> name = options_.identify(hello.account, peer.nonce, hello.proof);
+        if (!name)
+            return peer.expel(Result::WrongAccount);
+        peer.account = hello.account;
+        peer.accountName = inLowerCase(*name);
+    }
     peer.appVersion = hello.appVersion;
 
     wire::Welcome welcome;
-    for (const Room* room : matching(peer, {})) {
-        if (welcome.roomNames.size() < MAX_ROOMS_LISTED)
+    for (const Room* room : roomsOf(*peer.appVersion)) {
+        if (welcome.roomNames.size() == MAX_ROOMS_LISTED)
+            break;
+        if (room->listed())
             welcome.roomNames.push_back(room->name());
     }
     peer.send(welcome);
@@ -86,22 +120,48 @@ void Switchboard::leave(Peer& peer, const wire::Leave& leave, Time now) {
     peer.send(wire::Left{Result::Ok});
 }
 
+void Switchboard::change(Peer& peer, const wire::SetProperties& update) {
+    Room* room = peer.room;
+    if (!room)
+        return;
+    unindex(*room, *peer.appVersion);
+    room->serve(peer, update);
+    index(*room, *peer.appVersion);
+}
+
 Result Switchboard::enter(Peer& peer, const wire::Create& create, Time now) {
-    const auto [room, isNew] =
-        rooms_.try_emplace({*peer.appVersion, create.roomName}, create.roomName, create.options, now);
-    return isNew ? room->second.admit(peer, create.playerName) : Result::NameTaken;
+    const RoomKey key{*peer.appVersion, create.roomName};
+    if (rooms_.contains(key))
+        return Result::NameTaken;
+    std::size_t& created = roomsByAddress_[peer.address];
+    const std::size_t size = Room::sizeOf(create.roomName, create.options);
+    if (!Room::fits(create.roomName, create.options) || create.playerName.size() > Room::MAX_NAME_SIZE ||
+        created >= options_.roomsPerAddress || rooms_.size() >= MAX_ROOMS || !budget_.take(size)) {
+        if (created == 0)
+            roomsByAddress_.erase(peer.address);
+        return Result::TooLarge;
+    }
+    ++created;
+    Room& room = rooms_
+                     .try_emplace(key, create.roomName, create.options, peer, ++lastAge_, now,
+                                  Room::Keeping{budget_, options_.seating})
+                     .first->second;
+    index(room, key.first);
+    return room.admit(peer, create.playerName);
 }
 
 Result Switchboard::enter(Peer& peer, const wire::Join& join, Time) {
     Room* room = find(peer, join.roomName);
-    return room ? room->admit(peer, join.playerName) : Result::RoomGone;
+    if (!room)
+        return Result::RoomGone;
+    return room->welcomes(peer) ? room->admit(peer, join.playerName) : Result::RoomClosed;
 }
 
 Result Switchboard::enter(Peer& peer, const wire::JoinRandom& join, Time) {
-    const std::vector<Room*> candidates = matching(peer, join.filter);
-    if (candidates.empty())
-        return Result::NoMatch;
-    return std::ranges::min(candidates, {}, &Room::created)->admit(peer, join.playerName);
+    if (join.filter.size() > MAX_FILTER)
+        return Result::TooLarge;
+    Room* room = oldestMatch(peer, join.filter);
+    return room ? room->admit(peer, join.playerName) : Result::NoMatch;
 }
 
 Result Switchboard::enter(Peer& peer, const wire::Rejoin& claim, Time now) {
@@ -114,13 +174,42 @@ Room* Switchboard::find(const Peer& peer, const std::string& roomName) {
     return room == rooms_.end() ? nullptr : &room->second;
 }
 
-std::vector<Room*> Switchboard::matching(const Peer& peer, const rooms::Properties& filter) {
-    std::vector<Room*> found;
-    for (auto& [key, room] : rooms_) {
-        if (room.matches(filter) && key.first == *peer.appVersion)
-            found.push_back(&room);
+// Only the rooms that list the rarest of the filter's entries are looked at, oldest first.
+Room* Switchboard::oldestMatch(const Peer& peer, const rooms::Properties& filter) {
+    const ByAge* fewest = &roomsOf(*peer.appVersion);
+    for (const auto& [key, value] : filter) {
+        const auto listing = byProperty_.find({*peer.appVersion, key, value});
+        if (listing == byProperty_.end())
+            return nullptr;
+        if (listing->second.size() < fewest->size())
+            fewest = &listing->second;
     }
-    return found;
+    const auto found =
+        std::ranges::find_if(*fewest, [&](const Room* room) { return room->matches(filter) && room->welcomes(peer); });
+    return found == fewest->end() ? nullptr : *found;
+}
+
+const Switchboard::ByAge& Switchboard::roomsOf(const std::string& version) const {
+    static const ByAge none;
+    const auto rooms = byVersion_.find(version);
+    return rooms == byVersion_.end() ? none : rooms->second;
+}
+
+void Switchboard::index(Room& room, const std::string& version) {
+    byVersion_[version].insert(&room);
+    for (const auto& [key, value] : room.listedProperties())
+        byProperty_[{version, key, value}].insert(&room);
+}
+
+void Switchboard::unindex(Room& room, const std::string& version) {
+    const auto remove = [&room](auto& index, const auto& key) {
+        const auto listing = index.find(key);
+        if (listing != index.end() && listing->second.erase(&room) > 0 && listing->second.empty())
+            index.erase(listing);
+    };
+    remove(byVersion_, version);
+    for (const auto& [key, value] : room.listedProperties())
+        remove(byProperty_, PropertyKey{version, key, value});
 }
 
 } // namespace server::relay

@@ -3,37 +3,78 @@
 // The rules of the relay, free of sockets and clocks: greets clients, finds them a room, and hands their other
 // requests to that room.
 
+#include "server/relay/Accounts.h"
 #include "server/relay/Room.h"
 
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace server::relay {
 
 class Switchboard {
 public:
-    explicit Switchboard(std::string appId);
+    /// The most entries of a random join's filter.
+    static constexpr std::size_t MAX_FILTER = 16;
+    /// At most this many rooms at once.
+    static constexpr std::size_t MAX_ROOMS = 20'000;
 
+    struct Options {
+        std::string appId;
+        /// Without it, every link is nobody's.
+        IdentifyAccount identify;
+        /// May be null.
+        Seating* seating = nullptr;
+        /// What all rooms together may keep, in bytes.
+        std::size_t memoryLimit = std::size_t{256} << 20;
+        /// Rooms created from one address that may exist at once, empty ones included.
+        std::size_t roomsPerAddress = 64;
+    };
+
+    explicit Switchboard(Options options);
+
+    /// A new link, which is sent its challenge.
+    void open(Peer& peer);
     void serve(Peer& peer, const wire::Request& request, Time now);
     /// The peer's link has ended. Its seat is kept.
     void drop(Peer& peer, Time now);
     /// Removes the seats and rooms whose time is up.
     void expire(Time now);
 
+    /// What the rooms keep, in bytes.
+    std::size_t keptSize() const { return budget_.used(); }
+
 private:
     /// The application's version, then the room's name.
     using RoomKey = std::pair<std::string, std::string>;
+    struct Older {
+        bool operator()(const Room* one, const Room* other) const { return one->age() < other->age(); }
+    };
+    using ByAge = std::set<Room*, Older>;
+    /// The application's version, then a listed property.
+    using PropertyKey = std::tuple<std::string, std::string, rooms::Value>;
 
     void greet(Peer& peer, const wire::Hello& hello);
     void leave(Peer& peer, const wire::Leave& leave, Time now);
+    void change(Peer& peer, const wire::SetProperties& update);
     Result enter(Peer& peer, const wire::Create& create, Time now);
     Result enter(Peer& peer, const wire::Join& join, Time now);
     Result enter(Peer& peer, const wire::JoinRandom& join, Time now);
     Result enter(Peer& peer, const wire::Rejoin& claim, Time now);
     Room* find(const Peer& peer, const std::string& roomName);
-    std::vector<Room*> matching(const Peer& peer, const rooms::Properties& filter);
+    /// The oldest room that the peer may join with that filter, found through the index.
+    Room* oldestMatch(const Peer& peer, const rooms::Properties& filter);
+    const ByAge& roomsOf(const std::string& version) const;
+    void index(Room& room, const std::string& version);
+    void unindex(Room& room, const std::string& version);
 
-    const std::string appId_;
+    Options options_;
+    Budget budget_;
     std::map<RoomKey, Room> rooms_;
+    std::map<std::string, ByAge> byVersion_;
+    std::map<PropertyKey, ByAge> byProperty_;
+    std::map<std::string, std::size_t> roomsByAddress_;
+    std::uint64_t lastAge_ = 0;
 };
 
 } // namespace server::relay

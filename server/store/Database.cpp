@@ -84,12 +84,18 @@ Database::Database(const std::string& path) : connection_(std::make_unique<Conne
 Database::~Database() = default;
 
 void Database::prepareSchema() {
-    const int version = queryNumber("PRAGMA user_version");
+    int version = queryNumber("PRAGMA user_version");
     if (version == SCHEMA_VERSION)
         return;
-    if (version != 0 || queryNumber("SELECT count(*) FROM sqlite_schema") != 0)
+    if (version == 0 && queryNumber("SELECT count(*) FROM sqlite_schema") == 0) {
+        connection_->file.exec(SCHEMA);
+        version = 1;
+    }
+    if (version < 1 || version > SCHEMA_VERSION)
         throw std::runtime_error("the file belongs to another program or a newer server");
-    connection_->file.exec(SCHEMA);
+    // A file of an older server keeps its players and games.
+    for (; version < SCHEMA_VERSION; ++version)
+        connection_->file.exec(UPGRADES.at(version - 1));
     connection_->file.exec("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION));
 }
 

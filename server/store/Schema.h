@@ -2,11 +2,11 @@
 
 // The tables of the server's database. Times are seconds since 1970, UTC.
 
+#include <array>
+
 namespace server {
 
-/// Raise it with every change to the tables or to the order of packed fields.
-constexpr int SCHEMA_VERSION = 1;
-
+/// The tables as they first were; the upgrades below follow.
 constexpr const char* SCHEMA = R"sql(
 CREATE TABLE users (
     id       INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -128,5 +128,26 @@ CREATE TABLE ratings (
     PRIMARY KEY (question, user, defect)
 ) WITHOUT ROWID;
 )sql";
+
+/// Each takes the tables from one version to the next; add one with every change to the tables or to the order of
+/// packed fields.
+constexpr std::array UPGRADES{
+    R"sql(
+DROP TABLE invitations;
+CREATE TABLE notices (
+    id         INTEGER PRIMARY KEY AUTOINCREMENT,
+    user       INTEGER NOT NULL REFERENCES users,
+    kind       INTEGER NOT NULL,
+    mode       INTEGER NOT NULL,
+    game       INTEGER NOT NULL, -- 0 for a live-duel invitation
+    tournament INTEGER NOT NULL,
+    other      INTEGER NOT NULL,
+    until      INTEGER NOT NULL
+);
+CREATE INDEX notices_by_user ON notices (user, game);
+)sql",
+};
+
+constexpr int SCHEMA_VERSION = 1 + static_cast<int>(UPGRADES.size());
 
 } // namespace server

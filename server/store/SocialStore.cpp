@@ -67,14 +67,4 @@ Time SocialStore::lastHeard(GameId game, UserId user) const {
     return database_.query("SELECT max(sent) FROM messages WHERE game = ? AND sender <> ?", {game, user}).at(0).time(0);
 }
 
-void SocialStore::invite(UserId user, UserId host, Time until) {
-    database_.execute("REPLACE INTO invitations VALUES (?, ?, ?)", {user, host, until});
-}
-
-UserId SocialStore::takeInvitation(UserId user, Time now) {
-    const std::optional<Row> row =
-        database_.queryRow("DELETE FROM invitations WHERE user = ? RETURNING host, until", {user});
-    return row && now < row->time(1) ? row->number(0) : NOBODY;
-}
-
 } // namespace server

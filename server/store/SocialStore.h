@@ -1,6 +1,6 @@
 #pragma once
 
-// What players have to do with one another outside the rules: friends, enemies, chats and live invitations.
+// What players have to do with one another outside the rules: friends, enemies and chats.
 
 #include "server/store/UserStore.h"
 
@@ -37,11 +37,6 @@ public:
     bool hasUnread(UserId user, UserId other) const;
     /// When somebody else last wrote in the game's chat; the start of the epoch when nobody has.
     Time lastHeard(GameId game, UserId user) const;
-
-    /// Replaces an earlier invitation to the same player.
-    void invite(UserId user, UserId host, Time until);
-    /// Who has invited the player, once; else NOBODY.
-    UserId takeInvitation(UserId user, Time now);
 
 private:
     Database& database_;

@@ -88,6 +88,13 @@ void UserStore::addToken(UserId id, std::string_view secretDigest) {
     database_.execute("INSERT INTO tokens VALUES (?, ?)", {secretDigest, id});
 }
 
+std::vector<std::string> UserStore::tokenDigests(UserId id) const {
+    std::vector<std::string> digests;
+    for (const Row& row : database_.query("SELECT digest FROM tokens WHERE user = ?", {id}))
+        digests.push_back(row.text(0));
+    return digests;
+}
+
 void UserStore::keepOnlyToken(UserId id, std::string_view secretDigest) {
     database_.execute("DELETE FROM tokens WHERE user = ?", {id});
     addToken(id, secretDigest);

@@ -50,6 +50,8 @@ public:
     void update(const User& user);
 
     void addToken(UserId id, std::string_view secretDigest);
+    /// The digests of the account's tokens' secrets.
+    std::vector<std::string> tokenDigests(UserId id) const;
     /// Ends every other token of the account, and makes this one valid.
     void keepOnlyToken(UserId id, std::string_view secretDigest);
     /// A stamp above all that the player has had, and above the one shown.

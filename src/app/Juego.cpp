@@ -1,7 +1,7 @@
 #include "app/Juego.h"
 
 #include "app/AppDelegate.h"
-#include "app/NotificacionPendiente.h"
+#include "app/AvisosNuevos.h"
 #include "app/Perfil.h"
 #include "bridge/Bridge.h"
 #include "bridge/DesktopHost.h"
@@ -21,8 +21,12 @@
 #include "server/relay/Relay.h"
 #include "ui/Maqueta.h"
 
+#include <filesystem>
+
 namespace kwizendor {
 namespace {
+
+constexpr const char* ICONO = "img/icono.png";
 
 /// The game server and the room relay inside this process, on free loopback ports.
 struct ServidorLocal {
@@ -55,6 +59,18 @@ private:
     std::optional<ServidorLocal> local_;
 };
 
+/// Where the desktop shows the game's notifications, and how they lead back to it.
+bridge::DesktopHost::Desktop escritorio(const engine::Files& ficheros, engine::Window& ventana) {
+    const std::string icono = ficheros.find(ICONO).value_or("");
+    return {.notices = buscarAvisosNuevos,
+            .notifications =
+                bridge::DesktopNotifications::Options{.appName = "Kwizendor",
+                                                      .icon = icono.empty() ? icono
+                                                                            : std::filesystem::absolute(icono).string(),
+                                                      .desktopEntry = "kwizendor"},
+            .bringToFront = [&ventana] { ventana.bringToFront(); }};
+}
+
 std::string carpetaDeRecursos() {
     if (auto carpeta = engine::Files::locateAssets())
         return *carpeta;
@@ -66,7 +82,7 @@ std::string carpetaDeRecursos() {
 void jugar(const Opciones& opciones) {
     const Perfil perfil(opciones.carpetaDatos, opciones.servidor);
     engine::Files ficheros(carpetaDeRecursos(), perfil.carpeta());
-    engine::Window ventana({.title = "Kwizendor", .icon = "img/icono.png", .designSize = TAMANO_DISENO});
+    engine::Window ventana({.title = "Kwizendor", .icon = ICONO, .designSize = TAMANO_DISENO});
     const Servidores servidores(opciones, ficheros);
 
     // The game finds these through their accessors. The stage goes first, while its screens can still use the rest.
@@ -77,16 +93,20 @@ void jugar(const Opciones& opciones) {
     engine::MixerAudio audio;
     engine::Pictures imagenes;
     engine::CurlHttp http({.caFile = opciones.ficheroCA});
-    bridge::DesktopHost plataforma(buscarNotificacionPendiente);
+    bridge::DesktopHost plataforma(escritorio(ficheros, ventana));
     bridge::Bridge puente(plataforma);
     engine::Stage escenario(TAMANO_DISENO);
 
     const auto avanzar = [&](engine::Seconds tiempo) {
-        if (!escenario.isPaused())
+        if (escenario.isPaused())
+            http.deliverInBackground();
+        else
             http.deliver();
+        plataforma.advance(tiempo);
         escenario.advance(tiempo);
     };
     AppDelegate::alLanzar();
+    plataforma.setPreferences(preferenciasDeAvisos());
     ventana.run(
         {.frame = avanzar, .background = AppDelegate::alPasarAlFondo, .foreground = AppDelegate::alVolverAlFrente});
 }

@@ -1,5 +1,6 @@
 #include "realtime/LoadBalancingListener.h"
 
+#include "core/BDLocal.h"
 #include "engine/Log.h"
 
 #include <array>
@@ -48,6 +49,9 @@ void LoadBalancingListener::init(std::unique_ptr<rooms::Client> nuevo) {
 void LoadBalancingListener::connect(const std::string& nombreJugador) {
     engine::log("1 Connecting... {}", nombreJugador);
     client->setPlayerName(nombreJugador);
+    // The relay learns whose link this is from the token's secret, which never leaves the device.
+    const std::string token = BDLocal::getStringForKey(BDLocal::BD_LOCAL_TOKEN);
+    client->setAccount(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO), token.substr(0, token.find('.')));
     client->connect();
 }
 

@@ -132,7 +132,9 @@ private:
     void leaveRoomEventAction(int playerNr, bool inactivo);
 
     void customEventAction(int playerNr, const rooms::Event& evento);
-    void atenderEvento(const rooms::Event& evento);
+    void atenderEvento(int playerNr, const rooms::Event& evento);
+    /// The account that the relay says the player has proven; 0 for none.
+    std::int64_t cuentaDe(int playerNr) const;
 
     std::unique_ptr<rooms::Client> client;
     bool unido_ = false;

@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "realtime/LoadBalancingListener.h"
 
+#include <algorithm>
+
 namespace kwizendor {
 namespace {
 
@@ -80,21 +82,32 @@ void LoadBalancingListener::mandarRespuestaPregunta(int ronda, int respuesta, bo
                    .cached = true});
 }
 
+std::int64_t LoadBalancingListener::cuentaDe(int playerNr) const {
+    const std::vector<rooms::Player>& jugadores = client->room().players;
+    const auto jugador = std::ranges::find(jugadores, playerNr, &rooms::Player::number);
+    return jugador == jugadores.end() ? 0 : jugador->account;
+}
+
 void LoadBalancingListener::customEventAction(int playerNr, const rooms::Event& evento) {
     engine::log("nombre jugador {}", client->room().playerName(playerNr));
     engine::log("customEventAction playerNr {} eventCode {}", playerNr, evento.code);
     engine::log("eventContent {}", describirContenido(evento));
-    atenderEvento(evento);
+    atenderEvento(playerNr, evento);
     client->forget(evento.code);
 }
 
-void LoadBalancingListener::atenderEvento(const rooms::Event& evento) {
+void LoadBalancingListener::atenderEvento(int playerNr, const rooms::Event& evento) {
     const auto entero = [&](Clave clave) { return rooms::valueOf<int>(evento.payload, clave); };
     const auto texto = [&](Clave clave) { return rooms::valueOf<std::string>(evento.payload, clave); };
     const auto logico = [&](Clave clave) { return rooms::valueOf<bool>(evento.payload, clave); };
 
     switch (evento.code) {
     case EVENTO_UNIDO:
+        // Anyone can say any account's number; the relay knows which one the sender has proven.
+        if (cuentaDe(playerNr) != entero(ID_USUARIO)) {
+            engine::log("unido rechazado: {} no es la cuenta del jugador {}", entero(ID_USUARIO), playerNr);
+            return;
+        }
         return avisar(onRecibeUnido, entero(ID_USUARIO), texto(NOMBRE), texto(ID_FB));
     case EVENTO_EMPEZAR:
         return avisar(onRecibeEmepzar, texto(DATOS), entero(ID_PARTIDA));

@@ -55,10 +55,12 @@ void LoadBalancingListener::createRoom(const std::string& nombre, bool abierta, 
         {PROPIEDAD_TIPO_PARTIDA, modo},
         {PROPIEDAD_IDIOMA, idioma},
     };
+    // A room addressed to a player seats nobody else; one addressed to a match is found by its name alone.
     client->create(sala, {.properties = propiedades,
                           .listed = {PROPIEDAD_NOMBRE, PROPIEDAD_TIPO, PROPIEDAD_TIPO_PARTIDA, PROPIEDAD_IDIOMA},
                           .seatLifetime = VIDA_JUGADOR_INACTIVO,
-                          .emptyLifetime = VIDA_SALA_VACIA});
+                          .emptyLifetime = VIDA_SALA_VACIA,
+                          .addressee = abierta || nombreExacto ? "" : minusculas});
     engine::log("Creating room {}  {} {}", sala, modo, idioma);
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using engine::Value;
+using engine::ValueList;
 using engine::ValueMap;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -41,11 +42,17 @@ protected:
     support::TempFolder folder;
     engine::Files files{folder.path(), folder.path()};
     engine::Device device{engine::Locale::parse("es_MX.UTF-8")};
+    engine::Clock::TimePoint now = engine::Clock::TimePoint() + std::chrono::hours(1000);
+    engine::Clock clock{[this] { return now; }};
     engine::Stage stage{{720, 1280}};
     engine::Ref<engine::Node> scene = engine::make<engine::Node>();
     /// Answers the host's latest question for the pending notification.
     std::function<void(Value)> notify;
-    DesktopHost host{[this](auto answer) { notify = std::move(answer); }};
+    DesktopHost host{{.notices = [this](auto answer) {
+        ++asked;
+        notify = std::move(answer);
+    }}};
+    int asked = 0;
     Bridge link{host};
     std::vector<Value> replies;
 };
@@ -118,25 +125,63 @@ TEST_F(DesktopHostTest, TellsTheCountryAndAnIdentifierThatLastsAsLongAsItsFile) 
     EXPECT_NE(renewed, first["UID"].asText());
 }
 
-TEST_F(DesktopHostTest, PassesOnThePendingNotificationOrElseNull) {
-    const Value invitation = ValueMap{{"PARTIDA_REAL", 1}};
-    const std::vector<std::pair<Value, Value>> cases{{invitation, invitation}, {ValueMap{}, {}}, {"error", {}}};
+TEST_F(DesktopHostTest, PassesOnALiveInvitationWithinItsMinuteAndNoOtherNotice) {
+    const Value invitation =
+        ValueMap{{"PARTIDA_REAL", 1}, {"ID_JUGADOR", "7"}, {"titulo", "Kwizendor"}, {"texto", "Ana"}};
+    const Value routed = ValueMap{{"PARTIDA_REAL", 1}, {"ID_JUGADOR", "7"}};
+    const Value turn = ValueMap{{"PANTALLA_NOTIFICACION", "TABLERO"}, {"ID_PARTIDA", "4"}, {"PARTIDA_REAL", 0}};
+    const std::vector<std::pair<Value, Value>> cases{
+        {ValueList{turn, invitation}, routed}, {ValueList{turn}, {}}, {ValueList{}, {}}, {"error", {}}};
     for (const auto& [found, answer] : cases) {
         EXPECT_THAT(ask("mirarNotificacion", "recibirNotificacion"), IsEmpty());
         notify(found);
         stage.advance(1min);
         EXPECT_THAT(repliesOfNextFrame(), ElementsAre(answer));
     }
+
+    // One that came while the window was minimised waits for its return, but not beyond its minute.
+    for (const auto& [waited, answer] : {std::pair{30s, routed}, std::pair{56s, Value()}}) {
+        host.advance(DesktopHost::ASKING_INTERVAL);
+        notify(ValueList{invitation});
+        now += waited;
+        ask("mirarNotificacion", "recibirNotificacion");
+        notify(ValueList{});
+        EXPECT_THAT(repliesOfNextFrame(), ElementsAre(answer)) << waited.count();
+    }
 }
 
-TEST_F(DesktopHostTest, ASilentOrMissingSourceMeansNoNotification) {
+TEST_F(DesktopHostTest, ASilentOrMissingSourceMeansNoNotificationForNow) {
     ask("mirarNotificacion", "recibirNotificacion");
     stage.advance(5s);
-    notify(ValueMap{{"PARTIDA_REAL", 1}});
+    notify(ValueList{ValueMap{{"PARTIDA_REAL", 1}}});
     EXPECT_THAT(repliesOfNextFrame(), ElementsAre(Value()));
+    // What came too late is there for the next question.
+    ask("mirarNotificacion", "recibirNotificacion");
+    notify(ValueList{});
+    EXPECT_THAT(repliesOfNextFrame(), ElementsAre(ValueMap{{"PARTIDA_REAL", 1}}));
 
     DesktopHost().receive("mirarNotificacion", {});
     EXPECT_THAT(repliesOfNextFrame(), ElementsAre(Value()));
+}
+
+TEST_F(DesktopHostTest, AsksNowAndThenOneAtATimeAndNeverWhileSwitchedOff) {
+    host.advance(0s);
+    host.advance(DesktopHost::ASKING_INTERVAL);
+    EXPECT_EQ(asked, 1) << "a second question while the first is unanswered";
+    notify({});
+    host.advance(DesktopHost::ASKING_INTERVAL - 1s);
+    EXPECT_EQ(asked, 1);
+    host.advance(1s);
+    EXPECT_EQ(asked, 2);
+    notify({});
+
+    send("grabarPrefsNotis", ValueMap{{"notis", "0"}});
+    host.advance(10 * DesktopHost::ASKING_INTERVAL);
+    EXPECT_THAT(ask("mirarNotificacion", "recibirNotificacion"), ElementsAre(Value()));
+    EXPECT_EQ(asked, 2);
+    send("grabarPrefsNotis", ValueMap{{"notis", "1"}});
+    host.advance(0s);
+    EXPECT_EQ(asked, 3);
 }
 
 } // namespace

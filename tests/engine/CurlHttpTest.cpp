@@ -107,6 +107,26 @@ TEST_F(CurlHttpTest, TheQueueKeepsItsOrderWhileAPictureOvertakesIt) {
     EXPECT_THAT(peer.received(), ElementsAre("first", "second", "third"));
 }
 
+TEST_F(CurlHttpTest, InTheBackgroundOnlyThoseWhoAskedAreToldAndTheRestKeepTheirOrder) {
+    CurlHttp client;
+    client.enqueue({peer.url("echo"), "first"}, record());
+    client.enqueue({peer.url("echo"), "second"}, record());
+    HttpReceiver awake = record();
+    awake.inBackground = true;
+    client.sendNow({peer.url("echo"), "awake"}, std::move(awake));
+    while (peer.received().size() < 3)
+        std::this_thread::sleep_for(1ms);
+    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+         answers.empty() && std::chrono::steady_clock::now() < deadline;)
+        client.deliverInBackground();
+    std::this_thread::sleep_for(100ms); // for the other two answers to come in
+    client.deliverInBackground();
+    EXPECT_THAT(answers, ElementsAre("awake"));
+
+    deliverUntil([&] { return client.isIdle(); });
+    EXPECT_THAT(answers, ElementsAre("awake", "first", "second"));
+}
+
 TEST_F(CurlHttpTest, ARequestTimesOutByItsOwnLimitAndTheQueueGoesOn) {
     CurlHttp client;
     client.enqueue({.url = peer.url("stall"), .body = "stuck", .readTimeout = 50ms}, record());

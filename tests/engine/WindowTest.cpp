@@ -137,6 +137,13 @@ TEST_F(WindowTest, OnlyMinimisingIsTheBackgroundAndASignalEndsTheRun) {
     EXPECT_THAT(happened, ElementsAre("background", "foreground"));
 }
 
+TEST_F(WindowTest, BroughtToTheFrontTheGameReturnsOnceWhetherOrNotItWasMinimised) {
+    const auto window = [](Uint8 kind) { push({.window = {.type = SDL_WINDOWEVENT, .event = kind}}); };
+    play({[this] { this->window->bringToFront(); }, [&] { window(SDL_WINDOWEVENT_MINIMIZED); },
+          [this] { this->window->bringToFront(); }, [&] { window(SDL_WINDOWEVENT_RESTORED); }, [] {}});
+    EXPECT_THAT(happened, ElementsAre("foreground", "background", "foreground"));
+}
+
 TEST(WindowWithoutDisplay, SaysSo) {
     for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
         unsetenv(variable);

@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "realtime/ObjPhoton.h"
+#include "support/Accounts.h"
 #include "support/RoomPlayer.h"
 #include "support/TempFolder.h"
 
@@ -30,9 +31,12 @@ protected:
     Realtime() {
         engine::setLogSink([this](std::string_view line) { log.emplace_back(line); });
         BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, "Lince");
+        BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, ME);
+        BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, support::Accounts::secretOf(ME) + ".1");
         ObjPhoton::configurar("127.0.0.1", relay->port());
         recordCallbacks(tiempoReal());
         tiempoReal().connect("Lince");
+        rival.client.setAccount(RIVAL, support::Accounts::secretOf(RIVAL));
         rival.client.connect();
         greeting = heard();
     }
@@ -62,7 +66,10 @@ protected:
         heard();
     }
 
-    std::optional<server::Relay> relay{std::in_place};
+    static constexpr int ME = 5;
+    static constexpr int RIVAL = 7;
+    support::Accounts accounts{{{ME, "Lince"}, {RIVAL, "Ana"}}};
+    std::optional<server::Relay> relay{std::in_place, server::Relay::Options{.identify = accounts.identify()}};
     support::RoomPlayer rival{"Rival", support::roomSettings(relay->port())};
     std::vector<std::string> greeting;
     std::vector<std::string> log;
@@ -288,6 +295,14 @@ TEST_F(Realtime, EachEventReachesItsCallbackAndTheDuelStaysOutOfTheLog) {
     EXPECT_THAT(rival.events, ElementsAre(Event{6})) << "the answer to the ping";
     EXPECT_THAT(log, Contains("eventContent {4: text, 9: int}"));
     EXPECT_THAT(log, Not(Contains(HasSubstr("correcta"))));
+}
+
+TEST_F(Realtime, ARivalIsBelievedOnlyAsTheAccountThatTheRelayNames) {
+    meet();
+    rival.client.raise({1, {{1, RIVAL + 1}, {2, "Eva"}, {3, ""}}});
+    EXPECT_THAT(heard(), IsEmpty());
+    rival.client.raise({1, {{1, RIVAL}, {2, "Ana"}, {3, ""}}});
+    EXPECT_THAT(heard(), ElementsAre("unido 7 Ana "));
 }
 
 TEST_F(Realtime, AHandledEventIsNotReplayedToALaterPlayer) {

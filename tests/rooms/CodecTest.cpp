@@ -62,6 +62,25 @@ TEST(Codec, RejectsMalformedFrames) {
     }
 }
 
+TEST(Codec, ReadsNoListOrMapOfMoreElementsThanAMessageHas) {
+    for (const std::size_t count : {MAX_ELEMENTS, MAX_ELEMENTS + 1}) {
+        SetProperties update;
+        std::vector<std::string> names;
+        for (std::size_t key = 0; key < count; ++key) {
+            update.changes[std::to_string(key)] = 1;
+            names.push_back(std::to_string(key));
+        }
+        for (const Request& request : {Request(update), Request(Create{"Ana", "sala", {.listed = names}})}) {
+            Decoder decoder;
+            decoder.feed(encodeRequest(request));
+            if (count == MAX_ELEMENTS)
+                EXPECT_TRUE(decoder.nextRequest().has_value());
+            else
+                EXPECT_THROW(decoder.nextRequest(), FormatError);
+        }
+    }
+}
+
 TEST(Codec, DamagedFramesAreReadOrRejectedAndNothingElse) {
     const std::string frame = encodeReply(Entered{{"sala", {{"a", 1}, {"b", "c"}}, {{1, "Ana"}}}, 1, "secret"});
     std::mt19937 random(1);

@@ -1,7 +1,9 @@
 // The relay's rules, without sockets and on a clock of the test's own.
 
+#include "rooms/wire/Codec.h"
 #include "server/relay/Switchboard.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <deque>
@@ -52,6 +54,13 @@ struct World {
         ask(peer, request);
         return peer;
     }
+    /// Likewise, from that account, which the proof "ok" proves.
+    FakePeer& arriveAs(std::int64_t account, const wire::Request& request) {
+        FakePeer& peer = peers.emplace_back();
+        ask(peer, wire::Hello{.appId = "game", .appVersion = "1.0", .account = account, .proof = "ok"});
+        ask(peer, request);
+        return peer;
+    }
     FakePeer& create(const std::string& room = "sala") {
         return arrive(wire::Create{"Ana", room, {{{"mode", 3}, {"hidden", 1}}, {"mode"}, SEAT_LIFETIME, 5s}});
     }
@@ -63,7 +72,13 @@ struct World {
     void drop(FakePeer& peer) { board.drop(peer, now); }
     void pass(std::chrono::milliseconds time) { board.expire(now += time); }
 
-    Switchboard board{"game"};
+    std::size_t memoryLimit = std::size_t{1} << 30;
+    Switchboard board{{.appId = "game",
+                       .identify =
+                           [](std::int64_t account, std::string_view, std::string_view proof) {
+                               return proof == "ok" ? std::optional(fmt::format("Player{}", account)) : std::nullopt;
+                           },
+                       .memoryLimit = memoryLimit}};
     std::deque<FakePeer> peers;
     Time now;
 };
@@ -101,6 +116,18 @@ TEST(RandomJoin, NeedsAWaitingRoomWhoseListedPropertiesEqualTheFilter) {
         {"creator inactive", Result::NoMatch, {}, [](World& w, FakePeer& p) { w.drop(p); }},
         {"creator gone", Result::NoMatch, {}, [](World& w, FakePeer& p) { w.ask(p, wire::Leave{}); }},
         {.name = "other version", .expected = Result::NoMatch, .version = "2.0"},
+        {"listed value changed",
+         Result::Ok,
+         {{"mode", 4}},
+         [](World& w, FakePeer& p) {
+             w.ask(p, wire::SetProperties{{{"mode", 4}}});
+         }},
+        {"listed value changed away",
+         Result::NoMatch,
+         {{"mode", 3}},
+         [](World& w, FakePeer& p) {
+             w.ask(p, wire::SetProperties{{{"mode", 4}}});
+         }},
     };
     for (const Case& each : cases) {
         World world;
@@ -200,7 +227,7 @@ TEST_F(RelayRules, ForgettingDeletesOnlyWhatThePlayerHasHandledOfThatCode) {
 }
 
 TEST_F(RelayRules, TheCacheAndThePropertiesOfARoomCannotGrowWithoutBound) {
-    const std::string bulk(100'000, 'x');
+    const std::string bulk(20'000, 'x');
     const rooms::Event event{.code = 4, .payload = {{1, bulk}}, .cached = true};
     FakePeer& ana = create();
     FakePeer& bea = join();
@@ -210,7 +237,7 @@ TEST_F(RelayRules, TheCacheAndThePropertiesOfARoomCannotGrowWithoutBound) {
         ask(bea, wire::Forget{4, number});
     }
     EXPECT_FALSE(ana.closed);
-    while (++number < 100 && !ana.closed)
+    while (++number < 1000 && !ana.closed)
         ask(ana, wire::Raise{number, event});
     EXPECT_EQ(ana.all<wire::Refused>().at(0).reason, Result::TooLarge);
 
@@ -219,6 +246,82 @@ TEST_F(RelayRules, TheCacheAndThePropertiesOfARoomCannotGrowWithoutBound) {
     EXPECT_FALSE(bea.closed);
     ask(bea, wire::SetProperties{{{"b", bulk}}});
     EXPECT_TRUE(bea.closed);
+}
+
+TEST_F(RelayRules, AnOversizedEntryIsRefusedAndTheLinkGoesOn) {
+    const auto manyProperties = [](std::size_t count) {
+        rooms::Properties properties;
+        for (std::size_t key = 0; key < count; ++key)
+            properties[std::to_string(key)] = 1;
+        return properties;
+    };
+    const std::vector<std::string> manyNames(Room::MAX_LISTED + 1, "mode");
+    const std::string longName(Room::MAX_NAME_SIZE + 1, 'a');
+    const std::pair<const char*, wire::Request> cases[] = {
+        {"properties", wire::Create{"Ana", "sala", {.properties = manyProperties(Room::MAX_PROPERTIES + 1)}}},
+        {"listed names", wire::Create{"Ana", "sala", {.listed = manyNames}}},
+        {"room name", wire::Create{"Ana", longName}},
+        {"addressee", wire::Create{"Ana", "sala", {.addressee = longName}}},
+        {"filter", wire::JoinRandom{"Bea", manyProperties(Switchboard::MAX_FILTER + 1)}},
+    };
+    for (const auto& [name, request] : cases) {
+        FakePeer& peer = arrive(request);
+        EXPECT_EQ(peer.entry(), Result::TooLarge) << name;
+        ask(peer, wire::Create{"Ana", "sala"});
+        EXPECT_EQ(peer.entry(), Result::Ok) << name;
+        ask(peer, wire::Leave{});
+        pass(1min);
+    }
+}
+
+TEST_F(RelayRules, WhatTheRoomsKeepIsCountedByEntryAndBoundedPerAddressAndInAll) {
+    // Thirty-two one-byte properties are 400 bytes on the wire, and several times that in memory.
+    rooms::Properties small;
+    for (char key = 'A'; key < 'A' + static_cast<char>(Room::MAX_PROPERTIES); ++key)
+        small[std::string(1, key)] = 1;
+    const auto createFrom = [&](World& world, const std::string& address, int room) {
+        FakePeer& peer = world.peers.emplace_back();
+        peer.address = address;
+        world.ask(peer, wire::Hello{.appId = "game", .appVersion = "1.0"});
+        world.ask(peer, wire::Create{"Ana", std::to_string(room), {.properties = small}});
+        world.ask(peer, wire::Leave{});
+        return peer.entry();
+    };
+    World one;
+    int created = 0;
+    while (created < 1000 && createFrom(one, "10.0.0.1", created) == Result::Ok)
+        ++created;
+    EXPECT_EQ(created, 64);
+    EXPECT_EQ(createFrom(one, "10.0.0.2", created), Result::Ok);
+    EXPECT_GT(one.board.keptSize(), 65 * 4 * wire::encodeRequest(wire::SetProperties{small}).size());
+    one.pass(1min);
+    EXPECT_EQ(one.board.keptSize(), 0U) << "all is given back with the rooms";
+
+    World all{.memoryLimit = 256 * 1024};
+    for (created = 0; created < 1000 && createFrom(all, std::to_string(created), created) == Result::Ok;)
+        ++created;
+    EXPECT_LE(all.board.keptSize(), 256U * 1024);
+    EXPECT_GT(created, 10);
+}
+
+TEST_F(RelayRules, ARoomForOnePlayerIsListedToNobodyAndSeatsNobodyElse) {
+    FakePeer& ana = arriveAs(1, wire::Create{"Ana", "sala", {.addressee = "player2"}});
+    EXPECT_EQ(ana.entered().room.players.at(0).account, 1);
+
+    FakePeer& eva = arriveAs(3, wire::JoinRandom{"Eva"});
+    EXPECT_THAT(eva.all<wire::Welcome>().at(0).roomNames, IsEmpty());
+    EXPECT_EQ(eva.entry(), Result::NoMatch);
+    ask(eva, wire::Join{"Eva", "sala"});
+    EXPECT_EQ(eva.all<wire::NotEntered>().at(1).reason, Result::RoomClosed);
+    EXPECT_EQ(arrive(wire::JoinRandom{"Bea"}).entry(), Result::NoMatch) << "nobody in particular";
+
+    const FakePeer& bea = arriveAs(2, wire::JoinRandom{"Bea"});
+    EXPECT_EQ(bea.entered().room.players.at(1).account, 2) << "the relay, not the player, names the account";
+    EXPECT_EQ(arriveAs(2, wire::JoinRandom{"Bea"}).entry(), Result::NoMatch);
+
+    FakePeer& forger = peers.emplace_back();
+    ask(forger, wire::Hello{.appId = "game", .appVersion = "1.0", .account = 2, .proof = "forged"});
+    EXPECT_EQ(forger.all<wire::Refused>().at(0).reason, Result::WrongAccount);
 }
 
 TEST_F(RelayRules, APlayerInARoomCannotEnterASecond) {

@@ -155,6 +155,7 @@ TEST_F(BeanTest, TheAnswerToARoundIsTheWholeGame) {
 
 TEST_F(BeanTest, ALiveDuelGoesToTheOpponentAndComesBackAsTheirReport) {
     const Members request{{"idJugador2", ben.id}, {"nombreContrincante", "Ben"}, {"tipo", 1}, {"idioma", "de"}};
+    seatTogether(ana, ben);
     const auto duel = read<PartidaDueloReal>(ana, "dame_preguntas_duelo", request);
     EXPECT_THAT((std::array{duel.getInt("media"), duel.getInt("tipo"), duel.getInt("idJugador2")}),
                 ElementsAre(60, 1, ben.id));

@@ -6,12 +6,11 @@ namespace {
 class DuelTest : public ServerTest {
 protected:
     Json startLive() {
+        seatTogether(ana, ben);
         return ana.send(
             "dame_preguntas_duelo",
             {{"idJugador2", ben.id}, {"nombreContrincante", "Ben"}, {"ronda", 0}, {"tipo", 2}, {"idioma", "es"}});
     }
-
-    static Json notification(Player& player) { return player.send("mirar_notificacion")["notificacion"]; }
 };
 
 TEST_F(DuelTest, ARoundCountsOnceAndOnlyInItsTurn) {
@@ -75,18 +74,18 @@ TEST_F(DuelTest, OnlyALiveDuelTakesAReportedResultAndAnAbandonedOneLeavesNoTrace
     EXPECT_EQ(ben.lists()["listaJugadasTerminadas"].size(), 0);
 }
 
-TEST_F(DuelTest, ALiveInvitationReachesItsPlayerOnceWithinAMinute) {
-    ana.send("aviso_partida_tiempo_real", {{"idJugador2", ben.id}});
-    now += 59s;
-    EXPECT_FALSE(notification(cleo).exists());
-    const Json payload = notification(ben);
-    EXPECT_EQ(payload["PANTALLA_NOTIFICACION"].text(), "PRINCIPAL");
-    EXPECT_EQ(payload["PARTIDA_REAL"].number(), 1);
-    EXPECT_FALSE(notification(ben).exists());
-
-    ana.send("aviso_partida_tiempo_real", {{"idJugador2", ben.id}});
-    now += 60s;
-    EXPECT_FALSE(notification(ben).exists());
+TEST_F(DuelTest, ALiveDuelIsOnlyForTwoWhoSitInOneRoomOrForTheHouse) {
+    const auto ask = [&](Player& caller, int rival) {
+        const Members duel{{"idJugador2", rival}, {"nombreContrincante", "X"}, {"tipo", 1}, {"idioma", "es"}};
+        return caller.attempt("dame_preguntas_duelo", duel).verdict();
+    };
+    EXPECT_EQ(ask(ana, ben.id), "srv_partida_no_existe");
+    EXPECT_EQ(ask(ana, HOUSE_PLAYER), "ok");
+    seatTogether(ana, ben);
+    EXPECT_EQ(ask(cleo, ben.id), "srv_partida_no_existe");
+    ben.send("nuevo_enemigo", {{"idNuevoEnemigo", ana.id}});
+    EXPECT_EQ(ask(ana, ben.id), "srv_invitacion_bloqueada");
+    EXPECT_EQ(ask(ben, ana.id), "ok");
 }
 
 } // namespace

@@ -63,7 +63,8 @@ protected:
     }
 
     /// What the two devices tell the server of a live duel, in which the guest wins every round.
-    static void playLiveDuel(Player& host, Player& guest) {
+    void playLiveDuel(Player& host, Player& guest) {
+        seatTogether(host, guest);
         const int id = host.send("dame_preguntas_duelo", {{"idJugador2", guest.id},
                                                           {"nombreContrincante", "Guest"},
                                                           {"tipo", 2},

@@ -4,8 +4,11 @@
 
 #include "server/GameServer.h"
 #include "server/Player.h"
+#include "server/relay/Seating.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace server {
 
@@ -45,7 +48,16 @@ protected:
                 .houseDelay = 60s,
                 .clock = [this] { return now; },
                 .seed = 7,
-                .cheapPasswords = true};
+                .cheapPasswords = true,
+                .seatedTogether =
+                    [this](std::int64_t one, std::int64_t other) {
+                        return inOneRoom.contains(std::minmax(one, other)) || seating.together(one, other);
+                    }};
+    }
+
+    /// As the relay would after the two have met in one of its rooms.
+    void seatTogether(const Player& one, const Player& other) {
+        inOneRoom.insert(std::minmax<std::int64_t>(one.id, other.id));
     }
 
     /// A started game between two people, in which the first is to move.
@@ -91,6 +103,9 @@ protected:
         player.send("nuevo_amigo", {{"idNuevoAmigo", other.id}});
     }
 
+    std::set<std::pair<std::int64_t, std::int64_t>> inOneRoom;
+    /// Where a relay of the test says who sits with whom.
+    Seating seating;
     /// A Sunday, at noon.
     std::chrono::system_clock::time_point now = std::chrono::sys_days(2027y / 1 / 3) + 12h;
     GameServer game{options()};

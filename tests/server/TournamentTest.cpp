@@ -96,6 +96,33 @@ TEST_F(TournamentTest, WinnersMeetInTheFinalAndLosersPlayForThird) {
                 ElementsAre(0, 1, 0));
 }
 
+TEST_F(TournamentTest, EachMatchIsAnnouncedToItsPlayersSaveTheOneWhoseMoveBeganIt) {
+    const auto notices = [](Player& player) {
+        Texts seen;
+        for (const Json& notice : player.send("mirar_notificacion")["notificaciones"].items())
+            seen.push_back(notice["tipo"].text() + " " + notice["PANTALLA_NOTIFICACION"].text() + " " +
+                           notice["ID_TORNEO"].text() + " " + notice["ID_PARTIDA"].text());
+        return seen;
+    };
+    const auto expectAnnounced = [&](const Json& matches, const Player& starter) {
+        for (const Json& match : matches.items())
+            for (const char* side : {"idJugador1", "idJugador2"}) {
+                Player& seated = player(match[side]);
+                const std::string announced = "torneo TORNEO " + std::to_string(id) + " " + match["idPartida"].text();
+                EXPECT_THAT(notices(seated), seated.id == starter.id ? Texts{} : Texts{announced}) << seated.id;
+            }
+    };
+    createForFour();
+    const Json semis = seenBy(ana)["partidas"][0];
+    expectAnnounced(semis, ana);
+
+    playOut(semis[0]);
+    for (Player* anyone : everyone)
+        notices(*anyone);
+    const Player& last = playOut(semis[1]);
+    expectAnnounced(seenBy(ana)["partidas"][1], last);
+}
+
 TEST_F(TournamentTest, AMatchBeginsAsSoonAsBothMatchesFeedingItAreDecided) {
     Player eve(direct, "Eve"), fay(direct, "Fay"), gus(direct, "Gus"), hal(direct, "Hal");
     everyone.insert(everyone.end(), {&eve, &fay, &gus, &hal});

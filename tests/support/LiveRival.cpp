@@ -22,6 +22,7 @@ void searchLiveDuel(TestApp& app) {
 
 LiveRival::LiveRival(TestApp& app, const std::string& name)
     : app_(app), account_(app.newPlayer(name)), device_(name, roomSettings(app.relayPort())) {
+    device_.client.setAccount(account_.id(), secretOf(account_.token()));
     device_.client.connect();
     support::settle({&device_.client});
 }

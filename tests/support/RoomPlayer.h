@@ -15,6 +15,11 @@ inline rooms::Settings roomSettings(std::uint16_t port) {
     return {.host = "127.0.0.1", .port = port, .appId = server::Relay::gameAppId(), .appVersion = "1.0"};
 }
 
+/// What proves a token's account: the part before the stamp.
+inline std::string secretOf(const std::string& token) {
+    return token.substr(0, token.find('.'));
+}
+
 /// Services the clients until nothing is on its way between them.
 inline void settle(std::initializer_list<rooms::Client*> clients) {
     // A request of the last client reaches the first one only in the following pass.

@@ -1,7 +1,7 @@
 #include "support/TestApp.h"
 
 #include "app/AppDelegate.h"
-#include "app/NotificacionPendiente.h"
+#include "app/AvisosNuevos.h"
 #include "core/Diccionario.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
@@ -12,6 +12,7 @@
 #include "screens/lobby/PantallaPrincipal.h"
 #include "server/GameServer.h"
 #include "server/relay/Relay.h"
+#include "server/relay/Seating.h"
 #include "support/TempFolder.h"
 
 #include <cmath>
@@ -56,7 +57,8 @@ struct TestApp::World {
                   .seed = options.seed,
                   .cheapPasswords = true,
                   .newestVersion =
-                      options.newestVersion.empty() ? std::string(server::gameVersion()) : options.newestVersion}) {}
+                      options.newestVersion.empty() ? std::string(server::gameVersion()) : options.newestVersion,
+                  .seatedTogether = [this](auto one, auto other) { return seating.together(one, other); }}) {}
 
     TestNetwork::Server line() {
         return [this](const std::string& body) { return server.handle(body); };
@@ -75,11 +77,14 @@ struct TestApp::World {
     engine::Device device;
     engine::Random random;
     RecordingAudio audio;
+    server::Seating seating;
     server::GameServer server;
-    std::optional<server::Relay> relay{std::in_place};
+    std::optional<server::Relay> relay{
+        std::in_place, server::Relay::Options{.identify = std::bind_front(&server::GameServer::accountName, &server),
+                                              .seating = &seating}};
     TestNetwork network{line(),
                         [this](engine::Seconds time) { now += std::chrono::round<std::chrono::milliseconds>(time); }};
-    TestHost host{buscarNotificacionPendiente};
+    TestHost host{{.notices = buscarAvisosNuevos}};
 };
 
 struct TestApp::Process {
@@ -161,7 +166,9 @@ void TestApp::open(Escena scene) {
 
 void TestApp::step() {
     world_->now += std::chrono::round<std::chrono::milliseconds>(FRAME);
-    if (!engine::stage().isPaused())
+    if (engine::stage().isPaused())
+        network().deliverInBackground();
+    else
         network().deliver();
     if (const ObjPhoton* connection = ObjPhoton::getInstance())
         connection->listener->getClient().awaitReplies();

@@ -95,7 +95,25 @@ void TestNetwork::deliver() {
     if (held_)
         return;
     for (const Pending& pending : std::exchange(queue_, {}))
-        pending.receiver(pending.request.body ? transfer(pending.request) : failure("no connection"));
+        respond(pending);
+}
+
+void TestNetwork::deliverInBackground() {
+    if (held_)
+        return;
+    std::deque<Pending> due;
+    std::erase_if(queue_, [&](Pending& pending) {
+        const bool awake = pending.receiver.inBackground;
+        if (awake)
+            due.push_back(std::move(pending));
+        return awake;
+    });
+    for (const Pending& pending : due)
+        respond(pending);
+}
+
+void TestNetwork::respond(const Pending& pending) {
+    pending.receiver(pending.request.body ? transfer(pending.request) : failure("no connection"));
 }
 
 engine::HttpResponse TestNetwork::transfer(const engine::HttpRequest& request) {

@@ -60,6 +60,7 @@ public:
     void enqueue(engine::HttpRequest request, engine::HttpReceiver receiver) override;
     void sendNow(engine::HttpRequest request, engine::HttpReceiver receiver) override;
     void deliver() override;
+    void deliverInBackground() override;
 
 private:
     enum class Fault { None, Stall, Overflow };
@@ -75,6 +76,7 @@ private:
     };
 
     engine::HttpResponse transfer(const engine::HttpRequest& request);
+    void respond(const Pending& pending);
     void addRule(Rule rule) { rules_.push_back(std::move(rule)); }
 
     Server server_;

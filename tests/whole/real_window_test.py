@@ -8,6 +8,7 @@ Usage: real_window_test.py GAME_BINARY
 
 import ctypes
 import os
+import struct
 import shutil
 import signal
 import subprocess
@@ -15,6 +16,7 @@ import sys
 import tempfile
 import threading
 import time
+import zlib
 
 # Every wait is bounded; the whole run takes a few seconds.
 PATIENCE = 30.0
@@ -33,6 +35,13 @@ def need(program):
     if not path:
         raise Failure(f"{program} is not installed (tools/packages.txt lists it)")
     return path
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
 
 
 class Display:
@@ -75,6 +84,27 @@ class Display:
         self.x11.XDestroyImage(image)
         return (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF
 
+    def save(self, window, path, width=720, height=1280):
+        """A PNG of the window, for a person to look at."""
+        image = self.x11.XGetImage(self.connection, window, 0, 0, width, height, 0xFFFFFFFF, 2)
+        if not image:
+            raise Failure("the game's window has gone")
+        header = ctypes.cast(image, ctypes.POINTER(XImage)).contents
+        data = ctypes.string_at(header.data, header.bytes_per_line * height)
+        rows = bytearray()
+        for y in range(height):
+            line = data[y * header.bytes_per_line:y * header.bytes_per_line + 4 * width]
+            rows.append(0)
+            for x in range(0, 4 * width, 4):
+                rows += bytes((line[x + 2], line[x + 1], line[x]))
+        self.x11.XDestroyImage(image)
+
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+        with open(path, "wb") as picture:
+            picture.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                          + chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b""))
+
     def close(self):
         self.x11.XCloseDisplay(self.connection)
         self.server.terminate()
@@ -112,13 +142,14 @@ def marked(rgb):
 
 
 class Game:
-    def __init__(self, binary, display, data):
+    def __init__(self, binary, display, data, arguments=(), environment=None):
         self.display = display
         self.log = []
         self.process = subprocess.Popen(
-            [binary, "--data-dir", data, "--verbose"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.PIPE, text=True,
-            env=dict(os.environ, DISPLAY=display.name, LANG="en_GB.UTF-8", LC_ALL="", LANGUAGE=""))
+            [binary, "--data-dir", data, "--verbose", *arguments], stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+            env=dict(os.environ, DISPLAY=display.name, LANG="en_GB.UTF-8", LC_ALL="", LANGUAGE="",
+                     **(environment or {})))
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
         deadline = time.monotonic() + PATIENCE
@@ -164,6 +195,16 @@ class Game:
         self.wait(what, x, y, looks)
         self.click(x, y)
 
+    def enter_as_guest(self):
+        """From the first start through the tutorial to the main screen, as a guest."""
+        # Coordinates are the window's, which opens at 720 × 1280.
+        # The cross at the top turns the tutorial's pages.
+        self.tap_when("the welcome's cross", 44, 58, red)
+        self.wait("the tutorial's right answer", 200, 500, green)
+        self.tap_when("its cross", 44, 58, red)
+        self.tap_when("the entry's guest row", 50, 760, orange)
+        self.tap_when("the daily gift's button", 260, 1035, green)
+
     def quit(self):
         """Closing the window ends the game at once and cleanly."""
         self.process.send_signal(signal.SIGTERM)
@@ -180,13 +221,7 @@ def play(binary):
         with tempfile.TemporaryDirectory() as data:
             game = Game(binary, display, data)
             try:
-                # Coordinates are the window's, which opens at 720 × 1280.
-                # The cross at the top turns the tutorial's pages.
-                game.tap_when("the welcome's cross", 44, 58, red)
-                game.wait("the tutorial's right answer", 200, 500, green)
-                game.tap_when("its cross", 44, 58, red)
-                game.tap_when("the entry's guest row", 50, 760, orange)
-                game.tap_when("the daily gift's button", 260, 1035, green)
+                game.enter_as_guest()
                 game.tap_when("the main screen's new game button", 200, 268, green)
                 game.wait("the new game's play button", 250, 1195, green)
                 game.click(630, 255)

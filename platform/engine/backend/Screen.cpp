@@ -118,6 +118,11 @@ void Screen::paint(const Bitmap& target) const {
         renderStage(inside, Canvas::Purpose::Animation);
 }
 
+void Screen::raise() {
+    SDL_RestoreWindow(window_.get());
+    SDL_RaiseWindow(window_.get());
+}
+
 void Screen::present() {
     const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (!surface)

@@ -14,6 +14,8 @@ public:
     explicit Screen(const Window::Options& options);
 
     void present();
+    /// Restores the window when it is minimised, puts it above the others and gives it the keyboard.
+    void raise();
     /// From design pixels to the window's points, which are counted from its top left.
     Transform stageToWindow() const;
 

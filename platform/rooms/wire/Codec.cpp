@@ -96,14 +96,22 @@ private:
 
     template <class T>
     void read(std::vector<T>& list) {
-        for (auto count = get<Length>(); count > 0; --count)
+        for (auto count = elements(); count > 0; --count)
             read(list.emplace_back());
     }
 
     template <class Key, class Mapped>
     void read(std::map<Key, Mapped>& map) {
-        for (auto count = get<Length>(); count > 0; --count)
+        for (auto count = elements(); count > 0; --count)
             read(map[get<Key>()]);
+    }
+
+    /// Refused before any is read: thousands of small entries cost far more to build than their bytes suggest.
+    Length elements() {
+        const auto count = get<Length>();
+        if (count > MAX_ELEMENTS)
+            throw FormatError("too many elements");
+        return count;
     }
 
     template <class... Ts>

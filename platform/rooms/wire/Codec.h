@@ -12,6 +12,8 @@ namespace rooms::wire {
 /// The largest frames, in bytes. A reply can hold the texts of several requests.
 constexpr std::size_t MAX_REQUEST_SIZE = 128 * 1024;
 constexpr std::size_t MAX_REPLY_SIZE = 16 * MAX_REQUEST_SIZE;
+/// The most elements of one list or map; what the game sends has a handful.
+constexpr std::size_t MAX_ELEMENTS = 256;
 
 /// The bytes are not a message, and nothing that follows them can be trusted.
 struct FormatError : std::runtime_error {

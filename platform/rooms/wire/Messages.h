@@ -7,16 +7,22 @@
 namespace rooms::wire {
 
 /// Raise it with any change to a message or to the order of `Request` and `Reply`.
-constexpr std::int32_t PROTOCOL_VERSION = 2;
+constexpr std::int32_t PROTOCOL_VERSION = 3;
 
-/// The first request of every link.
+/// The first request of every link, the answer to `Challenge`.
 struct Hello {
     std::int32_t protocol = PROTOCOL_VERSION;
     std::string appId;
     /// Players meet only others of the same version.
     std::string appVersion;
+    /// 0 comes in as nobody in particular.
+    std::int64_t account = 0;
+    /// `proofOf` the account's key and the challenge's nonce.
+    std::string proof;
 
-    static auto fields(auto& self) { return std::tie(self.protocol, self.appId, self.appVersion); }
+    static auto fields(auto& self) {
+        return std::tie(self.protocol, self.appId, self.appVersion, self.account, self.proof);
+    }
 };
 
 /// A heartbeat. Requests are served in order, so its `Pong` also proves that all earlier ones were.
@@ -177,7 +183,15 @@ struct Answer {
     static auto fields(auto& self) { return std::tie(self.procedure, self.result, self.records); }
 };
 
+/// The first thing that the relay says on every link.
+struct Challenge {
+    /// Used for this link only.
+    std::string nonce;
+
+    static auto fields(auto& self) { return std::tie(self.nonce); }
+};
+
 using Reply = std::variant<Welcome, Refused, Pong, Entered, NotEntered, Left, PlayerJoined, PlayerLeft, Delivery,
-                           SetProperties, SetAccess, Answer>;
+                           SetProperties, SetAccess, Answer, Challenge>;
 
 } // namespace rooms::wire

@@ -33,6 +33,9 @@ std::string_view describe(Result result) {
         {Result::Unreachable, "the relay cannot be reached"},
         {Result::LinkLost, "the link was lost"},
         {Result::TimedOut, "the relay fell silent"},
+        {Result::WrongAccount, "the account was not proven"},
+        {Result::TooManyLinks, "too many links from one address"},
+        {Result::Idle, "no room was entered in time"},
         {Result::NoMatch, "no room matches"},
     };
     const auto text = TEXTS.find(result);

@@ -45,6 +45,9 @@ enum class Result : std::int32_t {
     Unreachable = 10,
     LinkLost = 11,
     TimedOut = 12,
+    WrongAccount = 13,
+    TooManyLinks = 14,
+    Idle = 15,
     NoMatch = 32760,
 };
 
@@ -58,8 +61,10 @@ struct Player {
     std::string name;
     /// False while the player is away and the seat is being kept.
     bool active = true;
+    /// The account that the player has proven to the relay; 0 for none. The name is only what the player says.
+    std::int64_t account = 0;
 
-    static auto fields(auto& self) { return std::tie(self.number, self.name, self.active); }
+    static auto fields(auto& self) { return std::tie(self.number, self.name, self.active, self.account); }
 };
 
 /// A room as its players see it.
@@ -91,9 +96,12 @@ struct RoomOptions {
     std::chrono::milliseconds seatLifetime{0};
     /// How long the room lasts with no active player.
     std::chrono::milliseconds emptyLifetime{0};
+    /// When not empty, the room is for the account of this name, in lower case: it is listed to nobody, and seats
+    /// nobody else beside its creator.
+    std::string addressee;
 
     static auto fields(auto& self) {
-        return std::tie(self.properties, self.listed, self.seatLifetime, self.emptyLifetime);
+        return std::tie(self.properties, self.listed, self.seatLifetime, self.emptyLifetime, self.addressee);
     }
 };
 

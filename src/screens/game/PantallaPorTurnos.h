@@ -13,6 +13,9 @@ public:
     /// The screen stays empty, and without a record, until the server answers.
     bool init(const std::string& idPartida);
 
+    /// The game on screen; 0 until it has loaded.
+    int idPartidaMostrada() const { return datosPartida ? datosPartida->idPartida : 0; }
+
 protected:
     /// `nombre` goes to analytics, and `accionInfo` is the request that loads a game of this mode.
     PantallaPorTurnos(const char* nombre, const char* accionInfo) : nombre_(nombre), accionInfo_(accionInfo) {}

@@ -1,4 +1,5 @@
 #include "LiveTest.h"
+#include "rooms/HostileLink.h"
 #include "screens/game/PantallaDueloPreg.h"
 
 namespace kwizendor {
@@ -31,6 +32,35 @@ TEST_F(LiveDuel, FourRoundsAreScoredSentAndReportedByTheMaster) {
 
     app.pressBack();
     EXPECT_TRUE(app.showing<PantallaPrincipal>());
+}
+
+TEST_F(LiveDuel, IsPlayedToItsEndWhileAHostileLinkHoardsRoomsAndSearchesWithLongFilters) {
+    int created = 0;
+    rooms::Properties filter;
+    for (int key = 0; key < 16; ++key)
+        filter[std::to_string(key)] = key;
+    const auto attack = [&] {
+        for (int room = 0; room < 8; ++room) {
+            // The full cache ends the link, and the next one comes at once.
+            rooms::HostileLink hostile(app.relayPort());
+            hostile.send(rooms::wire::Create{"Eva", fmt::format("h{}", created++), {filter, {"0", "1"}, 1h, 1min}});
+            for (std::uint64_t event = 1; event <= 300; ++event)
+                hostile.send(rooms::wire::Raise{event, {.code = 3, .payload = {{1, "x"}}, .cached = true}});
+            rooms::HostileLink(app.relayPort()).ask(rooms::wire::JoinRandom{"Eva", filter});
+        }
+    };
+
+    startAsMaster();
+    for (int round = 0; round < 4; ++round) {
+        attack();
+        openRound();
+        attack();
+        rival.answer(round, 2, 3);
+        answerSet(app, 4, 1);
+    }
+    EXPECT_EQ(totals(), "16-8");
+    EXPECT_EQ(rival.received(EVENTO_RESPUESTA_PREGUNTA).size(), 20U);
+    EXPECT_EQ(posts(RESULT), 1U);
 }
 
 TEST_F(LiveDuel, TheSecondPlayerReportsOnlyStatisticsAndATieHasNoWinner) {
@@ -214,14 +244,11 @@ TEST_F(Rematch, FromTheTurnBasedScreenIsAnInvitation) {
     expectWaitEnded("rechazo_partida");
     EXPECT_TRUE(app.showing<PantallaDueloPreg>());
 
-    LiveRival otherDevice(app, "Intruso");
+    LiveRival intruder(app, "Intruso");
     acceptOffer();
     EXPECT_EQ(posts("aviso_partida_tiempo_real"), 2U);
-    ASSERT_TRUE(otherDevice.enterRoom());
-    otherDevice.announce();
+    EXPECT_FALSE(intruder.enterRoom()) << "the room is the rival's alone";
     EXPECT_TRUE(waiting());
-    otherDevice.announceAs(rival.account());
-    EXPECT_TRUE(inNewDuel());
 }
 
 } // namespace

@@ -185,7 +185,7 @@ TEST_F(NewGame, ALiveInvitationThatWasCalledOffCanBeSentAgain) {
         play();
         app.waitFor(text("cancelar"));
         app.advance(1s);
-        EXPECT_TRUE(friends[3].ask("mirar_notificacion")["notificacion"].isMap()) << invitation;
+        EXPECT_EQ(friends[3].ask("mirar_notificacion")["notificaciones"].asList().size(), 1U) << invitation;
         app.tap(text("cancelar"));
         app.advance(1s);
     }

@@ -1,0 +1,49 @@
+#pragma once
+
+// What each player would be pushed on a phone, kept until their game asks for it, for a while and a few at a time.
+
+#include "server/rules/Game.h"
+
+#include <string>
+#include <vector>
+
+namespace server {
+
+class Database;
+
+/// The numbers are stored.
+enum class NoticeKind { NewGame = 1, Turn = 2, Challenge = 3, LiveDuel = 4, TournamentMatch = 5 };
+
+struct Notice {
+    UserId user = NOBODY; ///< Whose it is.
+    NoticeKind kind = NoticeKind::Turn;
+    Mode mode = Mode::Board;
+    GameId game = 0; ///< 0 for a live-duel invitation, whose game does not exist yet.
+    TournamentId tournament = 0;
+    UserId other = NOBODY; ///< Who moved, invited or is met.
+    Time until;
+};
+
+/// A notice as its player receives it.
+struct DeliveredNotice {
+    Notice notice;
+    std::string otherName; ///< Empty when that account has gone.
+};
+
+class NoticeStore {
+public:
+    /// The oldest go first.
+    static constexpr int MAX_PER_PLAYER = 20;
+
+    explicit NoticeStore(Database& database) : database_(database) {}
+
+    /// Replaces the player's earlier notice about the same game; there is one invitation at a time likewise.
+    void post(const Notice& notice);
+    /// Those still current, oldest first, each handed over once.
+    std::vector<DeliveredNotice> take(UserId user, Time now);
+
+private:
+    Database& database_;
+};
+
+} // namespace server

@@ -1,0 +1,160 @@
+// The desktop host against a notification service of the test's own, on a private session bus that the test starts.
+
+#include "bridge/Bridge.h"
+#include "bridge/DesktopHost.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Stage.h"
+#include "support/desktop/PrivateBus.h"
+#include "support/desktop/ScriptedNotificationService.h"
+
+#include <gmock/gmock.h>
+
+namespace bridge {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Value;
+using engine::ValueList;
+using engine::ValueMap;
+using support::PrivateBus;
+using support::ScriptedNotificationService;
+using testing::ElementsAre;
+
+constexpr auto PATIENCE = 5s;
+
+class DesktopNotificationsTest : public testing::Test {
+protected:
+    DesktopNotificationsTest() {
+        engine::setLogSink([this](std::string_view line) { log.emplace_back(line); });
+        stage.show(scene);
+        link.listen("group", "recibirNotificacion", *scene, [this](const Value& value) { routed.push_back(value); });
+    }
+    ~DesktopNotificationsTest() override { engine::setLogSink({}); }
+
+    /// Frames until the condition holds; false when it never does.
+    bool until(const std::function<bool()>& done) {
+        for (const auto deadline = std::chrono::steady_clock::now() + PATIENCE; !done();) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            host.advance(1ms);
+            stage.advance(1ms);
+        }
+        return true;
+    }
+    /// Frames for a while, for what should not happen to have its chance.
+    void runFor(std::chrono::milliseconds span) {
+        until([end = std::chrono::steady_clock::now() + span] { return std::chrono::steady_clock::now() > end; });
+    }
+    /// The server's answer to the host's question, once it has asked.
+    void serverSends(ValueList notices) {
+        host.advance(DesktopHost::ASKING_INTERVAL);
+        ASSERT_TRUE(notify);
+        std::exchange(notify, {})(std::move(notices));
+    }
+    static Value notice(std::string game, std::string words, int live = 0) {
+        return ValueMap{{"PANTALLA_NOTIFICACION", live ? "PRINCIPAL" : "TABLERO"},
+                        {"ID_PARTIDA", std::move(game)},
+                        {"PARTIDA_REAL", live},
+                        {"titulo", "Kwizendor"},
+                        {"texto", std::move(words)}};
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> seen;
+        for (const auto& each : service->shown)
+            seen.push_back(each.body + (each.replaces ? " replacing " + std::to_string(each.replaces) : ""));
+        return seen;
+    }
+
+    support::TempFolder folder;
+    std::vector<std::string> log;
+    std::optional<PrivateBus> bus{std::in_place, folder};
+    std::optional<ScriptedNotificationService> service{std::in_place, bus->address()};
+    engine::Files files{folder.path(), folder.path()};
+    engine::Device device;
+    engine::Clock clock;
+    engine::Stage stage{{720, 1280}};
+    engine::Ref<engine::Node> scene = engine::make<engine::Node>();
+    std::function<void(Value)> notify;
+    int raised = 0;
+    DesktopHost host{{.notices = [this](auto answer) { notify = std::move(answer); },
+                      .notifications = DesktopNotifications::Options{.appName = "Kwizendor",
+                                                                     .icon = "/game/icon.png",
+                                                                     .desktopEntry = "kwizendor",
+                                                                     .busAddress = bus->address()},
+                      .bringToFront = [this] { ++raised; }}};
+    Bridge link{host};
+    std::vector<Value> routed;
+};
+
+TEST_F(DesktopNotificationsTest, EachGamesNoticeReplacesItsOwnAndGoesWithItsGameAndAClickOpensWhatItNames) {
+    serverSends({notice("4", "Your turn against Ana."), notice("5", "Your turn against Ben.")});
+    ASSERT_TRUE(until([&] { return service->shown.size() == 2; }));
+    const ScriptedNotificationService::Shown first = service->shown[0];
+    EXPECT_EQ(first.appName, "Kwizendor");
+    EXPECT_EQ(first.icon, "/game/icon.png");
+    EXPECT_EQ(first.summary, "Kwizendor");
+    EXPECT_TRUE(first.sound);
+    serverSends({notice("4", "Ana has challenged you.")});
+    ASSERT_TRUE(until([&] { return service->shown.size() == 3; }));
+    EXPECT_THAT(texts(), ElementsAre("Your turn against Ana.", "Your turn against Ben.",
+                                     "Ana has challenged you. replacing " + std::to_string(first.id)));
+
+    // Opening a game from the main screen takes its notification away, and only that.
+    bridge::send("quitarNotificacionesPartida", ValueMap{{"idPartida", 5}});
+    ASSERT_TRUE(until([&] { return !service->closed.empty(); }));
+    EXPECT_THAT(service->closed, ElementsAre(service->shown[1].id));
+
+    service->click(first.id);
+    ASSERT_TRUE(until([&] { return raised == 1; }));
+    bridge::send("mirarNotificacion");
+    ASSERT_TRUE(until([&] { return !routed.empty(); }));
+    EXPECT_THAT(routed,
+                ElementsAre(ValueMap{{"PANTALLA_NOTIFICACION", "TABLERO"}, {"ID_PARTIDA", "4"}, {"PARTIDA_REAL", 0}}));
+    EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith("The desktop"))));
+}
+
+TEST_F(DesktopNotificationsTest, TheSwitchesChooseSoundAndGroupingAndTurnedOffWithdrawEverything) {
+    bridge::send("grabarPrefsSonido", ValueMap{{"sonido", "0"}});
+    bridge::send("grabarPrefsAgrupar", ValueMap{{"agrupar", "0"}});
+    serverSends({notice("4", "Your turn against Ana.")});
+    ASSERT_TRUE(until([&] { return service->shown.size() == 1; }));
+    serverSends({notice("", "Ben challenges you to a live duel.", 1)});
+    ASSERT_TRUE(until([&] { return service->shown.size() == 2; }));
+    EXPECT_THAT(texts(), ElementsAre("Your turn against Ana.", "Ben challenges you to a live duel. replacing " +
+                                                                   std::to_string(service->shown[0].id)));
+    EXPECT_FALSE(service->shown[1].sound);
+    EXPECT_TRUE(service->shown[1].silent);
+
+    bridge::send("grabarPrefsNotis", ValueMap{{"notis", "0"}});
+    ASSERT_TRUE(until([&] { return !service->closed.empty(); }));
+    EXPECT_THAT(service->closed, ElementsAre(service->shown[0].id));
+    host.advance(10 * DesktopHost::ASKING_INTERVAL);
+    EXPECT_FALSE(notify) << "asked the server while switched off";
+    service->click(service->shown[0].id);
+    bridge::send("mirarNotificacion");
+    runFor(300ms);
+    EXPECT_THAT(routed, ElementsAre(Value()));
+    EXPECT_EQ(raised, 0);
+}
+
+TEST_F(DesktopNotificationsTest, WithoutAServiceTheGamePlaysOnAndSaysSoOnce) {
+    service.reset();
+    serverSends({notice("4", "Your turn against Ana.")});
+    ASSERT_TRUE(until([&] { return !log.empty(); }));
+    serverSends({notice("5", "Your turn against Ben."), notice("", "Ben challenges you to a live duel.", 1)});
+    runFor(300ms);
+    EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("The desktop"); }), 1);
+
+    // The invitation still reaches the game when it comes back.
+    bridge::send("mirarNotificacion");
+    ASSERT_TRUE(notify);
+    notify({});
+    ASSERT_TRUE(until([&] { return !routed.empty(); }));
+    EXPECT_EQ(routed[0]["PARTIDA_REAL"].asInt(), 1);
+}
+
+} // namespace
+} // namespace bridge

@@ -1,0 +1,156 @@
+// Links that try to take the relay down or hold it up, while an honest pair plays a duel through it.
+
+#include "rooms/HostileLink.h"
+#include "rooms/TwoPlayers.h"
+#include "server/relay/Room.h"
+#include "server/relay/Switchboard.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+namespace rooms {
+namespace {
+
+using namespace std::literals;
+using server::relay::Room;
+using server::relay::Switchboard;
+using support::roomSettings;
+using testing::Each;
+using testing::StartsWith;
+
+/// One event each way after every move of the attacker; at the end, nothing may be lost and nobody dropped.
+struct HonestDuel : TwoPlayers {
+    explicit HonestDuel(std::uint16_t port) : TwoPlayers(roomSettings(port)) {
+        meet();
+        for (support::RoomPlayer* player : {&ana, &bea}) {
+            player->react = [player](const std::string& line) {
+                if (line.starts_with("event"))
+                    player->client.forget(player->events.back().code);
+            };
+        }
+        for (int round = 0; round < 4; ++round) {
+            script.push_back({.code = 3, .cached = true});
+            for (int answer = 0; answer < 5; ++answer)
+                script.push_back({.code = 8, .payload = {{10, round}, {11, answer}, {12, true}}, .cached = true});
+        }
+    }
+
+    void step() {
+        if (next < script.size()) {
+            ana.client.raise(script[next]);
+            bea.client.raise(script[next++]);
+        }
+        settle();
+    }
+
+    void finish() {
+        while (next < script.size())
+            step();
+        EXPECT_EQ(ana.events, script);
+        EXPECT_EQ(bea.events, script);
+        EXPECT_THAT(ana.told(), Each(StartsWith("event ")));
+        EXPECT_THAT(bea.told(), Each(StartsWith("event ")));
+    }
+
+    std::vector<Event> script;
+    std::size_t next = 0;
+};
+
+Properties numbered(std::size_t count) {
+    Properties properties;
+    for (std::size_t key = 0; key < count; ++key)
+        properties[std::to_string(key)] = 1;
+    return properties;
+}
+
+TEST(HostileLink, OneThatHoardsRoomsPropertiesAndCachedEventsIsRefusedAndCostsOthersNothing) {
+    const server::Relay relay;
+    HonestDuel duel(relay.port());
+    HostileLink hoarder(relay.port());
+    EXPECT_EQ(hoarder.enter(wire::Create{"Eva", "big", {.properties = numbered(Room::MAX_PROPERTIES + 1)}}),
+              Result::TooLarge);
+    EXPECT_FALSE(hoarder.closed()) << "a refusal leaves the link as it was";
+    EXPECT_EQ(hoarder.enter(wire::Create{"Eva", "big", {.properties = numbered(5000)}}), Result::Malformed)
+        << "thousands are not even read";
+
+    int created = 0;
+    for (Result result = Result::Ok; result == Result::Ok && created < 100; duel.step()) {
+        HostileLink link(relay.port());
+        const RoomOptions options{.properties = numbered(Room::MAX_PROPERTIES), .emptyLifetime = 1min};
+        result = link.enter(wire::Create{"Eva", fmt::format("r{}", created), options});
+        if (result != Result::Ok)
+            break;
+        ++created;
+        for (std::uint64_t number = 1; number <= Room::MAX_CACHED_EVENTS + 1 && !link.closed(); ++number)
+            link.send(wire::Raise{number, {.code = 3, .payload = {{1, std::string(1000, 'x')}}, .cached = true}});
+        EXPECT_EQ(link.enter(wire::Leave{}), Result::TooLarge) << "the cache is full";
+    }
+    // The honest pair comes from the same address, and has a room of its own.
+    EXPECT_EQ(created, server::Relay::Options().roomsPerAddress - 1);
+    duel.finish();
+}
+
+TEST(HostileLink, AListOrAFilterOfThousandsIsRefusedAtOnce) {
+    const server::Relay relay;
+    HonestDuel duel(relay.port());
+    HostileLink hostile(relay.port());
+    std::vector<std::string> names;
+    for (int name = 0; name < 5000; ++name)
+        names.push_back(std::to_string(name));
+    std::vector<std::string> fewer = names;
+    fewer.resize(Room::MAX_LISTED + 1);
+    EXPECT_EQ(hostile.enter(wire::Create{"Eva", "lista", {.properties = {{"0", 1}}, .listed = fewer}}),
+              Result::TooLarge);
+    duel.step();
+    EXPECT_EQ(hostile.enter(wire::JoinRandom{"Eva", numbered(Switchboard::MAX_FILTER + 1)}), Result::TooLarge);
+    EXPECT_EQ(hostile.enter(wire::JoinRandom{"Eva", numbered(Switchboard::MAX_FILTER)}), Result::NoMatch);
+    duel.step();
+    EXPECT_EQ(hostile.enter(wire::JoinRandom{"Eva", numbered(5000)}), Result::Malformed);
+    EXPECT_EQ(HostileLink(relay.port()).enter(wire::Create{"Eva", "lista", {.listed = names}}), Result::Malformed);
+    duel.finish();
+}
+
+/// The relay's first message on a link, or the last one before it closes the link.
+wire::Reply firstOrLast(asio::ip::tcp::socket& socket, bool last) {
+    wire::Decoder decoder;
+    wire::Reply found;
+    std::array<char, 4096> bytes{};
+    asio::error_code error;
+    while (!error) {
+        decoder.feed({bytes.data(), socket.read_some(asio::buffer(bytes), error)});
+        while (const std::optional<wire::Reply> reply = decoder.nextReply()) {
+            found = *reply;
+            if (!last)
+                return found;
+        }
+    }
+    return found;
+}
+
+TEST(HostileLink, OneAddressCannotHoldEveryLinkAndALinkThatEntersNoRoomIsClosed) {
+    constexpr int FLOOD = 40;
+    const server::Relay relay({.lobbyLimit = 1s});
+    asio::io_context context;
+    std::vector<asio::ip::tcp::socket> flood;
+    int turnedAway = 0;
+    for (int link = 0; link < FLOOD; ++link) {
+        // Loopback answers for every 127.x address, so this is another host as far as the relay can tell.
+        asio::ip::tcp::socket& socket = flood.emplace_back(context);
+        socket.open(asio::ip::tcp::v4());
+        socket.bind({asio::ip::make_address("127.0.0.2"), 0});
+        socket.connect({asio::ip::address_v4::loopback(), relay.port()});
+        const wire::Reply reply = firstOrLast(socket, false);
+        const auto* refused = std::get_if<wire::Refused>(&reply);
+        turnedAway += refused && refused->reason == Result::TooManyLinks;
+    }
+    EXPECT_EQ(turnedAway, FLOOD - 32);
+
+    HonestDuel duel(relay.port());
+    const wire::Reply last = firstOrLast(flood.front(), true);
+    ASSERT_TRUE(std::holds_alternative<wire::Refused>(last));
+    EXPECT_EQ(std::get<wire::Refused>(last).reason, Result::Idle);
+    duel.finish();
+}
+
+} // namespace
+} // namespace rooms

@@ -1,0 +1,45 @@
+#pragma once
+
+// Plays the desktop's notification service on a bus: it keeps what it is asked to show and clicks when told to. It
+// answers on GLib's main context, which its user turns.
+
+#include <gio/gio.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace support {
+
+class ScriptedNotificationService {
+public:
+    struct Shown {
+        guint32 id;
+        guint32 replaces;
+        std::string appName, icon, summary, body;
+        bool sound;
+        bool silent;
+    };
+
+    explicit ScriptedNotificationService(const std::string& busAddress);
+    ~ScriptedNotificationService();
+    ScriptedNotificationService(const ScriptedNotificationService&) = delete;
+    ScriptedNotificationService& operator=(const ScriptedNotificationService&) = delete;
+
+    /// As the player's click on the notification.
+    void click(guint32 id) const;
+
+    std::vector<Shown> shown;
+    std::vector<guint32> closed;
+    /// Told of each notification as it is shown.
+    std::function<void(const Shown&)> onShow;
+
+private:
+    static void called(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
+                       GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data);
+
+    GDBusConnection* connection_ = nullptr;
+    guint32 lastId_ = 0;
+};
+
+} // namespace support

@@ -1,0 +1,51 @@
+// A notification service on a bus of its own, for a test that drives the real game. It prints "bus ADDRESS" first and
+// then "shown ID<tab>SUMMARY<tab>BODY" for each notification; "click ID" on its input clicks one, and the end of its
+// input ends it.
+
+#include "support/desktop/PrivateBus.h"
+#include "support/desktop/ScriptedNotificationService.h"
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+gboolean readCommand(GIOChannel* input, GIOCondition /*condition*/, gpointer data) {
+    const auto& [service, loop] = *static_cast<std::pair<support::ScriptedNotificationService*, GMainLoop*>*>(data);
+    gchar* line = nullptr;
+    if (g_io_channel_read_line(input, &line, nullptr, nullptr, nullptr) != G_IO_STATUS_NORMAL) {
+        g_main_loop_quit(loop);
+        return FALSE;
+    }
+    const std::unique_ptr<gchar, decltype(&g_free)> owned(line, &g_free);
+    if (guint32 id = 0; std::sscanf(line, "click %u", &id) == 1)
+        service->click(id);
+    return TRUE;
+}
+
+} // namespace
+
+int main() {
+    try {
+        const support::TempFolder folder;
+        const support::PrivateBus bus(folder);
+        support::ScriptedNotificationService service(bus.address());
+        service.onShow = [](const support::ScriptedNotificationService::Shown& shown) {
+            std::cout << "shown " << shown.id << '\t' << shown.summary << '\t' << shown.body << std::endl;
+        };
+        std::cout << "bus " << bus.address() << std::endl;
+
+        GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+        std::pair<support::ScriptedNotificationService*, GMainLoop*> state{&service, loop};
+        GIOChannel* input = g_io_channel_unix_new(0);
+        g_io_add_watch(input, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP), readCommand, &state);
+        g_main_loop_run(loop);
+        g_io_channel_unref(input);
+        g_main_loop_unref(loop);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "kwizendor-test-notifications: " << error.what() << '\n';
+        return 1;
+    }
+}

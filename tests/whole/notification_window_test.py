@@ -1,0 +1,145 @@
+"""A notification in the real window: a house player moves while the game is minimised, and a click on the desktop's
+notification brings the window back with that game's board.
+
+The game plays on a server of its own and shows its notifications through a scripted notification service on a bus
+of the test's own. It fails, rather than skips, when anything it needs is missing.
+Usage: notification_window_test.py GAME_BINARY SERVER_BINARY NOTIFICATION_SERVICE [SCREENSHOT_FOLDER]
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from real_window_test import PATIENCE, Display, Failure, Game, green, need
+
+# The house takes a free seat after a second, and the game asks for notices every 25 s.
+NOTICE_PATIENCE = 45.0
+
+
+class Lines:
+    """The lines that a helper program prints, read as they come."""
+
+    def __init__(self, process, name):
+        self.process = process
+        self.name = name
+        self.lines = []
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.append(line.rstrip("\n"))
+
+    def first(self, starting, patience=PATIENCE):
+        deadline = time.monotonic() + patience
+        while time.monotonic() < deadline:
+            found = [line for line in self.lines if line.startswith(starting)]
+            if found:
+                return found[0]
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.05)
+        raise Failure(f"{self.name} did not print '{starting}' in time; it printed {self.lines}")
+
+
+def start(arguments, name, stdin=subprocess.DEVNULL):
+    process = subprocess.Popen(arguments, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    return process, Lines(process, name)
+
+
+def visible(game):
+    found = subprocess.run([need("xdotool"), "search", "--onlyvisible", "--name", "^Kwizendor$"], capture_output=True,
+                           text=True, env=dict(os.environ, DISPLAY=game.display.name), timeout=PATIENCE)
+    return str(game.window) in found.stdout.split()
+
+
+def wait_for_log(game, text, patience=PATIENCE):
+    deadline = time.monotonic() + patience
+    while not any(text in line for line in game.log):
+        if game.process.poll() is not None or time.monotonic() > deadline:
+            raise Failure(f"the log lacks '{text}'")
+        time.sleep(0.05)
+
+
+def play(game_binary, server_binary, service_binary, screenshots):
+    display = Display()
+    helpers = []
+    try:
+        with tempfile.TemporaryDirectory() as data:
+            service, said = start([service_binary], "the notification service", stdin=subprocess.PIPE)
+            helpers.append(service)
+            bus = said.first("bus ").split(" ", 1)[1]
+            server, told = start([server_binary, "--port", "0", "--realtime-port", "0", "--house-delay", "1",
+                                  "--db", os.path.join(data, "server.db")], "the server")
+            helpers.append(server)
+            url = told.first("Game server: ").split(": ", 1)[1]
+            rooms = told.first("Live duels:").split()[-1]
+
+            game = Game(game_binary, display, os.path.join(data, "game"), ["--server", url, "--realtime", rooms],
+                        {"DBUS_SESSION_BUS_ADDRESS": bus})
+            try:
+                game.enter_as_guest()
+                # A board game against a random opponent, which the house takes up.
+                game.tap_when("the main screen's new game button", 200, 268, green)
+                game.tap_when("the new game's play button", 250, 1195, green)
+                wait_for_log(game, "creada bien")
+                game.wait("the main screen again", 200, 268, green)
+
+                subprocess.run([need("xdotool"), "windowunmap", "--sync", str(game.window)], check=True,
+                               env=dict(os.environ, DISPLAY=display.name), timeout=PATIENCE)
+                wait_for_log(game, "Background")
+                shown = said.first("shown ", NOTICE_PATIENCE)
+                number, summary, body = shown.split(" ", 1)[1].split("\t")
+                if summary != "Kwizendor" or not body.startswith("Your turn against "):
+                    raise Failure(f"the notification says '{summary}: {body}'")
+                if visible(game):
+                    raise Failure("the window was not minimised")
+
+                service.stdin.write(f"click {number}\n")
+                service.stdin.flush()
+                wait_for_log(game, "irPantallaNotificacion pantalla TABLERO")
+                wait_for_log(game, "ForeGround")
+                # A game screen offers its wildcard gift when it first opens.
+                game.tap_when("the board's wildcard gift", 250, 1040, green)
+                game.wait("the board", 250, 1040, lambda rgb: not green(rgb))
+                if not visible(game):
+                    raise Failure("the click did not bring the window back")
+                if screenshots:
+                    display.save(game.window, os.path.join(screenshots, "notification_board.png"))
+                code = game.quit()
+            except BaseException:
+                game.process.kill()
+                game.process.wait()
+                print("\n".join(game.log[-40:]), file=sys.stderr)
+                raise
+        if code != 0:
+            raise Failure(f"the game ended with code {code}")
+        if sum("shown" in line for line in said.lines) != 1:
+            raise Failure(f"one move was announced more than once: {said.lines}")
+    finally:
+        for helper in helpers:
+            helper.terminate()
+            helper.wait()
+        display.close()
+
+
+def main():
+    arguments = sys.argv[1:]
+    if len(arguments) not in (3, 4):
+        print(__doc__, file=sys.stderr)
+        return 2
+    started = time.monotonic()
+    try:
+        play(*arguments[:3], arguments[3] if len(arguments) == 4 else None)
+    except (Failure, OSError, subprocess.SubprocessError) as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    print(f"A notification opened its board in the real window in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
