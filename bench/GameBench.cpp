@@ -27,6 +27,7 @@
 #include "tour/Tour.h"
 #include "ui/Maqueta.h"
 
+#include <SDL.h>
 #include <malloc.h>
 #include <poll.h>
 #include <spawn.h>
@@ -59,7 +60,9 @@ constexpr double FRAME_LIMIT = 4;
 constexpr double SCREEN_LIMIT = 25;
 constexpr double REST_LIMIT = 2;
 constexpr double PEAK_LIMIT_MIB = 120;
-constexpr double GROWTH_LIMIT = 0.05;
+constexpr double SLIDE_LIMIT = 2;
+/// From the 300th change on, when the bounded cache has filled.
+constexpr double GROWTH_LIMIT = 0.01;
 
 std::filesystem::path here() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -202,6 +205,32 @@ void measureFrames() {
     fmt::print("figure frame_list {:.3f}\nfigure list_rows {}\n", mean, list->rows().size());
 }
 
+/// Begun and ended in the same frame, as a tap that the next frame sees.
+void tap(engine::Vec2 point) {
+    engine::stage().post(engine::TouchEvent{engine::TouchEvent::Phase::Began, point});
+    engine::stage().post(engine::TouchEvent{engine::TouchEvent::Phase::Ended, point});
+}
+
+/// Until the screen that `act` asks for shows what it asked the server for, and then drawn.
+double millisecondsToScreen(support::TestApp& app, Shown& shown, const std::function<void()>& act) {
+    const auto start = Clock::now();
+    act();
+    do
+        app.step();
+    while (!app.network().isIdle() || engine::stage().isChangingScene());
+    shown.frame();
+    return Milliseconds(Clock::now() - start).count();
+}
+
+/// Lays out a text in each of the game's fonts and draws it, as the splash has done before any screen.
+void loadFonts(support::TestApp& app, Shown& shown) {
+    const auto texts = engine::make<engine::Node>();
+    for (const char* font : {kwizendor::fuenteTexto, kwizendor::fuenteTitulo})
+        texts->add(engine::make<engine::Label>("Kwizendor", engine::TextStyle{.font = font}));
+    app.open(texts);
+    shown.frame();
+}
+
 void measureScreens() {
     support::TestApp app;
     support::Player me = app.signInAs("Ana");
@@ -212,6 +241,7 @@ void measureScreens() {
     const support::Match duel(support::Match::DUEL, me, rival);
     const support::Match threeInARow(support::Match::THREE_IN_A_ROW, me, rival);
     Shown shown;
+    loadFonts(app, shown);
 
     using namespace kwizendor;
     const std::vector<std::pair<std::string, std::function<Escena()>>> screens{
@@ -233,15 +263,8 @@ void measureScreens() {
         {"login", [] { return PantallaLogin::createScene(); }},
         {"sign_up", [] { return PantallaNuevoUsuario::createScene(); }},
     };
-    // Until the screen shows what it asked the server for, and then drawn.
     const auto open = [&](const std::function<Escena()>& build) {
-        const auto start = Clock::now();
-        engine::stage().show(build());
-        do
-            app.step();
-        while (!app.network().isIdle() || engine::stage().isChangingScene());
-        shown.frame();
-        return Milliseconds(Clock::now() - start).count();
+        return millisecondsToScreen(app, shown, [&] { engine::stage().show(build()); });
     };
     for (const auto& [name, build] : screens) {
         // First from an empty scene with no picture decoded, as after a start. Then again from the screen itself, as
@@ -254,6 +277,50 @@ void measureScreens() {
         fmt::print("figure screen_{} {:.3f}\n", name, open(build));
         app.settle();
     }
+
+    // The two changes that a player makes most, as the player makes them: the main screen and the board each empty
+    // the picture cache of what the other shows.
+    app.open(PantallaPrincipal::createScene(false));
+    app.open(board.scene());
+    shown.frame();
+    fmt::print("figure change_board_to_main {:.3f}\n",
+               millisecondsToScreen(app, shown, [] { engine::stage().post(engine::Key::Back); }));
+    app.settle();
+    // The board's row shows its flower of stars.
+    const engine::Vec2 game = app.aimAt(support::picture("flor_vacia.png"));
+    shown.frame();
+    fmt::print("figure change_main_to_board {:.3f}\n", millisecondsToScreen(app, shown, [&] { tap(game); }));
+}
+
+/// The frames of the menu sliding in over the main screen and out again, seen for the first time, each timed from
+/// the end of the one before.
+void measureSlide() {
+    support::TestApp app;
+    app.signInAs("Ana");
+    Shown shown;
+    loadFonts(app, shown);
+    app.open(kwizendor::PantallaPrincipal::createScene(false));
+    engine::pictures().dropUnused();
+    shown.frame();
+    double longest = 0;
+    const auto slide = [&](const std::function<void()>& act) {
+        shown.frame();
+        auto last = Clock::now();
+        act();
+        do {
+            app.step();
+            shown.screen.present();
+            const auto now = Clock::now();
+            longest = std::max(longest, Milliseconds(now - std::exchange(last, now)).count());
+        } while (!app.network().isIdle() || engine::stage().isChangingScene());
+    };
+    const engine::Vec2 menu = app.aimAt(support::picture("bt_menu.png"));
+    slide([&] { tap(menu); });
+    slide([] { engine::stage().post(engine::Key::Back); });
+    SDL_DisplayMode display{};
+    const bool known = SDL_GetCurrentDisplayMode(0, &display) == 0 && display.refresh_rate > 0;
+    fmt::print("figure slide_longest_frame {:.3f}\nfigure display_frame {:.3f}\n", longest,
+               1000.0 / (known ? display.refresh_rate : 60));
 }
 
 double processorSeconds() {
@@ -357,8 +424,8 @@ void measureGrowth() {
 }
 
 const std::map<std::string, void (*)()> PARTS{
-    {"frames", measureFrames}, {"screens", measureScreens}, {"rest", measureRest},
-    {"peak", measurePeak},     {"growth", measureGrowth},
+    {"frames", measureFrames}, {"screens", measureScreens}, {"slide", measureSlide},
+    {"rest", measureRest},     {"peak", measurePeak},       {"growth", measureGrowth},
 };
 
 // ---- The whole run.
@@ -444,7 +511,16 @@ int runAll() {
                    SCREEN_LIMIT);
     for (const auto& [name, time] : screens)
         if (name.starts_with("cold_"))
-            inform(fmt::format("the same, no picture decoded yet: {}", name.substr(5)), time, "ms", time / bareFrame);
+            report(fmt::format("the same, no picture decoded yet: {}", name.substr(5)), time, "ms", time / bareFrame,
+                   SCREEN_LIMIT);
+    for (const auto& [key, what] : {std::pair{"change_board_to_main", "from a board to the main screen"},
+                                    {"change_main_to_board", "from the main screen into a board"}})
+        report(what, screens.at(key), "ms", screens.at(key) / bareFrame, SCREEN_LIMIT);
+
+    const auto slide = runPart("slide");
+    const double longest = slide.at("slide_longest_frame");
+    report("the longest frame of a menu slide, seen first", longest, "ms", longest / slide.at("display_frame"),
+           SLIDE_LIMIT);
 
     const double rest = runPart("rest").at("rest_percent");
     report("processor at rest on the main screen", rest, "%", rest, REST_LIMIT);
@@ -453,13 +529,13 @@ int runAll() {
     report("peak memory through a set of every mode", peak, "MiB", peak, PEAK_LIMIT_MIB);
 
     const auto growth = runPart("growth");
-    const double after100 = growth.at("rss_after_100_kib");
+    const double after300 = growth.at("rss_after_300_kib");
     const double after1000 = growth.at("rss_after_1000_kib");
-    report("memory after 1,000 screen changes, against 100", after1000 / 1024, "MiB", after1000 / after100 - 1,
+    report("memory after 1,000 screen changes, against 300", after1000 / 1024, "MiB", after1000 / after300 - 1,
            GROWTH_LIMIT);
     // The main screen shows the other games on its 50th visit, the 250th change, and keeps their pictures.
-    const double after300 = growth.at("rss_after_300_kib");
-    inform("  the same, against 300", after1000 / 1024, "MiB", after1000 / after300 - 1);
+    const double after100 = growth.at("rss_after_100_kib");
+    inform("  the same, against 100", after1000 / 1024, "MiB", after1000 / after100 - 1);
     const double heap300 = growth.at("heap_after_300_kib");
     const double heap1000 = growth.at("heap_after_1000_kib");
     inform("  the heap in use, against 300", heap1000 / 1024, "MiB", heap1000 / heap300 - 1);

@@ -29,11 +29,13 @@ def merge(tables):
     return found
 
 
-def rendered(path, picture, zoom=1):
-    return Output(path, picture.svg().encode(), (("rsvg-convert", f"--zoom={zoom}"),))
+def rendered(path, picture, zoom=1, repack=None):
+    """`repack` is a program that writes the PNG data again in the form that the game decodes quickest."""
+    commands = (("rsvg-convert", f"--zoom={zoom}"),) + (((str(repack),),) if repack else ())
+    return Output(path, picture.svg().encode(), commands)
 
 
-def outputs(found, dense):
+def outputs(found, dense, repack=None):
     files, frames = {}, defaultdict(dict)
     for name, picture in found.items():
         sheet, _, frame = name.rpartition(":")
@@ -52,6 +54,6 @@ def outputs(found, dense):
         yield Output(f"img/{sheet}.plist", plistlib.dumps({"texture": texture_name, "frames": rectangles}))
 
     for name, picture in files.items():
-        yield rendered(f"img/{name}", picture)
+        yield rendered(f"img/{name}", picture, repack=repack)
         if dense:
-            yield rendered(f"2x/img/{name}", picture, zoom=2)
+            yield rendered(f"2x/img/{name}", picture, zoom=2, repack=repack)

@@ -113,7 +113,13 @@ void Canvas::stamp(const Bitmap& shape, Vec2 centre, Color color, Blend blend) {
 }
 
 bool ZoomWatch::isZooming(const Canvas& canvas, Vec2 scale) {
-    return canvas.purpose() == Canvas::Purpose::Animation && std::exchange(lastScale_, scale).value_or(scale) != scale;
+    const bool zooming = wouldZoom(canvas, scale);
+    lastScale_ = scale;
+    return zooming;
+}
+
+bool ZoomWatch::wouldZoom(const Canvas& canvas, Vec2 scale) const {
+    return canvas.purpose() == Canvas::Purpose::Animation && lastScale_.value_or(scale) != scale;
 }
 
 } // namespace engine

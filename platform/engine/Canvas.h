@@ -60,6 +60,8 @@ private:
 class ZoomWatch {
 public:
     bool isZooming(const Canvas& canvas, Vec2 scale);
+    /// The same, without taking note of the scale.
+    bool wouldZoom(const Canvas& canvas, Vec2 scale) const;
 
 private:
     std::optional<Vec2> lastScale_;

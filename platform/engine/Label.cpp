@@ -54,9 +54,18 @@ bool Label::isCutOff() const {
     return block().isCutOff();
 }
 
+bool Label::isUnlaidAndOutOfSight(const Canvas& canvas, const Transform& toScreen) const {
+    return !block_ && !toScreen.apply(Rect{{}, size()}).overlaps(canvas.visibleArea());
+}
+
+void Label::prepare(Canvas& canvas, const Transform& toScreen) const {
+    // On the main thread, while the pictures are being decoded.
+    if (!isUnlaidAndOutOfSight(canvas, toScreen))
+        block().prepare(canvas, toScreen);
+}
+
 void Label::draw(Canvas& canvas, const Transform& toScreen) const {
-    // The rows of a list that are out of sight need no layout.
-    if (!block_ && !toScreen.apply(Rect{{}, size()}).overlaps(canvas.visibleArea()))
+    if (isUnlaidAndOutOfSight(canvas, toScreen))
         return;
     if (!block().draw(canvas, toScreen, opacity()))
         invalidate();

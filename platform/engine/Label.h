@@ -50,9 +50,12 @@ public:
     bool isCutOff() const;
 
 protected:
+    void prepare(Canvas& canvas, const Transform& toScreen) const override;
     void draw(Canvas& canvas, const Transform& toScreen) const override;
 
 private:
+    /// The rows of a list that are out of sight need no layout.
+    bool isUnlaidAndOutOfSight(const Canvas& canvas, const Transform& toScreen) const;
     /// Laid out when first needed.
     const TextBlock& block() const;
 

@@ -215,12 +215,12 @@ bool Node::isOutsideViewport() const {
            !toParent().apply(Rect{{}, size()}).overlaps({{}, parent_->size()});
 }
 
-void Node::drawTree(Canvas& canvas, const Transform& parentToScreen) const {
+void Node::drawTree(Canvas& canvas, const Transform& parentToScreen, Pass pass) const {
     const Node* hiddenUntil = lastToCover(canvas.visibleArea(), parentToScreen);
-    drawTree(canvas, parentToScreen, hiddenUntil);
+    drawTree(canvas, parentToScreen, pass, hiddenUntil);
 }
 
-void Node::drawTree(Canvas& canvas, const Transform& parentToScreen, const Node*& hiddenUntil) const {
+void Node::drawTree(Canvas& canvas, const Transform& parentToScreen, Pass pass, const Node*& hiddenUntil) const {
     if (!visible_ || isOutsideViewport())
         return;
     const Transform transform = parentToScreen * toParent();
@@ -229,13 +229,13 @@ void Node::drawTree(Canvas& canvas, const Transform& parentToScreen, const Node*
 
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->z_ < 0; ++child)
-        (*child)->drawTree(canvas, transform, hiddenUntil);
+        (*child)->drawTree(canvas, transform, pass, hiddenUntil);
     if (hiddenUntil == this)
         hiddenUntil = nullptr;
     if (opacity_ > 0 && !hiddenUntil)
-        draw(canvas, transform);
+        (this->*pass)(canvas, transform);
     for (; child != children_.end(); ++child)
-        (*child)->drawTree(canvas, transform, hiddenUntil);
+        (*child)->drawTree(canvas, transform, pass, hiddenUntil);
 
     if (isViewport())
         canvas.popClip();

@@ -105,6 +105,9 @@ public:
 protected:
     static constexpr Vec2 CENTRED{0.5F, 0.5F};
 
+    /// Starts, away from the main thread, what `draw` will want for the same canvas and place. Each frame's nodes are
+    /// all prepared before the first is drawn.
+    virtual void prepare(Canvas& /*canvas*/, const Transform& /*toScreen*/) const {}
     /// Draws the node itself, without its children.
     virtual void draw(Canvas& /*canvas*/, const Transform& /*toScreen*/) const {}
     /// True when `draw` paints every point of `area` in opaque colour, so that what lies beneath need not be drawn.
@@ -137,16 +140,18 @@ protected:
 private:
     friend class Stage;
     using Actions = std::vector<std::shared_ptr<Action>>;
+    /// `prepare` or `draw`.
+    using Pass = void (Node::*)(Canvas&, const Transform&) const;
 
     void adopt(Node& child, int z);
     void insertByDepth(Ref<Node> child);
     void flattenInto(std::vector<Ref<Node>>& nodes);
     Transform toParent() const;
     bool isOutsideViewport() const;
-    /// Draws the node and its descendants, leaving out those that a later one covers.
-    void drawTree(Canvas& canvas, const Transform& parentToScreen) const;
+    /// Draws the node and its descendants, or prepares them, leaving out those that a later one covers.
+    void drawTree(Canvas& canvas, const Transform& parentToScreen, Pass pass) const;
     /// Draws nothing until it meets `hiddenUntil`, which it then clears.
-    void drawTree(Canvas& canvas, const Transform& parentToScreen, const Node*& hiddenUntil) const;
+    void drawTree(Canvas& canvas, const Transform& parentToScreen, Pass pass, const Node*& hiddenUntil) const;
     /// The last node to be drawn, among this one and those descendants outside viewports, that covers the area.
     const Node* lastToCover(const Rect& area, const Transform& parentToScreen) const;
     void enter(Stage* stage);

@@ -37,19 +37,38 @@ void Sprite::stretchTo(Size size) {
     change(keepsCorners_, true).setSize(size);
 }
 
-void Sprite::draw(Canvas& canvas, const Transform& toScreen) const {
-    const bool zooming = zoom_.isZooming(canvas, toScreen.scale);
+struct Sprite::Placing {
+    Rect area;
+    Picture::Look look;
+};
+
+std::optional<Sprite::Placing> Sprite::placeOn(const Canvas& canvas, const Transform& toScreen) const {
     if (!picture_)
-        return;
+        return std::nullopt;
     const Rect area = picture_->contentIn(toScreen.apply(Rect{{}, size()}));
     if (!area.overlaps(canvas.visibleArea()))
-        return;
+        return std::nullopt;
 
     Picture::Look look{.size = canvas.pixelSize(area.size), .tint = tint_};
     if (keepsCorners_) {
         const Size natural = toScreen.apply(Rect{{}, picture_->size()}).size;
         look.corner = canvas.pixelSize({natural.width / 3, natural.height / 3});
-    } else if (zooming && tint_ == WHITE) {
+    }
+    return Placing{area, look};
+}
+
+void Sprite::prepare(Canvas& canvas, const Transform& toScreen) const {
+    if (const auto placing = placeOn(canvas, toScreen))
+        picture_->prepare(placing->look, !keepsCorners_ && tint_ == WHITE && zoom_.wouldZoom(canvas, toScreen.scale));
+}
+
+void Sprite::draw(Canvas& canvas, const Transform& toScreen) const {
+    const bool zooming = zoom_.isZooming(canvas, toScreen.scale);
+    const auto placing = placeOn(canvas, toScreen);
+    if (!placing)
+        return;
+    const auto& [area, look] = *placing;
+    if (!keepsCorners_ && zooming && tint_ == WHITE) {
         canvas.stretch(picture_->original(look.size), area, opacity());
         // To be drawn sharp once it has come to rest.
         invalidate();

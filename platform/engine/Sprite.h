@@ -25,11 +25,16 @@ public:
     Color tint() const { return tint_; }
 
 protected:
+    void prepare(Canvas& canvas, const Transform& toScreen) const override;
     void draw(Canvas& canvas, const Transform& toScreen) const override;
     bool covers(const Rect& area, const Transform& toScreen) const override;
 
 private:
+    struct Placing;
+
     void show(const std::shared_ptr<const Picture>& picture);
+    /// Where and how the picture shows on the canvas; nothing when it is out of sight.
+    std::optional<Placing> placeOn(const Canvas& canvas, const Transform& toScreen) const;
 
     std::string pictureName_;
     std::shared_ptr<const Picture> picture_;

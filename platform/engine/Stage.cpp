@@ -93,24 +93,31 @@ void Stage::retire(Node& scene) {
 }
 
 void Stage::draw(Canvas& canvas) const {
+    // What the nodes need is made side by side while they are walked again to be drawn.
+    for (const Node::Pass pass : {&Node::prepare, &Node::draw})
+        drawScenes(canvas, pass);
+}
+
+void Stage::drawScenes(Canvas& canvas, Node::Pass pass) const {
     if (!outgoing_) {
         if (scene_)
-            scene_->drawTree(canvas, {});
+            scene_->drawTree(canvas, {}, pass);
         return;
     }
 
     const auto progress = static_cast<float>(inTransition_ / transition_.duration);
     if (transition_.kind == Transition::Kind::FadeThroughBlack) {
-        (progress < 0.5F ? outgoing_ : scene_)->drawTree(canvas, {});
+        (progress < 0.5F ? outgoing_ : scene_)->drawTree(canvas, {}, pass);
         const float darkness = 1 - std::abs(2 * progress - 1);
-        canvas.fill({{}, size_}, BLACK.withAlpha(static_cast<std::uint8_t>(255 * darkness)));
+        if (pass == &Node::draw)
+            canvas.fill({{}, size_}, BLACK.withAlpha(static_cast<std::uint8_t>(255 * darkness)));
         return;
     }
 
     // Each scene is clipped to its own screen: some park nodes just outside it.
     const auto drawAt = [&](const Node& scene, float x) {
         canvas.pushClip({{x, 0}, size_});
-        scene.drawTree(canvas, {.offset = {x, 0}});
+        scene.drawTree(canvas, {.offset = {x, 0}}, pass);
         canvas.popClip();
     };
     const float side = transition_.kind == Transition::Kind::SlideFromRight ? size_.width : -size_.width;

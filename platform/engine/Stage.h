@@ -65,6 +65,7 @@ private:
     void advanceTransition(Seconds elapsed);
     void enterNextScene();
     static void retire(Node& scene);
+    void drawScenes(Canvas& canvas, Node::Pass pass) const;
 
     void dispatch(const TouchEvent& event);
     void dispatch(const WheelEvent& event);

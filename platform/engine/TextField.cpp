@@ -194,9 +194,19 @@ Transform TextField::blockToField() const {
     return {{area.left() - scroll_, centred.y}};
 }
 
+void TextField::prepare(Canvas& canvas, const Transform& toScreen) const {
+    canvas.pushClip(clipOn(toScreen));
+    block().prepare(canvas, toScreen * blockToField());
+    canvas.popClip();
+}
+
+Rect TextField::clipOn(const Transform& toScreen) const {
+    return toScreen.apply(textArea().grown({CARET_WIDTH, 0}));
+}
+
 void TextField::draw(Canvas& canvas, const Transform& toScreen) const {
     const Transform blockToScreen = toScreen * blockToField();
-    canvas.pushClip(toScreen.apply(textArea().grown({CARET_WIDTH, 0})));
+    canvas.pushClip(clipOn(toScreen));
     if (!block().draw(canvas, blockToScreen, opacity()))
         invalidate();
     if (caretLit_)

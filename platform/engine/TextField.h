@@ -38,6 +38,7 @@ public:
     std::function<void(bool focused)> onFocusChanged;
 
 protected:
+    void prepare(Canvas& canvas, const Transform& toScreen) const override;
     void draw(Canvas& canvas, const Transform& toScreen) const override;
     void focusChanged(bool focused) override;
     void handleKey(Key key) override;
@@ -57,6 +58,8 @@ private:
     Rect caretInBlock() const;
     /// The part of the field that shows text.
     Rect textArea() const;
+    /// What the text is clipped to on the screen, room for the caret included.
+    Rect clipOn(const Transform& toScreen) const;
     /// From the block's space to the field's, scrolled so that the caret shows.
     Transform blockToField() const;
 

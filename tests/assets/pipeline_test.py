@@ -2,11 +2,13 @@
 
 import itertools
 import math
+import os
 import plistlib
 import re
 import struct
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 from art.kit import sheet, slab
@@ -20,6 +22,31 @@ ENTRY = "[hello]\nen = Hi %s\nes = Hola %s\nde = Hallo %s\nfr = Salut %s\n"
 
 def png_size(content):
     return struct.unpack(">II", content[16:24])
+
+
+def png_rows(content):
+    """The filter of each row, the chunks that shape the pixels, and the unfiltered rows of 8-bit data."""
+    chunks, data, at = [], b"", 8
+    while at < len(content):
+        (length,), kind = struct.unpack(">I", content[at : at + 4]), content[at + 4 : at + 8]
+        body = content[at + 8 : at + 8 + length]
+        data, at = data + body if kind == b"IDAT" else data, at + 12 + length
+        chunks += [(kind, body)] if kind in (b"IHDR", b"PLTE", b"tRNS") else []
+    width, _, depth, kind = struct.unpack(">IIBB", chunks[0][1][:10])
+    step = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[kind] * depth // 8
+    raw, stride = zlib.decompress(data), width * step + 1
+    filters, rows, above = [], [], bytes(stride - 1)
+    for start in range(0, len(raw), stride):
+        filters.append(raw[start])
+        row = bytearray(raw[start + 1 : start + stride])
+        for i, value in enumerate(row):
+            left, corner = (row[i - step], above[i - step]) if i >= step else (0, 0)
+            guess = left + above[i] - corner
+            paeth = min((left, above[i], corner), key=lambda near: abs(guess - near))
+            row[i] = (value + (0, left, above[i], (left + above[i]) // 2, paeth)[raw[start]]) & 0xFF
+        rows.append(bytes(row))
+        above = row
+    return filters, chunks, rows
 
 
 class InFolder(unittest.TestCase):
@@ -70,6 +97,18 @@ class Pictures(unittest.TestCase):
         width, height = png_size(files["img/s.png"])
         self.assertTrue(a["x"] + 21 <= width and a["y"] + 11 <= height)
         self.assertEqual(png_size(files["2x/img/s.png"]), (2 * width, 2 * height))
+
+    def test_a_repacked_picture_has_the_same_pixels_and_chunks_and_no_filtered_row(self):
+        picture = slab(30, 20, RED).add(slab(10, 10, BLUE))
+        for dense in (False, True):
+            plain, repacked = (
+                catalog.rendered("a.png", picture, zoom=1 + dense, repack=repack).content()
+                for repack in (None, os.environ["REPACK"])
+            )
+            with self.subTest(dense=dense):
+                filters, chunks, rows = png_rows(repacked)
+                self.assertEqual(set(filters), {0})
+                self.assertEqual((chunks, rows), png_rows(plain)[1:])
 
     def test_the_painted_squares_are_those_that_the_game_and_the_house_players_walk(self):
         for path, name in (("src/screens/game/Tablero.cpp", "CASILLAS"), ("server/rules/HousePlay.cpp", "SQUARES")):

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace engine {
 namespace {
@@ -160,6 +161,63 @@ TEST_F(SpriteTest, KeepsWhatIsInUseAndABoundedAmountOfTheRest) {
         shows(name);
     }
     EXPECT_EQ(shows("used.png"), GREEN);
+}
+
+struct StoredPng {
+    const char* what;
+    int type;
+    int depth;
+    /// One row of two pixels, as stored.
+    std::vector<std::uint8_t> row;
+    Color left;
+    Color right;
+    bool interlaced = false;
+};
+
+/// PNG data of one row; a palette holds red and green, and green is clear when `type` has no alpha of its own.
+std::string encodePng(const StoredPng& stored) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp writing, png_bytep data, png_size_t count) {
+            static_cast<std::string*>(png_get_io_ptr(writing))->append(reinterpret_cast<char*>(data), count);
+        },
+        nullptr);
+    png_set_IHDR(png, info, 2, 1, stored.depth, stored.type,
+                 stored.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::array palette{png_color{255, 0, 0}, png_color{0, 255, 0}};
+    std::array<png_byte, 2> alphas{255, 0};
+    if (stored.type == PNG_COLOR_TYPE_PALETTE) {
+        png_set_PLTE(png, info, palette.data(), 2);
+        png_set_tRNS(png, info, alphas.data(), 2, nullptr);
+    }
+    std::vector<std::uint8_t> row = stored.row;
+    std::array rows{row.data()};
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+TEST_F(SpriteTest, ShowsPngDataOfEveryKind) {
+    const std::vector<StoredPng> kinds{
+        {"grey", PNG_COLOR_TYPE_GRAY, 8, {0x40, 0xFF}, {64, 64, 64}, WHITE},
+        {"grey in 2 bits", PNG_COLOR_TYPE_GRAY, 2, {0b1011'0000}, {170, 170, 170}, WHITE},
+        {"grey and alpha", PNG_COLOR_TYPE_GA, 8, {0xFF, 0x80, 0x00, 0xFF}, {128, 128, 128}, BLACK},
+        {"16-bit colour", PNG_COLOR_TYPE_RGB, 16, {0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF}, RED, BLUE},
+        {"palette", PNG_COLOR_TYPE_PALETTE, 1, {0b0100'0000}, RED, BLACK},
+        {"interlaced", PNG_COLOR_TYPE_RGBA, 8, {255, 0, 0, 255, 0, 255, 0, 102}, RED, {0, 102, 0}, true},
+    };
+    Sprite& sprite = place("");
+    for (const StoredPng& kind : kinds) {
+        ASSERT_TRUE(sprite.setEncodedPicture(encodePng(kind))) << kind.what;
+        const Capture capture;
+        EXPECT_EQ(capture.colorAt({0.5F, 0.5F}), kind.left) << kind.what;
+        EXPECT_EQ(capture.colorAt({1.5F, 0.5F}), kind.right) << kind.what;
+    }
 }
 
 /// Counts how often it is drawn.

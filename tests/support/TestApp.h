@@ -79,6 +79,8 @@ public:
     /// In drawing order.
     std::vector<engine::Node*> findAll(const Query& query) const;
     engine::Node& find(const Query& query) const;
+    /// Where a tap on the node lands, once it has been scrolled into view if it lies in a list.
+    engine::Vec2 aimAt(const Query& query) const;
     bool sees(const Query& query) const { return findAll(query).size() > query.index; }
     /// Every text and picture in view, for a failure's message.
     std::string describe() const;
@@ -117,7 +119,6 @@ private:
     struct Process;
 
     void launch();
-    engine::Vec2 aimAt(const Query& query) const;
 
     std::unique_ptr<World> world_;
     std::unique_ptr<Process> process_;

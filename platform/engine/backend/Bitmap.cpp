@@ -1,18 +1,58 @@
 #include "engine/backend/Bitmap.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <memory>
 #include <span>
 
 namespace engine {
 namespace {
 
+/// Pixels of at least this many bytes are mapped from the system on their own.
+constexpr std::size_t MAPPED_FROM = 16 << 10;
+
 cairo_format_t formatOf(Bitmap::Kind kind) {
     return kind == Bitmap::Kind::Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
 }
 
+struct Mapping {
+    void* start;
+    std::size_t length;
+};
+
+/// Large pixels go back to the system as soon as they are freed, whichever thread made them: the allocator would keep
+/// them in a pool of that thread's.
+cairo_surface_t* createSurface(PixelSize size, cairo_format_t format) {
+    const int stride = cairo_format_stride_for_width(format, size.width);
+    const std::size_t length =
+        static_cast<std::size_t>(std::max(stride, 0)) * static_cast<std::size_t>(std::max(size.height, 0));
+    void* pixels = length >= MAPPED_FROM
+                       ? mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                       : MAP_FAILED;
+    if (pixels == MAP_FAILED)
+        return cairo_image_surface_create(format, size.width, size.height);
+
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format,
+                                                                   size.width, size.height, stride);
+    static const cairo_user_data_key_t MAPPING{};
+    const auto unmap = [](void* data) {
+        const std::unique_ptr<Mapping> mapping(static_cast<Mapping*>(data));
+        munmap(mapping->start, mapping->length);
+    };
+    auto mapping = std::make_unique<Mapping>(Mapping{pixels, length});
+    if (cairo_surface_set_user_data(surface, &MAPPING, mapping.get(), unmap) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        munmap(pixels, length);
+        return cairo_image_surface_create(format, size.width, size.height);
+    }
+    mapping.release();
+    return surface;
+}
+
 } // namespace
 
-Bitmap::Bitmap(PixelSize size, Kind kind)
-    : surface_(cairo_image_surface_create(formatOf(kind), size.width, size.height), &cairo_surface_destroy) {}
+Bitmap::Bitmap(PixelSize size, Kind kind) : surface_(createSurface(size, formatOf(kind)), &cairo_surface_destroy) {}
 
 Bitmap::Bitmap(std::uint8_t* pixels, PixelSize size, int stride, Kind kind)
     : surface_(cairo_image_surface_create_for_data(pixels, formatOf(kind), size.width, size.height, stride),

@@ -11,16 +11,47 @@ namespace {
 constexpr std::size_t SPARE_SCREENS = 6;
 /// Sheets are as large in a small window as in a big one.
 constexpr std::size_t MIN_SPARE_BYTES = 20 << 20;
+/// A screen's pictures are few and small but one; more threads would mostly wait for that one.
+constexpr unsigned MAX_WORKERS = 4;
+
+unsigned workerCount() {
+    return std::clamp(std::thread::hardware_concurrency(), 2U, MAX_WORKERS + 1) - 1;
+}
+
+std::shared_future<Bitmap> ready(Bitmap bitmap) {
+    std::promise<Bitmap> made;
+    made.set_value(std::move(bitmap));
+    return made.get_future().share();
+}
 
 } // namespace
 
-Bitmap BitmapCache::get(const Picture& owner, const Variant& variant, const std::function<Bitmap()>& make) {
+BitmapCache::BitmapCache() : workers_(workerCount()) {}
+
+Bitmap BitmapCache::get(const Picture& owner, const Variant& variant, const Maker& make) {
     Entry& entry = entries_[{&owner, variant}];
     // New, or left by a dead picture at the same address.
     if (entry.owner.expired())
-        entry = {owner.weak_from_this(), make()};
+        entry = {owner.weak_from_this(), ready(make())};
     entry.lastFrame = frame_;
-    return entry.bitmap;
+    return entry.bitmap.get();
+}
+
+void BitmapCache::prepare(const Picture& owner, const Variant& variant, Maker make) {
+    Entry& entry = entries_[{&owner, variant}];
+    if (entry.owner.expired()) {
+        // Not a packaged task: its result would keep `make`, and what `make` holds, for as long as the entry lives.
+        auto made = std::make_shared<std::promise<Bitmap>>();
+        entry = {owner.weak_from_this(), made->get_future().share()};
+        workers_.post([made, make = std::move(make)] {
+            try {
+                made->set_value(make());
+            } catch (...) {
+                made->set_exception(std::current_exception());
+            }
+        });
+    }
+    entry.lastFrame = frame_;
 }
 
 void BitmapCache::endFrame(const Bitmap& screen) {
@@ -33,7 +64,7 @@ void BitmapCache::endFrame(const Bitmap& screen) {
 
     std::size_t room = std::max(MIN_SPARE_BYTES, SPARE_SCREENS * screen.byteCount());
     for (const auto& entry : spare) {
-        if (const std::size_t bytes = entry->second.bitmap.byteCount(); bytes <= room)
+        if (const std::size_t bytes = entry->second.bitmap.get().byteCount(); bytes <= room)
             room -= bytes;
         else
             entries_.erase(entry);

@@ -1,11 +1,14 @@
 #pragma once
 
 // Keeps the pixels that pictures were decoded or resampled to: all that the last frame drew, and a bounded amount of
-// what was drawn before. Whatever it drops is made again on demand.
+// what was drawn before. Whatever it drops is made again on demand. What a frame is about to draw can be made ahead,
+// side by side on worker threads, while the main thread goes on.
 
 #include "engine/backend/Bitmap.h"
+#include "engine/backend/Workers.h"
 
 #include <functional>
+#include <future>
 #include <map>
 
 namespace engine {
@@ -25,9 +28,15 @@ public:
         // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the generated comparison with 0 for a pointer.
         auto operator<=>(const Variant&) const = default;
     };
+    using Maker = std::function<Bitmap()>;
 
-    /// The owner's bitmap of that variant, from `make` unless it is kept. It is kept no longer than its owner lives.
-    Bitmap get(const Picture& owner, const Variant& variant, const std::function<Bitmap()>& make);
+    BitmapCache();
+
+    /// The owner's bitmap of that variant, from `make` unless it is kept or under way. It is kept no longer than its
+    /// owner lives.
+    Bitmap get(const Picture& owner, const Variant& variant, const Maker& make);
+    /// Has `make` run on a worker unless the variant is kept or under way. `make` may read only what no one changes.
+    void prepare(const Picture& owner, const Variant& variant, Maker make);
     /// Drops the least recently drawn, until those that this frame did not draw fit into a few such screens.
     void endFrame(const Bitmap& screen);
     void dropOrphans();
@@ -35,12 +44,14 @@ public:
 private:
     struct Entry {
         std::weak_ptr<const Picture> owner;
-        Bitmap bitmap;
+        std::shared_future<Bitmap> bitmap;
         std::uint64_t lastFrame = 0;
     };
 
     std::map<std::pair<const Picture*, Variant>, Entry> entries_;
     std::uint64_t frame_ = 0;
+    // Last, so that no job outlives the entries that wait for it.
+    Workers workers_;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/backend/Codec.h"
 
+#include "engine/backend/Png.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -59,6 +61,8 @@ Surface loadSurface(std::string_view bytes) {
 }
 
 Bitmap decodePicture(std::string_view bytes) {
+    if (isPng(bytes))
+        return encodedSize(bytes) ? decodePng(bytes) : Bitmap();
     const Surface decoded = loadSurface(bytes);
     if (!decoded)
         return {};

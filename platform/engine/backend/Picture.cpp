@@ -16,6 +16,10 @@ constexpr int DENSE_FACTOR = 2;
 /// A picture that is enlarged by less than this looks as good from its plain copy.
 constexpr double DENSE_FROM = 1.1;
 
+bool fits(PixelSize size) {
+    return !size.isEmpty() && size.width <= Bitmap::MAX_SIDE && size.height <= Bitmap::MAX_SIDE;
+}
+
 Picture::Frame whole(PixelSize size) {
     return {nullptr, {0, 0, size}, {0, 0, size}};
 }
@@ -80,6 +84,12 @@ bool Picture::needsDenseCopy(PixelSize wanted) const {
     return !file.densePath_.empty() && wanted.width > own.width * DENSE_FROM && wanted.height > own.height * DENSE_FROM;
 }
 
+bool Picture::needsDenseCopy(const Look& look) const {
+    // The corners of a sliced picture show its outer thirds at their own scale.
+    const PixelSize corner = look.corner;
+    return needsDenseCopy(corner.isEmpty() ? look.size : PixelSize{3 * corner.width, 3 * corner.height});
+}
+
 Bitmap Picture::decode(bool dense) const {
     const std::string& path = dense ? densePath_ : path_;
     Bitmap bitmap = decodePicture(Files::read(path).value_or(""));
@@ -93,7 +103,7 @@ Bitmap Picture::decode(bool dense) const {
 bool Picture::isKnownOpaque() const {
     if (pixels_)
         return pixels_.kind() == Bitmap::Kind::Opaque;
-    return frame_.sheet ? frame_.sheet->isKnownOpaque() : decodedOpaque_;
+    return frame_.sheet ? frame_.sheet->isKnownOpaque() : decodedOpaque_.load();
 }
 
 Bitmap Picture::stored(bool dense) const {
@@ -107,14 +117,38 @@ Bitmap Picture::stored(bool dense) const {
 }
 
 Bitmap Picture::render(const Look& look) const {
-    if (look.size.isEmpty() || look.size.width > Bitmap::MAX_SIDE || look.size.height > Bitmap::MAX_SIDE)
+    if (!fits(look.size))
         return {};
     return pictures().bitmaps().get(*this, variantOf(look), [&] { return resample(look); });
 }
 
+void Picture::prepare(const Look& look, bool stretched) const {
+    // Pixels that came from elsewhere are resampled where they are drawn: a worker reading them while the main
+    // thread draws them would share Cairo's state of them.
+    if (pixels_ || !fits(look.size))
+        return;
+    // A sheet stays decoded for its frames, which are cut from it and resampled quickly where they are drawn.
+    if (stretched || frame_.sheet) {
+        prepareStored(stretched ? needsDenseCopy(look.size) : needsDenseCopy(look));
+        return;
+    }
+    pictures().bitmaps().prepare(*this, variantOf(look),
+                                 [self = shared_from_this(), look] { return self->resample(look); });
+}
+
+void Picture::prepareStored(bool dense) const {
+    if (frame_.sheet) {
+        frame_.sheet->prepareStored(dense);
+        return;
+    }
+    const PixelRect area = scaled(frame_.inSheet, dense ? DENSE_FACTOR : 1);
+    pictures().bitmaps().prepare(*this, variantOf({area.size}),
+                                 [self = shared_from_this(), dense] { return self->decode(dense); });
+}
+
 Bitmap Picture::resample(const Look& look) const {
     const bool sliced = !look.corner.isEmpty();
-    const bool dense = needsDenseCopy(sliced ? PixelSize{3 * look.corner.width, 3 * look.corner.height} : look.size);
+    const bool dense = needsDenseCopy(look);
     // A sheet stays decoded for its other frames; a file of its own is not kept beside its resampled copy.
     const bool ownFile = !path_.empty();
     Bitmap source = ownFile ? decode(dense) : stored(dense);

@@ -5,6 +5,7 @@
 
 #include "engine/backend/Bitmap.h"
 
+#include <atomic>
 #include <string>
 
 namespace engine {
@@ -38,6 +39,9 @@ public:
     Rect contentIn(const Rect& area) const;
 
     Bitmap render(const Look& look) const;
+    /// Has the pixels that `render(look)` will want made on a worker thread, or when `stretched` those that
+    /// `original(look.size)` will.
+    void prepare(const Look& look, bool stretched) const;
     /// The pixels as they are stored, from the copy that suits `wanted` best.
     Bitmap original(PixelSize wanted) const { return stored(needsDenseCopy(wanted)); }
     /// True once its pixels have been decoded and found to have no transparency.
@@ -45,6 +49,8 @@ public:
 
 private:
     bool needsDenseCopy(PixelSize wanted) const;
+    bool needsDenseCopy(const Look& look) const;
+    void prepareStored(bool dense) const;
     Bitmap stored(bool dense) const;
     Bitmap decode(bool dense) const;
     Bitmap resample(const Look& look) const;
@@ -53,7 +59,8 @@ private:
     std::string densePath_;
     Bitmap pixels_;
     Frame frame_;
-    mutable bool decodedOpaque_ = false;
+    /// Set by whichever thread decodes it.
+    mutable std::atomic<bool> decodedOpaque_ = false;
 };
 
 } // namespace engine

@@ -31,6 +31,8 @@ public:
     /// The byte whose caret is nearest.
     std::size_t offsetAt(Vec2 point) const;
 
+    /// Makes the pixels that `draw` will copy, unless they are made or the text is zooming.
+    void prepare(const Canvas& canvas, const Transform& toScreen) const;
     /// False when it was stretched in haste, and wants to be drawn again.
     bool draw(Canvas& canvas, const Transform& toScreen, std::uint8_t opacity) const;
 
@@ -49,6 +51,10 @@ private:
 
     /// The part of the block to make pixels of.
     Rect rasterArea(const Canvas& canvas, const Transform& toScreen) const;
+    /// The same, unless nothing of it would show.
+    std::optional<Rect> shownArea(const Canvas& canvas, const Transform& toScreen) const;
+    /// Makes its pixels anew unless they are of that area and scale.
+    void rasteriseIfChanged(const Rect& area, Vec2 pixelScale) const;
     void rasterise(const Rect& area, Vec2 pixelScale) const;
     void paintLines(cairo_t* cairo, Vec2 corner, Vec2 pixelScale) const;
 

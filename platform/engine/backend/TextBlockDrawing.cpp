@@ -15,16 +15,34 @@ constexpr std::uint8_t SHADOW_ALPHA = 150;
 
 } // namespace
 
-bool TextBlock::draw(Canvas& canvas, const Transform& toScreen, std::uint8_t opacity) const {
-    const bool zooming = zoom_.isZooming(canvas, toScreen.scale);
+std::optional<Rect> TextBlock::shownArea(const Canvas& canvas, const Transform& toScreen) const {
     const Vec2 pixelScale = toScreen.scale * canvas.density();
     if (ink_.size.isEmpty() || pixelScale.x <= 0 || pixelScale.y <= 0)
-        return true;
+        return std::nullopt;
     const Rect area = rasterArea(canvas, toScreen);
-    const Rect onScreen = toScreen.apply(area);
-    if (area.size.isEmpty() || !onScreen.overlaps(canvas.visibleArea()))
-        return true;
+    if (area.size.isEmpty() || !toScreen.apply(area).overlaps(canvas.visibleArea()))
+        return std::nullopt;
+    return area;
+}
 
+void TextBlock::rasteriseIfChanged(const Rect& area, Vec2 pixelScale) const {
+    if (raster_.pixelScale != pixelScale || raster_.area != area)
+        rasterise(area, pixelScale);
+}
+
+void TextBlock::prepare(const Canvas& canvas, const Transform& toScreen) const {
+    if (zoom_.wouldZoom(canvas, toScreen.scale))
+        return;
+    if (const auto area = shownArea(canvas, toScreen))
+        rasteriseIfChanged(*area, toScreen.scale * canvas.density());
+}
+
+bool TextBlock::draw(Canvas& canvas, const Transform& toScreen, std::uint8_t opacity) const {
+    const bool zooming = zoom_.isZooming(canvas, toScreen.scale);
+    const auto area = shownArea(canvas, toScreen);
+    if (!area)
+        return true;
+    const Vec2 pixelScale = toScreen.scale * canvas.density();
     if (zooming && pixelScale.x <= raster_.pixelScale.x * MAX_ENLARGEMENT) {
         const auto [width, height] = raster_.bitmap.size();
         const Size covered{static_cast<float>(width) / raster_.pixelScale.x,
@@ -33,8 +51,8 @@ bool TextBlock::draw(Canvas& canvas, const Transform& toScreen, std::uint8_t opa
         canvas.stretch(raster_.bitmap, toScreen.apply(Rect{corner, covered}), opacity);
         return false;
     }
-    if (raster_.pixelScale != pixelScale || raster_.area != area)
-        rasterise(area, pixelScale);
+    rasteriseIfChanged(*area, pixelScale);
+    const Rect onScreen = toScreen.apply(*area);
     canvas.copy(raster_.bitmap, {onScreen.left(), onScreen.top()}, opacity);
     return true;
 }
