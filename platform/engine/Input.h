@@ -35,9 +35,9 @@ struct TextEvent {
 using InputEvent = std::variant<TouchEvent, WheelEvent, Key, TextEvent>;
 
 /// A touch is offered to the listeners from front to back, wherever it falls and whether or not their nodes are
-/// visible, until `began` claims it by returning true. Only that listener hears the rest of the touch, unless the
-/// touch is taken from it: by a view that scrolls the node, once the touch turns into a drag, or by a modal node
-/// that has come in front of the node.
+/// visible, until `began` claims it by returning true; the descendants of a view that is still gliding are passed
+/// over. Only that listener hears the rest of the touch, unless the touch is taken from it: by a view that scrolls the
+/// node, once the touch turns into a drag, or by a modal node that has come in front of the node.
 struct TouchListener {
     std::function<bool(Vec2)> began;
     std::function<void(Vec2)> moved;

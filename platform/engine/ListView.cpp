@@ -85,6 +85,10 @@ bool ListView::handleWheel(float notches) {
     return true;
 }
 
+bool ListView::isGliding() const {
+    return isRunning(GLIDE);
+}
+
 bool ListView::beginTouch(Vec2 point) {
     if (!isShown() || !contains(point))
         return false;

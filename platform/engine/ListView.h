@@ -26,6 +26,7 @@ public:
 protected:
     bool isViewport() const override { return true; }
     bool scrollsByDrag() const override { return true; }
+    bool isGliding() const override;
     bool handleWheel(float notches) override;
 
 private:

@@ -120,6 +120,9 @@ protected:
     /// A view that scrolls by drag takes over a touch that began on one of its descendants once the touch turns into
     /// a drag, so that a drag scrolls wherever it starts.
     virtual bool scrollsByDrag() const { return false; }
+    /// Whether such a view is still moving on its own after a drag. A touch that begins meanwhile halts it, and
+    /// reaches none of its descendants.
+    virtual bool isGliding() const { return false; }
     /// Offered from front to back to the shown nodes under the pointer, until one returns true.
     virtual bool handleWheel(float /*notches*/) { return false; }
 

@@ -16,7 +16,8 @@ PageView::PageView(Size size) {
     setSize(size);
     onTouch({.began = [this](Vec2 point) { return beginTouch(point); },
              .moved = [this](Vec2 point) { moveTouch(point); },
-             .ended = [this](Vec2 point) { endTouch(point); }});
+             .ended = [this](Vec2 point) { endTouch(point); },
+             .cancelled = [this] { cancelTouch(); }});
 }
 
 Node& PageView::addPage() {
@@ -61,6 +62,10 @@ bool PageView::handleWheel(float notches) {
     return true;
 }
 
+bool PageView::isGliding() const {
+    return isRunning(SLIDE);
+}
+
 bool PageView::beginTouch(Vec2 point) {
     drag_ = Drag(point);
     return !pages_.empty() && isShown() && contains(point);
@@ -82,6 +87,12 @@ void PageView::endTouch(Vec2 point) {
     const int neighbour = current_ + (travel < 0 ? 1 : -1);
     const bool turns = std::abs(travel) >= TURNING_SHARE * bounds().size.width && hasPage(neighbour);
     scrollToPage(turns ? neighbour : current_);
+}
+
+void PageView::cancelTouch() {
+    // A swipe cut short leaves no page halfway.
+    if (drag_.isDragging())
+        scrollToPage(current_);
 }
 
 float PageView::offsetOf(int page) const {

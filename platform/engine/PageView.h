@@ -27,12 +27,14 @@ public:
 protected:
     bool isViewport() const override { return true; }
     bool scrollsByDrag() const override { return true; }
+    bool isGliding() const override;
     bool handleWheel(float notches) override;
 
 private:
     bool beginTouch(Vec2 point);
     void moveTouch(Vec2 point);
     void endTouch(Vec2 point);
+    void cancelTouch();
 
     bool hasPage(int page) const { return page >= 0 && page < pageCount(); }
     float offsetOf(int page) const;

@@ -44,6 +44,9 @@ void Stage::beginTouch(Vec2 point) {
     for (const auto& node : reachableNodes()) {
         // An earlier listener may have removed this one or its node.
         const auto listener = node->touchListener_;
+        // The hand that stops a list meant no button that the list carries under it.
+        if (const Node* scroller = node->scrollingAncestor(); scroller && scroller->isGliding())
+            continue;
         if (listener && node->isOnStage() && !node->isClippedAt(point) && listener->began(point)) {
             touched_ = *node;
             return;

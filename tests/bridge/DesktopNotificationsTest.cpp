@@ -140,6 +140,24 @@ TEST_F(DesktopNotificationsTest, TheSwitchesChooseSoundAndGroupingAndTurnedOffWi
     EXPECT_EQ(raised, 0);
 }
 
+TEST_F(DesktopNotificationsTest, ASignalWithOtherArgumentsIsIgnored) {
+    int complaints = 0;
+    const guint handler = g_log_set_handler(
+        "GLib", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+        [](const gchar*, GLogLevelFlags, const gchar*, gpointer count) { ++*static_cast<int*>(count); }, &complaints);
+    serverSends({notice("4", "Your turn against Ana.")});
+    ASSERT_TRUE(until([&] { return service->shown.size() == 1; }));
+    service->signal("ActionInvoked", g_variant_new("(s)", "default"));
+    service->signal("NotificationClosed", g_variant_new("(ss)", "1", "2"));
+    runFor(100ms);
+    g_log_remove_handler("GLib", handler);
+    EXPECT_EQ(complaints, 0);
+    EXPECT_EQ(raised, 0);
+
+    service->click(service->shown[0].id);
+    EXPECT_TRUE(until([&] { return raised == 1; }));
+}
+
 TEST_F(DesktopNotificationsTest, WithoutAServiceTheGamePlaysOnAndSaysSoOnce) {
     service.reset();
     serverSends({notice("4", "Your turn against Ana.")});

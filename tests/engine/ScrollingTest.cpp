@@ -136,6 +136,22 @@ TEST_F(ListViewTest, ADragThatStartsOnAnIconScrollsTheListAndTheIconHearsNoEnd) 
     EXPECT_THAT(selected, IsEmpty());
 }
 
+TEST_F(ListViewTest, ATouchThatHaltsAGlideOnAnIconPressesNothing) {
+    for (const auto& each : list.rows())
+        addIcon(*each, {});
+    drag({300, 250}, {0, 200}, 0s);
+    wait(0.1s);
+    tap({150, 450});
+    const float halted = scrolled();
+    wait(1s);
+    EXPECT_EQ(scrolled(), halted);
+    EXPECT_THAT(iconHeard, IsEmpty());
+    EXPECT_THAT(selected, IsEmpty());
+
+    tap({150, 450});
+    EXPECT_THAT(iconHeard, ElementsAre("ended"));
+}
+
 TEST_F(ListViewTest, TheWheelScrollsUpToTheEnds) {
     input(WheelEvent{{300, 400}, -1});
     EXPECT_GT(scrolled(), 0);
@@ -194,6 +210,22 @@ TEST_F(PageViewTest, ASwipeThatStartsOnAnIconTurnsThePage) {
     wait(1s);
     EXPECT_THAT(iconHeard, ElementsAre("cancelled"));
     EXPECT_THAT(turns, ElementsAre(1));
+}
+
+TEST_F(PageViewTest, ASwipeThatAModalNodeCutsShortLeavesNoPageHalfway) {
+    /// Keeps every input from what lies behind it.
+    class Modal : public Node {
+    protected:
+        bool isModal() const override { return true; }
+    };
+    input(TouchEvent{Phase::Began, {360, 600}});
+    input(TouchEvent{Phase::Moved, {160, 600}});
+    scene->add(make<Modal>());
+    input(TouchEvent{Phase::Moved, {100, 600}});
+    input(TouchEvent{Phase::Ended, {100, 600}});
+    wait(1s);
+    EXPECT_EQ(pages[0]->bounds().left(), 0);
+    EXPECT_THAT(turns, ElementsAre(0));
 }
 
 TEST_F(PageViewTest, ScrollingByCodeReportsOnceSettledAndJumpingNever) {

@@ -51,8 +51,11 @@ ScriptedNotificationService::~ScriptedNotificationService() {
 }
 
 void ScriptedNotificationService::click(guint32 id) const {
-    g_dbus_connection_emit_signal(connection_, nullptr, PATH, INTERFACE, "ActionInvoked",
-                                  g_variant_new("(us)", id, "default"), nullptr);
+    signal("ActionInvoked", g_variant_new("(us)", id, "default"));
+}
+
+void ScriptedNotificationService::signal(const char* name, GVariant* arguments) const {
+    g_dbus_connection_emit_signal(connection_, nullptr, PATH, INTERFACE, name, arguments, nullptr);
 }
 
 void ScriptedNotificationService::called(GDBusConnection*, const gchar*, const gchar*, const gchar*,

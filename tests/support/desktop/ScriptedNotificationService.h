@@ -28,6 +28,8 @@ public:
 
     /// As the player's click on the notification.
     void click(guint32 id) const;
+    /// Any signal of the service's interface, such as one whose arguments are not what it should carry.
+    void signal(const char* name, GVariant* arguments) const;
 
     std::vector<Shown> shown;
     std::vector<guint32> closed;
