@@ -40,8 +40,9 @@ public:
         /// The newest version of the game, which the main lists name: a client that counts a higher whole number
         /// than its own offers the update.
         std::string newestVersion{gameVersion()};
-        /// Whether two accounts have seats in one room of the relay now; a live duel is only for such two.
-        std::function<bool(std::int64_t, std::int64_t)> seatedTogether;
+        /// Whether two accounts have seats in one room of the relay now that has not started a live duel between
+        /// them, which it now has; a live duel is only for such two.
+        std::function<bool(std::int64_t, std::int64_t)> seatedForDuel;
     };
 
     /// Throws `std::runtime_error`, with a line fit to show, when the database cannot be used.

@@ -23,7 +23,7 @@ struct World {
     static constexpr std::chrono::minutes NEW_ACCOUNT_INTERVAL{6};
 
     explicit World(const GameServer::Options& options)
-        : houseDelay(options.houseDelay), newestVersion(options.newestVersion), seatedTogether(options.seatedTogether),
+        : houseDelay(options.houseDelay), newestVersion(options.newestVersion), seatedForDuel(options.seatedForDuel),
           random(options.seed ? *options.seed : std::random_device()()),
           questionRandom(random.between(0, std::numeric_limits<int>::max())),
           newAccounts(options.newAccountsPerAddress, NEW_ACCOUNT_INTERVAL), database(options.databasePath),
@@ -32,7 +32,7 @@ struct World {
     const std::chrono::seconds houseDelay;
     const std::string newestVersion;
     /// Asks the relay; empty where there is none.
-    const std::function<bool(std::int64_t, std::int64_t)> seatedTogether;
+    const std::function<bool(std::int64_t, std::int64_t)> seatedForDuel;
     Time now;              ///< Stands still during a request.
     UserId actor = NOBODY; ///< Who sent the request, once known; nobody while the server catches up on its own.
     Random random;

@@ -68,7 +68,7 @@ void serveUntilStopped(const Settings& settings) {
          .questionsFolder = questionsFolder(),
          .houseDelay = std::chrono::seconds(settings.houseDelay),
          .newestVersion = settings.newestVersion,
-         .seatedTogether = [&seating](auto one, auto other) { return seating.together(one, other); }});
+         .seatedForDuel = [&seating](auto one, auto other) { return seating.startDuel(one, other); }});
     const server::HttpFront front(game, settings.http);
     const server::Relay relay({.host = settings.http.host,
                                .port = settings.realtimePort,

@@ -39,13 +39,13 @@ void inviteToLiveDuel(Call& call) {
                      call.world.now + INVITATION_TIME);
 }
 
-// Only for two players who sit in one room of the relay, or against the house: anyone else would be writing the
-// results of a player who never played.
+// Only for two players who sit in one room of the relay, once for that room, or against the house: anything else
+// would write the results of a duel that the rival never played.
 void startLiveDuel(Call& call) {
     const Language& language = call.request.language();
     const UserId rival = call.invitee(call.request.id("idJugador2"));
-    const auto& seatedTogether = call.world.seatedTogether;
-    require(isHouse(rival) || (seatedTogether && seatedTogether(call.caller.id, rival)), Reason::NoSuchGame);
+    const auto& seatedForDuel = call.world.seatedForDuel;
+    require(isHouse(rival) || (seatedForDuel && seatedForDuel(call.caller.id, rival)), Reason::NoSuchGame);
     const std::array players{call.caller.id, rival};
     Game game = openGame(Mode::Duel, std::string(language.code), players[0], {}, call.world.random);
     join(game, players[1]);

@@ -222,19 +222,32 @@ void Room::tellOthers(std::int32_t number, const wire::Reply& reply) {
     }
 }
 
-void Room::pairUp(bool seated) {
-    if (!keeping_.seating || seats_.size() != SEATS || seats_[0].account == 0 || seats_[1].account == 0)
-        return;
-    if (seated)
-        keeping_.seating->seat(seats_[0].account, seats_[1].account);
-    else
-        keeping_.seating->unseat(seats_[0].account, seats_[1].account);
+std::optional<std::pair<std::int64_t, std::int64_t>> Room::pair() const {
+    if (seats_.size() != SEATS || seats_[0].account == 0 || seats_[1].account == 0)
+        return std::nullopt;
+    return std::pair(seats_[0].account, seats_[1].account);
 }
 
+void Room::pairUp(bool seated) {
+    const auto accounts = pair();
+    if (!keeping_.seating || !accounts)
+        return;
+    if (seated)
+        keeping_.seating->seat(accounts->first, accounts->second);
+    else
+        keeping_.seating->unseat(accounts->first, accounts->second);
+}
+
+// Each new pair of seats may start one live duel, so the seating hears only of real changes.
 template <class Change>
 void Room::changeSeats(Change change) {
-    pairUp(false);
+    const std::size_t before = seats_.size();
+    const auto paired = pair();
     change();
+    if (seats_.size() == before)
+        return;
+    if (paired && keeping_.seating)
+        keeping_.seating->unseat(paired->first, paired->second);
     pairUp(true);
 }
 

@@ -5,6 +5,7 @@
 #include "server/relay/Budget.h"
 #include "server/relay/Peer.h"
 
+#include <optional>
 #include <vector>
 
 namespace server {
@@ -94,6 +95,8 @@ private:
     bool deserted() const;
     void occupy(Seat& seat, Peer& peer, std::uint64_t handled);
     void tellOthers(std::int32_t number, const wire::Reply& reply);
+    /// The accounts of the two seats, if the room seats two players of known accounts.
+    std::optional<std::pair<std::int64_t, std::int64_t>> pair() const;
     /// Tells the seating of the two accounts, if the room seats two.
     void pairUp(bool seated);
     template <class Change>

@@ -14,8 +14,9 @@ class Seating {
 public:
     using Account = std::int64_t;
 
-    /// Whether the two accounts have seats in one room now.
-    bool together(Account one, Account other) const;
+    /// Whether the two accounts have seats in one room now that has not yet started a live duel between them; if
+    /// so, that room has now started one. A new pair of seats is needed for the next.
+    bool startDuel(Account one, Account other);
 
     void seat(Account one, Account other);
     void unseat(Account one, Account other);
@@ -23,9 +24,15 @@ public:
 private:
     static std::pair<Account, Account> pair(Account one, Account other) { return std::minmax(one, other); }
 
-    mutable std::mutex mutex_;
-    /// Two accounts may share more than one room.
-    std::map<std::pair<Account, Account>, int> rooms_;
+    struct Shared {
+        /// Two accounts may share more than one room.
+        int rooms = 0;
+        /// Of those rooms, how many have not started a duel.
+        int duels = 0;
+    };
+
+    std::mutex mutex_;
+    std::map<std::pair<Account, Account>, Shared> rooms_;
 };
 
 } // namespace server

@@ -51,8 +51,10 @@ public:
     /// Asks the relay for the saved games, which arrive in `savedRoomList`.
     void querySavedRoomList();
 
-    // Rooms. One that is not `abierta` is addressed to the player called `nombre`.
-    void createRoom(const std::string& nombre, bool abierta, bool nombreExacto, int modo, const std::string& idioma);
+    // Rooms. One that is not `abierta` is addressed to the player called `nombre`, or when it is named exactly
+    // `nombre`, to the player called `rival`.
+    void createRoom(const std::string& nombre, bool abierta, bool nombreExacto, int modo, const std::string& idioma,
+                    const std::string& rival = {});
     /// An empty language matches any.
     void joinRandomRoom(bool abierta, const std::string& nombre, int modo, const std::string& idioma);
     void joinRoom(const std::string& sala);

@@ -41,7 +41,7 @@ std::string miNombre() {
 } // namespace
 
 void LoadBalancingListener::createRoom(const std::string& nombre, bool abierta, bool nombreExacto, int modo,
-                                       const std::string& idioma) {
+                                       const std::string& idioma, const std::string& rival) {
     client->setPlayerName(miNombre());
     const std::string minusculas = enMinusculas(nombre);
     const std::string sala =
@@ -55,12 +55,14 @@ void LoadBalancingListener::createRoom(const std::string& nombre, bool abierta, 
         {PROPIEDAD_TIPO_PARTIDA, modo},
         {PROPIEDAD_IDIOMA, idioma},
     };
-    // A room addressed to a player seats nobody else; one addressed to a match is found by its name alone.
+    // A room addressed to a player seats nobody else; one named after a match is found by its name alone, and
+    // seats only that match's other player.
+    const std::string para = abierta ? "" : enMinusculas(nombreExacto ? rival : nombre);
     client->create(sala, {.properties = propiedades,
                           .listed = {PROPIEDAD_NOMBRE, PROPIEDAD_TIPO, PROPIEDAD_TIPO_PARTIDA, PROPIEDAD_IDIOMA},
                           .seatLifetime = VIDA_JUGADOR_INACTIVO,
                           .emptyLifetime = VIDA_SALA_VACIA,
-                          .addressee = abierta || nombreExacto ? "" : minusculas});
+                          .addressee = para});
     engine::log("Creating room {}  {} {}", sala, modo, idioma);
 }
 

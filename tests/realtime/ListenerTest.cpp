@@ -160,6 +160,25 @@ TEST_F(Realtime, ACreatedRoomIsNamedAndDescribedByItsKind) {
     }
 }
 
+TEST_F(Realtime, ARoomNamedAfterAMatchSeatsOnlyThatMatchsOtherPlayer) {
+    tiempoReal().createRoom("1234", false, true, DUEL, "es", "Bea");
+    heard();
+    rival.told();
+    rival.client.joinRandom({{"nombre", "1234"}, {"tipo", 2}, {"tipo_partida", DUEL}, {"idioma", "es"}});
+    heard();
+    rival.client.join("1234");
+    heard();
+    EXPECT_THAT(rival.told(), ElementsAre("entry: no room matches", "entry: the room is closed"));
+
+    tiempoReal().abandonRoom();
+    heard();
+    tiempoReal().createRoom("5678", false, true, DUEL, "es", "ANA");
+    heard();
+    rival.client.joinRandom({{"nombre", "5678"}, {"tipo", 2}, {"tipo_partida", DUEL}, {"idioma", "es"}});
+    heard();
+    EXPECT_THAT(rival.told(), Contains("entry: ok"));
+}
+
 TEST_F(Realtime, AFailedCreationStillLeavesTheScreenWaiting) {
     rivalCreates();
     for (const std::string& name : {"sala"s, std::string(1'000'000, 'x')}) {

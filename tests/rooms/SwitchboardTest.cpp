@@ -1,6 +1,7 @@
 // The relay's rules, without sockets and on a clock of the test's own.
 
 #include "rooms/wire/Codec.h"
+#include "server/relay/Seating.h"
 #include "server/relay/Switchboard.h"
 
 #include <fmt/core.h>
@@ -73,11 +74,13 @@ struct World {
     void pass(std::chrono::milliseconds time) { board.expire(now += time); }
 
     std::size_t memoryLimit = std::size_t{1} << 30;
+    Seating seating;
     Switchboard board{{.appId = "game",
                        .identify =
                            [](std::int64_t account, std::string_view, std::string_view proof) {
                                return proof == "ok" ? std::optional(fmt::format("Player{}", account)) : std::nullopt;
                            },
+                       .seating = &seating,
                        .memoryLimit = memoryLimit}};
     std::deque<FakePeer> peers;
     Time now;
@@ -322,6 +325,25 @@ TEST_F(RelayRules, ARoomForOnePlayerIsListedToNobodyAndSeatsNobodyElse) {
     FakePeer& forger = peers.emplace_back();
     ask(forger, wire::Hello{.appId = "game", .appVersion = "1.0", .account = 2, .proof = "forged"});
     EXPECT_EQ(forger.all<wire::Refused>().at(0).reason, Result::WrongAccount);
+}
+
+// A departure that keeps the seat, a return, or a sweep of the rooms is no new pair of seats.
+TEST_F(RelayRules, EachPairOfSeatsMayStartOneLiveDuel) {
+    arriveAs(1, wire::Create{"Ana", "sala", {.seatLifetime = SEAT_LIFETIME, .emptyLifetime = 5s}});
+    FakePeer& bea = arriveAs(2, wire::Join{"Bea", "sala"});
+    EXPECT_FALSE(seating.startDuel(1, 3));
+    EXPECT_TRUE(seating.startDuel(2, 1));
+    drop(bea);
+    pass(1s);
+    FakePeer& back = rejoin(bea);
+    pass(1s);
+    EXPECT_FALSE(seating.startDuel(1, 2));
+
+    ask(back, wire::Leave{});
+    EXPECT_FALSE(seating.startDuel(1, 2));
+    arriveAs(2, wire::Join{"Bea", "sala"});
+    EXPECT_TRUE(seating.startDuel(1, 2));
+    EXPECT_FALSE(seating.startDuel(1, 2));
 }
 
 TEST_F(RelayRules, APlayerInARoomCannotEnterASecond) {

@@ -49,9 +49,9 @@ protected:
                 .clock = [this] { return now; },
                 .seed = 7,
                 .cheapPasswords = true,
-                .seatedTogether =
+                .seatedForDuel =
                     [this](std::int64_t one, std::int64_t other) {
-                        return inOneRoom.contains(std::minmax(one, other)) || seating.together(one, other);
+                        return inOneRoom.contains(std::minmax(one, other)) || seating.startDuel(one, other);
                     }};
     }
 

@@ -58,7 +58,7 @@ struct TestApp::World {
                   .cheapPasswords = true,
                   .newestVersion =
                       options.newestVersion.empty() ? std::string(server::gameVersion()) : options.newestVersion,
-                  .seatedTogether = [this](auto one, auto other) { return seating.together(one, other); }}) {}
+                  .seatedForDuel = [this](auto one, auto other) { return seating.startDuel(one, other); }}) {}
 
     TestNetwork::Server line() {
         return [this](const std::string& body) { return server.handle(body); };

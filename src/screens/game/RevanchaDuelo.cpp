@@ -10,6 +10,7 @@ void RevanchaDuelo::pedir(const PartidaDueloReal& terminado) {
     // The mode of a rematch room only has to be the same on both devices.
     modo_ = terminado.getInt("tipo");
     idioma_ = terminado.getTexto("idioma");
+    rival_ = terminado.getTexto("nombreContrincante");
 
     escuchar(terminado.getInt("idJugador2"));
     enElLobby([this] {
@@ -33,7 +34,7 @@ void RevanchaDuelo::buscarSala() {
 void RevanchaDuelo::crearSala() const {
     engine::log("no ramdom revancha");
     engine::log("CREAR PARTIDA A {}", sala_);
-    tiempoReal().createRoom(sala_, /*abierta=*/false, /*nombreExacto=*/true, modo_, idioma_);
+    tiempoReal().createRoom(sala_, /*abierta=*/false, /*nombreExacto=*/true, modo_, idioma_, rival_);
 }
 
 void RevanchaDuelo::onEsperando() {

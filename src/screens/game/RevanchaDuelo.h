@@ -21,6 +21,8 @@ private:
     std::string sala_;
     int modo_ = 0;
     std::string idioma_;
+    /// The only player whom the room seats besides its creator.
+    std::string rival_;
 };
 
 } // namespace kwizendor
