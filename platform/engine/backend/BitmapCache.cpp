@@ -72,6 +72,10 @@ void BitmapCache::endFrame(const Bitmap& screen) {
     ++frame_;
 }
 
+void BitmapCache::clear() {
+    entries_.clear();
+}
+
 void BitmapCache::dropOrphans() {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.owner.expired(); });
 }
