@@ -1,5 +1,6 @@
 #include "engine/backend/BitmapCache.h"
 
+#include "engine/backend/Codec.h"
 #include "engine/backend/Picture.h"
 
 #include <algorithm>
@@ -26,7 +27,9 @@ std::shared_future<Bitmap> ready(Bitmap bitmap) {
 
 } // namespace
 
-BitmapCache::BitmapCache() : workers_(workerCount()) {}
+BitmapCache::BitmapCache() : workers_(workerCount()) {
+    readyDecoders();
+}
 
 Bitmap BitmapCache::get(const Picture& owner, const Variant& variant, const Maker& make) {
     Entry& entry = entries_[{&owner, variant}];
