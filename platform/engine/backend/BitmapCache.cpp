@@ -47,6 +47,7 @@ void BitmapCache::prepare(const Picture& owner, const Variant& variant, Maker ma
         auto made = std::make_shared<std::promise<Bitmap>>();
         entry = {owner.weak_from_this(), made->get_future().share()};
         workers_.post([made, make = std::move(make)] {
+            Bitmap::mapLargePixelsOnThisThread();
             try {
                 made->set_value(make());
             } catch (...) {
