@@ -148,11 +148,14 @@ void ArranqueDuelo::onAbandonado() {
 }
 
 void ArranqueDuelo::onPerdidoConexion() {
-    // The wait stays: its cancel button, the automatic opponent or the wait for the start still end it, and a duel
-    // that opens without a connection reconnects on its own.
+    // Once in the lobby the wait stays: its cancel button, the automatic opponent or the wait for the start still end
+    // it, and a duel that opens without a connection reconnects on its own. A wait that never got there has nothing
+    // but the player to end it, so it ends here and says why.
     engine::log("onPerdidoConexion");
     pantalla_.ocultarCargando();
     MensajesPlataforma::quitarNotificaciones();
+    if (pasoAplazado_)
+        fallar(ErrorPeticion::ERROR_CONEXION);
 }
 
 void ArranqueDuelo::fallar(std::string_view texto, std::string_view imagen) {

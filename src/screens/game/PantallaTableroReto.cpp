@@ -58,6 +58,9 @@ void PantallaTablero::crearReto() {
 void PantallaTablero::enviarReto(std::string peticion) {
     const auto rendirse = [this](const ErrorPeticion& error) {
         enviandoReto_ = false;
+        // Still up when the first answer is already final.
+        if (hayCargando)
+            ocultarCargando();
         // Kept, a challenge that the server refuses would block the game for good.
         if (error.rechazada())
             BDLocal::setStringForKey(claveReto(), "");

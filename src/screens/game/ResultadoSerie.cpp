@@ -5,32 +5,34 @@
 namespace kwizendor {
 namespace {
 
-DatosListaJugadas jugadaDe(const Serie& serie, const DatosPartida& partida, const char* accion) {
+/// A round of three-in-a-row names its cell before the action, and one of the duel its action last.
+DatosListaJugadas resultadoDeRonda(const Serie& serie, const DatosPartida& partida) {
+    const bool tresRaya = partida.modoJuego == Constantes::PARAM_MODO_PARTIDA_TRES_RAYA;
     DatosListaJugadas peticion;
-    peticion.setIdUsuario(serie.idUsuario);
-    peticion.setAccion(accion);
-    peticion.set("idPartida", partida.idPartida);
-    if (partida.modoJuego != Constantes::PARAM_MODO_PARTIDA_DUELO_PREG)
-        peticion.set("casilla", partida.casilla);
+    peticion.setIdUsuario(serie.idUsuario).set("idPartida", partida.idPartida).set("ronda", partida.ronda);
+    if (tresRaya)
+        peticion.set("casilla", partida.casilla).setAccion(Constantes::ACCION_MANDAR_RONDA_3R);
+    peticion.set("aciertos", serie.aciertos);
+    anadirRecuento(peticion, serie.aciertosCat, serie.fallosCat);
+    if (!tresRaya)
+        peticion.setAccion(Constantes::ACCION_MANDAR_RONDA_DUELO_PREG);
     return peticion;
 }
 
-DatosListaJugadas resultadoDeRonda(const Serie& serie, const DatosPartida& partida) {
-    const bool tresRaya = partida.modoJuego == Constantes::PARAM_MODO_PARTIDA_TRES_RAYA;
-    auto peticion = jugadaDe(
-        serie, partida, tresRaya ? Constantes::ACCION_MANDAR_RONDA_3R : Constantes::ACCION_MANDAR_RONDA_DUELO_PREG);
-    peticion.set("ronda", partida.ronda).set("aciertos", serie.aciertos);
-    anadirRecuento(peticion, serie.aciertosCat, serie.fallosCat);
+/// What every request of the board begins with; the set's own members, the action and the counts follow.
+DatosListaJugadas jugadaDelTablero(const Serie& serie, const DatosPartida& partida) {
+    DatosListaJugadas peticion;
+    peticion.set("casilla", partida.casilla).setIdUsuario(serie.idUsuario).set("idPartida", partida.idPartida);
     return peticion;
 }
 
 DatosListaJugadas resultadoDeSerieDelTablero(const Serie& serie, const DatosPartida& partida) {
-    auto peticion = jugadaDe(
-        serie, partida, serie.esReto ? Constantes::ACCION_TOMA_RESPUESTAS_RETO : Constantes::ACCION_MANDAR_RONDA_FINAL);
+    auto peticion = jugadaDelTablero(serie, partida);
     if (serie.esReto)
         peticion.set("idReto", partida.idReto);
     peticion.set("idioma", partida.idioma);
     peticion.setRespuestas({serie.respuestas.begin(), serie.respuestas.end()});
+    peticion.setAccion(serie.esReto ? Constantes::ACCION_TOMA_RESPUESTAS_RETO : Constantes::ACCION_MANDAR_RONDA_FINAL);
     anadirRecuento(peticion, serie.aciertosCat, serie.fallosCat);
     return peticion;
 }
@@ -53,13 +55,14 @@ ResultadoSerie resultadoDeCasilla(const Serie& serie, const DatosPartida& partid
     if (respondida && cambiaEstrella)
         resultado.estrella = acertada;
 
-    auto peticion = jugadaDe(serie, partida, Constantes::ACCION_TOMA_RESPUESTA);
+    auto peticion = jugadaDelTablero(serie, partida);
     peticion.set("acertada", acertada ? 1 : 0)
         .set("estrellita", cambiaEstrella ? 1 : 0)
         .set("robo", resultado.robo ? 1 : 0);
     if (resultado.robo && partida.esMultiple())
         peticion.set("idJugadorRoboEstrellaMulti", serie.idContrinSelec);
     peticion.set("categoria", serie.categoria).set("idPregunta", serie.idPregunta);
+    peticion.setAccion(Constantes::ACCION_TOMA_RESPUESTA);
     // Stored as missed in advance, so that walking away from a question does not dodge it.
     PorCategoria fallos = serie.fallosCat;
     if (!respondida)

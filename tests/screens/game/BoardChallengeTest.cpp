@@ -147,6 +147,16 @@ TEST_F(BoardChallenge, ARefusedChallengeDoesNotBlockItsGame) {
     EXPECT_EQ(posts("nuevo_reto"), 22U);
 }
 
+TEST_F(BoardChallenge, AnOversizedAnswerIsShownOnceAndLeavesTheBoardUsable) {
+    app.network().overflow("nuevo_reto");
+    game.stepOnto(app, CHALLENGE_SQUARE);
+    app.waitFor(text("ERROR_CONEXION"));
+    EXPECT_EQ(posts("nuevo_reto"), 1U);
+    EXPECT_FALSE(app.screen<PantallaTablero>()->hayCargando);
+    closeAlert();
+    EXPECT_FALSE(app.screen<PantallaTablero>()->hayPopup);
+}
+
 TEST_F(BoardChallenge, APopupOpenedDuringTheResendsGivesWayToTheQuestions) {
     game.openRolled(app, CHALLENGE_SQUARE - 1, 1);
     app.network().drop("nuevo_reto", 20);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <tuple>
 
 namespace kwizendor {
@@ -40,6 +41,27 @@ std::string counts(const BaseBean& peticion) {
         for (int category = 1; category <= Constantes::NUM_CATEGORIAS; ++category)
             text += std::to_string(peticion.getInt(fmt::format("{}{}", kind, category)));
     return text;
+}
+
+/// Its text without the envelope, which would need the device's settings.
+struct Written : DatosListaJugadas {
+    explicit Written(const DatosListaJugadas& peticion) : DatosListaJugadas(peticion) {}
+    std::string text() const { return json().escribir(); }
+};
+
+/// The members in the order written, with the fourteen counts as one "counts".
+std::string members(const DatosListaJugadas& peticion) {
+    const std::string text = Written(peticion).text();
+    static const std::regex KEY(R"re("(\w+)":)re");
+    std::string names;
+    for (auto key = std::sregex_iterator(text.begin(), text.end(), KEY); key != std::sregex_iterator(); ++key) {
+        std::string name = (*key)[1];
+        if (name.starts_with("aciertoCat") || name.starts_with("falloCat"))
+            name = "counts";
+        if (!names.ends_with(name))
+            names += (names.empty() ? "" : " ") + name;
+    }
+    return names;
 }
 
 TEST(SetOutcome, ARoundOfTheDuelOrOfThreeInARowCarriesItsCounts) {
@@ -172,6 +194,48 @@ TEST(SetOutcome, AChallengeAndTheFinalRoundSendWhichCategoriesWereRight) {
         EXPECT_FALSE(peticion.miembro("acertada").existe());
         EXPECT_FALSE(peticion.miembro("aciertos").existe());
         EXPECT_FALSE(resultado.estrella || resultado.robo) << "a star square means nothing here";
+    }
+}
+
+TEST(SetOutcome, EachRequestWritesItsMembersInTheirOrder) {
+    DatosPartida several = game(Constantes::PARAM_MODO_PARTIDA_DUELO);
+    several.partidaMultiple = "SI";
+    several.estrellitas = stars(true);
+    Serie steal = square(true, true);
+    steal.esEstrella = true;
+    steal.idContrinSelec = 42;
+    const struct {
+        const char* what;
+        Serie serie;
+        DatosPartida partida;
+        const char* order;
+    } cases[] = {
+        {"three in a row",
+         {.restantes = 1},
+         game(Constantes::PARAM_MODO_PARTIDA_TRES_RAYA),
+         "idUsuario idPartida ronda casilla accion aciertos counts"},
+        {"duel",
+         {.restantes = 1},
+         game(Constantes::PARAM_MODO_PARTIDA_DUELO_PREG),
+         "idUsuario idPartida ronda aciertos counts accion"},
+        {"board square", square(false, false), game(Constantes::PARAM_MODO_PARTIDA_DUELO),
+         "casilla idUsuario idPartida acertada estrellita robo categoria idPregunta accion counts"},
+        {"steal among several", steal, several,
+         "casilla idUsuario idPartida acertada estrellita robo idJugadorRoboEstrellaMulti categoria idPregunta accion "
+         "counts"},
+        {"challenge",
+         {.esReto = true},
+         game(Constantes::PARAM_MODO_PARTIDA_DUELO),
+         "casilla idUsuario idPartida idReto idioma respuestas accion counts"},
+        {"final round",
+         {.esRondaFinal = true},
+         game(Constantes::PARAM_MODO_PARTIDA_DUELO),
+         "casilla idUsuario idPartida idioma respuestas accion counts"},
+    };
+    for (const auto& c : cases) {
+        const ResultadoSerie resultado = resultadoDeSerie(c.serie, c.partida);
+        ASSERT_TRUE(resultado.peticion) << c.what;
+        EXPECT_EQ(members(*resultado.peticion), c.order) << c.what;
     }
 }
 

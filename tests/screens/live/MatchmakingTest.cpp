@@ -127,15 +127,30 @@ TEST_F(Matchmaking, ALostConnectionLeavesTheWaitToItsCancelOrToTheAutomaticOppon
     EXPECT_FALSE(app.host().sent("quitarNotificaciones").empty());
     app.advance(14s);
     EXPECT_TRUE(app.showing<PantallaDueloPregAuto>());
+}
 
-    searchLiveDuel(app);
+TEST_F(Matchmaking, ALostConnectionUnderTheLoadingOverlayLeavesTheWaitToItsCancel) {
+    app.network().setHeld(true);
+    startAsMaster();
+    ASSERT_TRUE(app.screen<Alertas>()->hayCargando);
+    app.stopRelay();
     app.advance(1s);
     EXPECT_TRUE(waiting());
     EXPECT_FALSE(app.screen<Alertas>()->hayCargando);
     app.tap(text("cancelar"));
+    app.network().setHeld(false);
     app.settle();
     const auto* screen = app.screen<Alertas>();
     EXPECT_FALSE(screen->hayPopup || screen->hayCargando || screen->hayPopupLobby);
+    EXPECT_TRUE(app.showing<PantallaNuevaPartida>()) << "the questions that come after the cancel open nothing";
+}
+
+TEST_F(Matchmaking, ARelayOutOfReachFromTheStartEndsTheWaitWithTheReason) {
+    app.stopRelay();
+    searchLiveDuel(app);
+    app.advance(1s);
+    EXPECT_FALSE(app.host().sent("quitarNotificaciones").empty());
+    expectWaitEnded("ERROR_CONEXION");
 }
 
 TEST_F(Matchmaking, TheBackKeyCallsTheSearchOffWithItsRoom) {
