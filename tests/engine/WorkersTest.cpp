@@ -10,9 +10,15 @@ namespace engine {
 namespace {
 
 /// Calls back when the last job that holds it lets it go.
-struct OnRelease {
-    std::function<void()> released;
-    ~OnRelease() { released(); }
+class OnRelease {
+public:
+    explicit OnRelease(std::function<void()> released) : released_(std::move(released)) {}
+    OnRelease(const OnRelease&) = delete;
+    OnRelease& operator=(const OnRelease&) = delete;
+    ~OnRelease() { released_(); }
+
+private:
+    std::function<void()> released_;
 };
 
 TEST(WorkersTest, OnClosingEndTheJobUnderWayAndDropTheRestWithWhatTheyHold) {
