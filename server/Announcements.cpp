@@ -7,8 +7,8 @@
 namespace server {
 namespace {
 
-void announce(World& world, const Game& game, UserId user, NoticeKind kind, UserId other) {
-    if (user == NOBODY || user == world.actor || isHouse(user))
+void post(World& world, const Game& game, UserId user, NoticeKind kind, UserId other) {
+    if (user == NOBODY || isHouse(user))
         return;
     world.notices.post({.user = user,
                         .kind = kind,
@@ -17,6 +17,11 @@ void announce(World& world, const Game& game, UserId user, NoticeKind kind, User
                         .tournament = game.tournament,
                         .other = other,
                         .until = world.now + TURN_TIME});
+}
+
+void announce(World& world, const Game& game, UserId user, NoticeKind kind, UserId other) {
+    if (user != world.actor)
+        post(world, game, user, kind, other);
 }
 
 UserId host(const Game& game) {
@@ -64,9 +69,10 @@ void announceChanges(World& world, const Game& before, const Game& game) {
 }
 
 void announceMatch(World& world, const Game& game) {
+    // A match is nobody's own doing: whoever's request set it going is looking at something else.
     for (const Seat& seat : game.seats)
-        announce(world, game, seat.user, NoticeKind::TournamentMatch,
-                 seat.user == host(game) ? game.seats.back().user : host(game));
+        post(world, game, seat.user, NoticeKind::TournamentMatch,
+             seat.user == host(game) ? game.seats.back().user : host(game));
 }
 
 void announceLiveDuel(World& world, UserId invited, UserId host, Time until) {

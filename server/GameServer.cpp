@@ -47,7 +47,7 @@ public:
         require(body.size() <= MAX_REQUEST_BYTES, Reason::BadRequest);
         const Request request(body);
         const Action& action = findAction(request.text("accion"));
-        PasswordWork passwords(cheapPasswords_, action.hashes);
+        PasswordWork passwords(cheapPasswords_, action.hashes, from);
         // Another request may change the password between one round and the next, but not for ever.
         for (int round = 0; round < MOST_PASSWORD_ROUNDS; ++round) {
             try {

@@ -101,7 +101,7 @@ public:
             acceptor_.close(ignored);
             pause_.cancel();
             for (const auto& exchange : exchanges_)
-                if (const auto alive = exchange.lock(); alive && alive->awaitingRequest())
+                if (const auto alive = exchange.lock(); alive && alive->idle())
                     alive->close();
         });
         // Runs until every answer under way has gone out.
@@ -115,7 +115,8 @@ public:
 private:
     void accept() {
         acceptor_.async_accept([this](const asio::error_code& error, tcp::socket socket) {
-            if (error == asio::error::operation_aborted)
+            // A connection taken just before the front closed may still arrive after it.
+            if (error == asio::error::operation_aborted || !acceptor_.is_open())
                 return;
             if (error) {
                 pause_.expires_after(ACCEPT_PAUSE);
@@ -153,15 +154,15 @@ private:
         exchanges_.push_back(exchange);
     }
 
-    /// At the limit, the connection that has waited longest for its request makes way: an honest client sends its
-    /// request at once, while a slow one has had its time.
+    /// At the limit, the oldest connection that holds nothing under way makes way: an honest client sends its request
+    /// at once, while a slow one has had its time, and one that has its answer only waits for its client to hang up.
     void makeRoom() {
         exchanges_.remove_if([](const auto& exchange) { return exchange.expired(); });
         if (exchanges_.size() < mostConnections_)
             return;
         const auto oldest = std::ranges::find_if(exchanges_, [](const auto& exchange) {
             const auto alive = exchange.lock();
-            return alive && alive->awaitingRequest();
+            return alive && alive->idle();
         });
         if (oldest != exchanges_.end()) {
             oldest->lock()->close();

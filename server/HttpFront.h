@@ -30,8 +30,8 @@ public:
         unsigned threads = 2;
         /// For a client to send its whole request, from the moment it connects.
         std::chrono::milliseconds requestDeadline{10'000};
-        /// At this many connections, the one that has waited longest for its request is closed to make room. 0 sets
-        /// it from the number of files that the process may open.
+        /// At this many connections, the oldest that holds nothing under way is closed to make room. 0 sets it from
+        /// the number of files that the process may open.
         std::size_t mostConnections = 0;
     };
 

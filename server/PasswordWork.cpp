@@ -4,7 +4,7 @@
 
 #include <sodium.h>
 
-#include <atomic>
+#include <mutex>
 #include <semaphore>
 #include <stdexcept>
 
@@ -19,9 +19,39 @@ constexpr std::size_t MEMORY = std::size_t{19} << 20;
 constexpr std::ptrdiff_t MOST_AT_ONCE = 1;
 /// Requests that wait for their turn beyond these are turned away, so that they do not take every thread that answers.
 constexpr int MOST_WAITING = 4;
+/// So that one address cannot fill the line and turn everybody else away.
+constexpr int MOST_IN_LINE_FROM_ONE = 2;
 
 std::counting_semaphore<MOST_AT_ONCE> hashers(MOST_AT_ONCE);
-std::atomic<int> waiting = 0;
+
+/// Who hashes or waits for their turn.
+class Line {
+public:
+    /// False when the line is full, or holds enough of that address already.
+    bool join(const std::string& from) {
+        const std::scoped_lock lock(mutex_);
+        if (count_ == MOST_WAITING + MOST_AT_ONCE || (!from.empty() && fromEach_[from] == MOST_IN_LINE_FROM_ONE))
+            return false;
+        ++count_;
+        if (!from.empty())
+            ++fromEach_[from];
+        return true;
+    }
+
+    void leave(const std::string& from) {
+        const std::scoped_lock lock(mutex_);
+        --count_;
+        if (!from.empty() && --fromEach_[from] == 0)
+            fromEach_.erase(from);
+    }
+
+private:
+    std::mutex mutex_;
+    int count_ = 0;
+    std::map<std::string, int> fromEach_;
+};
+
+Line line;
 
 std::string hashNow(const std::string& password, bool cheap) {
     std::string hash(crypto_pwhash_STRBYTES, '\0');
@@ -49,17 +79,16 @@ bool PasswordWork::matches(const std::string& password, const std::string& hash)
 }
 
 void PasswordWork::work() {
-    if (++waiting > MOST_WAITING + MOST_AT_ONCE) {
-        --waiting;
+    if (!line.join(from_))
         throw Refusal(Reason::TooManyAttempts);
-    }
     hashers.acquire();
     const struct Release {
+        const std::string& from;
         ~Release() {
             hashers.release();
-            --waiting;
+            line.leave(from);
         }
-    } release;
+    } release{from_};
     for (auto& [password, hash] : hashes_)
         if (!hash)
             hash = hashNow(password, cheap_);

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace server {
@@ -15,8 +16,10 @@ public:
     /// Thrown when the action needs a result that has yet to be worked out.
     struct Pending {};
 
-    /// A request that may hash is first rehearsed, with nothing kept, until it has all the results it needs.
-    PasswordWork(bool cheap, bool rehearse) : cheap_(cheap), rehearsing_(rehearse) {}
+    /// A request that may hash is first rehearsed, with nothing kept, until it has all the results it needs. `from` is
+    /// where it comes from; empty for this process's own callers.
+    PasswordWork(bool cheap, bool rehearse, std::string_view from)
+        : cheap_(cheap), rehearsing_(rehearse), from_(from) {}
 
     bool rehearsing() const { return rehearsing_; }
     void endRehearsal() { rehearsing_ = false; }
@@ -26,12 +29,13 @@ public:
     bool matches(const std::string& password, const std::string& hash);
 
     /// Works out what has been asked for, without the lock. Only one request hashes at a time, and a few more may
-    /// wait for their turn; any further one is refused.
+    /// wait for their turn, no more than two of them from one address; any further one is refused.
     void work();
 
 private:
     bool cheap_;
     bool rehearsing_;
+    const std::string from_;
     std::map<std::string, std::optional<std::string>> hashes_;
     std::map<std::pair<std::string, std::string>, std::optional<bool>> checks_;
 };

@@ -62,6 +62,7 @@ struct DesktopNotifications::Service {
         guint32 id = 0; ///< The service's number for it; 0 for none.
         bool sending = false;
         bool voidOnAnswer = false;        ///< Withdrawn while the service was still to say its number.
+        guint32 closedUnanswered = 0;     ///< The number closed then, which a replacement keeps.
         std::optional<Notification> next; ///< Waits for the connection, or for the answer about the one before.
     };
 
@@ -107,6 +108,7 @@ struct DesktopNotifications::Service {
     void withdraw(Slot& slot) const {
         slot.next.reset();
         slot.voidOnAnswer = slot.sending;
+        slot.closedUnanswered = slot.sending ? slot.id : 0;
         if (slot.id != 0)
             close(std::exchange(slot.id, 0));
     }
@@ -192,8 +194,12 @@ struct DesktopNotifications::Service {
         } else {
             service.complainOnce(failure->message);
         }
-        if (std::exchange(slot.voidOnAnswer, false) && slot.id != 0)
-            service.close(std::exchange(slot.id, 0));
+        if (std::exchange(slot.voidOnAnswer, false)) {
+            if (slot.id != 0 && slot.id != slot.closedUnanswered)
+                service.close(slot.id);
+            slot.id = 0;
+        }
+        slot.closedUnanswered = 0;
         if (slot.next)
             service.send(call->key, slot);
     }

@@ -68,7 +68,7 @@ void StreamExchange<Stream>::start() {
 
 template <typename Stream>
 void StreamExchange<Stream>::close() {
-    awaiting_ = false;
+    awaiting_ = answered_ = false;
     deadline_.cancel();
     asio::error_code alreadyClosed;
     stream_.lowest_layer().close(alreadyClosed);
@@ -147,6 +147,7 @@ void StreamExchange<Stream>::respond(int status, std::string_view body) {
 
 template <typename Stream>
 void StreamExchange<Stream>::finish() {
+    answered_ = true;
     armDeadline(CLOSING_DEADLINE);
     response_ = {};
     if constexpr (IS_SECURE<Stream>) {

@@ -26,8 +26,8 @@ struct Service {
 class Exchange {
 public:
     virtual ~Exchange() = default;
-    /// Whether its request has yet to arrive whole.
-    virtual bool awaitingRequest() const = 0;
+    /// Whether nothing of it is under way: its request has yet to arrive whole, or its answer has gone out.
+    virtual bool idle() const = 0;
     virtual void close() = 0;
 };
 
@@ -38,7 +38,7 @@ public:
     StreamExchange(Stream stream, std::string from, const Service& service);
 
     void start();
-    bool awaitingRequest() const override { return awaiting_; }
+    bool idle() const override { return awaiting_ || answered_; }
     void close() override;
 
 private:
@@ -55,6 +55,7 @@ private:
     const Service& service_;
     asio::steady_timer deadline_;
     bool awaiting_ = true;
+    bool answered_ = false;
     std::string received_;
     std::string body_;
     std::size_t bodyLeft_ = 0;

@@ -243,6 +243,34 @@ TEST_F(AccountTest, SignUpsBeyondTheFewThatMayWaitForAHashAreTurnedAway) {
     EXPECT_THAT(verdicts, testing::Each(testing::AnyOf("ok", "srv_demasiados_intentos")));
 }
 
+TEST_F(AccountTest, OneAddressThatKeepsSigningUpTurnsNobodyElseAway) {
+    GameServer::Options strong = options();
+    strong.cheapPasswords = false;
+    strong.newAccountsPerAddress = 0;
+    GameServer slow(strong);
+    std::atomic<bool> attacking = true;
+    std::atomic<int> sent = 0;
+    {
+        std::vector<std::jthread> mob;
+        for (int thread = 0; thread < 8; ++thread)
+            mob.emplace_back([&] {
+                while (attacking) {
+                    const std::string request =
+                        fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"Mob{}","pass":"x"}})", ++sent);
+                    slow.handle(request, "192.0.2.66");
+                }
+            });
+        while (sent < 16)
+            std::this_thread::yield();
+        for (int i = 0; i < 4; ++i) {
+            const std::string request =
+                fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"Honest{}","pass":"x"}})", i);
+            EXPECT_EQ(Json(slow.handle(request, "198.51.100." + std::to_string(i))).verdict(), "ok") << i;
+        }
+        attacking = false;
+    }
+}
+
 TEST_F(AccountTest, AccountsOutliveTheServerInAPrivateFileWithoutSecrets) {
     const support::TempFolder folder;
     const std::string path = folder.file("server.db");

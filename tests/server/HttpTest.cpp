@@ -7,11 +7,16 @@
 
 #include <httplib.h>
 
+#include <filesystem>
 #include <future>
 #include <thread>
 
 namespace server {
 namespace {
+
+std::ptrdiff_t openDescriptors() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
 
 class HttpTest : public ServerTest {
 protected:
@@ -171,6 +176,45 @@ TEST_F(HttpTest, HundredsOfSlowClientsHoldUpNobody) {
     }
     // Those beyond the bound made way for the newer ones, and the honest player was never among them.
     EXPECT_GE(tricklers.cutOff(), 200);
+}
+
+TEST_F(HttpTest, ClientsThatHaveTheirAnswerButStayMakeWayToo) {
+    const HttpFront front(game, {.mostConnections = 8});
+    const std::ptrdiff_t before = openDescriptors();
+    std::vector<RawSocket> lingering;
+    for (int i = 0; i < 60; ++i) {
+        lingering.emplace_back(front.port());
+        ASSERT_TRUE(lingering.back().send("GET / HTTP/1.1\r\n\r\n"));
+        ASSERT_THAT(lingering.back().receive(1s), testing::StartsWith("HTTP/1.1 404 "));
+    }
+    // Each took one of this process's descriptors, and the server no more than its bound.
+    EXPECT_LE(openDescriptors() - before, 60 + 8);
+}
+
+TEST_F(HttpTest, TheFrontClosesWhileClientsKeepConnecting) {
+    for (int round = 0; round < 20; ++round) {
+        auto front = std::make_shared<HttpFront>(game);
+        std::atomic<bool> connecting = true;
+        const std::jthread crowd([&connecting, port = front->port()] {
+            for (int i = 0; connecting && i < 10'000; ++i) {
+                try {
+                    const RawSocket socket(port);
+                } catch (const std::runtime_error&) {
+                    return;
+                }
+            }
+        });
+        std::this_thread::sleep_for(5ms);
+        // Closed on a thread of its own, so that a front that never closes fails the test rather than hangs it.
+        std::promise<void> closed;
+        std::future<void> done = closed.get_future();
+        std::thread([front = std::move(front), closed = std::move(closed)]() mutable {
+            front.reset();
+            closed.set_value();
+        }).detach();
+        ASSERT_EQ(done.wait_for(5s), std::future_status::ready) << "round " << round;
+        connecting = false;
+    }
 }
 
 TEST_F(HttpTest, WithACertificateOnlyHttpsIsSpoken) {

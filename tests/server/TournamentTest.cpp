@@ -96,7 +96,7 @@ TEST_F(TournamentTest, WinnersMeetInTheFinalAndLosersPlayForThird) {
                 ElementsAre(0, 1, 0));
 }
 
-TEST_F(TournamentTest, EachMatchIsAnnouncedToItsPlayersSaveTheOneWhoseMoveBeganIt) {
+TEST_F(TournamentTest, EachMatchIsAnnouncedToBothItsPlayersThoughTheMoveOfOneBeganIt) {
     const auto notices = [](Player& player) {
         Texts seen;
         for (const Json& notice : player.send("mirar_notificacion")["notificaciones"].items())
@@ -104,23 +104,24 @@ TEST_F(TournamentTest, EachMatchIsAnnouncedToItsPlayersSaveTheOneWhoseMoveBeganI
                            notice["ID_TORNEO"].text() + " " + notice["ID_PARTIDA"].text());
         return seen;
     };
-    const auto expectAnnounced = [&](const Json& matches, const Player& starter) {
+    const auto expectAnnounced = [&](const Json& matches) {
         for (const Json& match : matches.items())
             for (const char* side : {"idJugador1", "idJugador2"}) {
                 Player& seated = player(match[side]);
                 const std::string announced = "torneo TORNEO " + std::to_string(id) + " " + match["idPartida"].text();
-                EXPECT_THAT(notices(seated), seated.id == starter.id ? Texts{} : Texts{announced}) << seated.id;
+                EXPECT_THAT(notices(seated), ElementsAre(announced)) << seated.id;
             }
     };
     createForFour();
-    const Json semis = seenBy(ana)["partidas"][0];
-    expectAnnounced(semis, ana);
+    expectAnnounced(seenBy(ana)["partidas"][0]);
 
+    const Json semis = seenBy(ana)["partidas"][0];
     playOut(semis[0]);
     for (Player* anyone : everyone)
-        notices(*anyone);
-    const Player& last = playOut(semis[1]);
-    expectAnnounced(seenBy(ana)["partidas"][1], last);
+        EXPECT_THAT(notices(*anyone), IsEmpty()) << anyone->id;
+    // The second finalist is still on the board of the match just won.
+    playOut(semis[1]);
+    expectAnnounced(seenBy(ana)["partidas"][1]);
 }
 
 TEST_F(TournamentTest, AMatchBeginsAsSoonAsBothMatchesFeedingItAreDecided) {
