@@ -7,6 +7,7 @@
 
 #include "engine/Pictures.h"
 #include "engine/Window.h"
+#include "engine/backend/BitmapCache.h"
 #include "engine/backend/Screen.h"
 #include "screens/game/PantallaPractica.h"
 #include "screens/lobby/PantallaNuevaPartida.h"
@@ -272,6 +273,8 @@ void measureScreens() {
         // are in use, and the old screen lives until the new one has been built.
         app.open(engine::make<engine::Node>());
         engine::pictures().dropUnused();
+        // The sheets that earlier screens loaded stay known, and would stay decoded.
+        engine::pictures().bitmaps().clear();
         fmt::print("figure cold_{} {:.3f}\n", name, open(build));
         app.settle();
         fmt::print("figure screen_{} {:.3f}\n", name, open(build));

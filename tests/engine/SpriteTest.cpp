@@ -9,6 +9,8 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -226,6 +228,13 @@ struct Watched : Node {
     mutable int draws = 0;
 };
 
+/// Gives the workers ample time to finish what the nodes before it asked for.
+struct SlowToPrepare : Node {
+    void prepare(Canvas& /*canvas*/, const Transform& /*toScreen*/) const override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+};
+
 TEST_F(SpriteTest, WhatAnOpaquePictureHidesWhollyIsNotDrawn) {
     paint("opaque.jpg", 720, 1280, BLUE);
     paint("clear.png", 720, 1280, BLUE.withAlpha(128));
@@ -233,9 +242,12 @@ TEST_F(SpriteTest, WhatAnOpaquePictureHidesWhollyIsNotDrawn) {
     const auto& beneath = scene->add(make<Watched>());
     Sprite& cover = place("opaque.jpg");
     const auto& above = scene->add(make<Watched>());
+    Node& slow = scene->add(make<SlowToPrepare>());
     const auto draw = [] { return Capture().width(); };
-    // Whether a picture is opaque is known once it has been drawn.
+    // Whether a picture is opaque is known once it has been drawn, however soon it was decoded.
     draw();
+    EXPECT_EQ(beneath.draws, 1);
+    slow.detach();
     const auto drawnBeneath = [&] {
         const int before = beneath.draws;
         draw();

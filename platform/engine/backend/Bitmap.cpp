@@ -21,13 +21,16 @@ struct Mapping {
     std::size_t length;
 };
 
-/// Large pixels go back to the system as soon as they are freed, whichever thread made them: the allocator would keep
-/// them in a pool of that thread's.
+/// Set on the threads whose pixels the main thread frees: the allocator would keep them in a pool of the thread that
+/// made them. The main thread's own are allocated as usual: mapping costs several times more, and it makes some every
+/// frame, such as the frame of a window whose pixels are of another format.
+thread_local bool mapsLargePixels = false;
+
 cairo_surface_t* createSurface(PixelSize size, cairo_format_t format) {
     const int stride = cairo_format_stride_for_width(format, size.width);
     const std::size_t length =
         static_cast<std::size_t>(std::max(stride, 0)) * static_cast<std::size_t>(std::max(size.height, 0));
-    void* pixels = length >= MAPPED_FROM
+    void* pixels = mapsLargePixels && length >= MAPPED_FROM
                        ? mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
                        : MAP_FAILED;
     if (pixels == MAP_FAILED)
@@ -53,6 +56,10 @@ cairo_surface_t* createSurface(PixelSize size, cairo_format_t format) {
 } // namespace
 
 Bitmap::Bitmap(PixelSize size, Kind kind) : surface_(createSurface(size, formatOf(kind)), &cairo_surface_destroy) {}
+
+void Bitmap::mapLargePixelsOnThisThread() {
+    mapsLargePixels = true;
+}
 
 Bitmap::Bitmap(std::uint8_t* pixels, PixelSize size, int stride, Kind kind)
     : surface_(cairo_image_surface_create_for_data(pixels, formatOf(kind), size.width, size.height, stride),

@@ -44,6 +44,9 @@ public:
     Bitmap(PixelSize size, Kind kind);
     /// Over pixels that someone else keeps alive.
     Bitmap(std::uint8_t* pixels, PixelSize size, int stride, Kind kind);
+    /// For a thread whose bitmaps another frees: from now on it maps their large pixels from the system each on their
+    /// own, so that they go back to it when freed.
+    static void mapLargePixelsOnThisThread();
 
     explicit operator bool() const { return surface_ != nullptr; }
     cairo_surface_t* surface() const { return surface_.get(); }

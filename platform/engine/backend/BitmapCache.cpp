@@ -1,5 +1,6 @@
 #include "engine/backend/BitmapCache.h"
 
+#include "engine/backend/Codec.h"
 #include "engine/backend/Picture.h"
 
 #include <algorithm>
@@ -26,7 +27,9 @@ std::shared_future<Bitmap> ready(Bitmap bitmap) {
 
 } // namespace
 
-BitmapCache::BitmapCache() : workers_(workerCount()) {}
+BitmapCache::BitmapCache() : workers_(workerCount()) {
+    readyDecoders();
+}
 
 Bitmap BitmapCache::get(const Picture& owner, const Variant& variant, const Maker& make) {
     Entry& entry = entries_[{&owner, variant}];
@@ -44,6 +47,7 @@ void BitmapCache::prepare(const Picture& owner, const Variant& variant, Maker ma
         auto made = std::make_shared<std::promise<Bitmap>>();
         entry = {owner.weak_from_this(), made->get_future().share()};
         workers_.post([made, make = std::move(make)] {
+            Bitmap::mapLargePixelsOnThisThread();
             try {
                 made->set_value(make());
             } catch (...) {
@@ -70,6 +74,10 @@ void BitmapCache::endFrame(const Bitmap& screen) {
             entries_.erase(entry);
     }
     ++frame_;
+}
+
+void BitmapCache::clear() {
+    entries_.clear();
 }
 
 void BitmapCache::dropOrphans() {

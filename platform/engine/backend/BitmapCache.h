@@ -40,6 +40,8 @@ public:
     /// Drops the least recently drawn, until those that this frame did not draw fit into a few such screens.
     void endFrame(const Bitmap& screen);
     void dropOrphans();
+    /// Drops every bitmap, those in use too: each is made again when it is next drawn.
+    void clear();
 
 private:
     struct Entry {

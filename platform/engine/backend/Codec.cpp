@@ -41,6 +41,10 @@ bool isTranslucent(SDL_Surface& surface) {
 
 } // namespace
 
+void readyDecoders() {
+    IMG_Init(IMG_INIT_JPG);
+}
+
 std::optional<PixelSize> encodedSize(std::string_view bytes) {
     PixelSize size;
     if (isPng(bytes))

@@ -13,6 +13,9 @@ namespace engine {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// Sets up the JPEG decoder, which would otherwise set itself up on first use, unguarded. On the main thread, before
+/// any picture is decoded on another.
+void readyDecoders();
 /// From the header alone. Nothing for other content, or a size beyond reason.
 std::optional<PixelSize> encodedSize(std::string_view bytes);
 /// Null when it does not decode.

@@ -95,7 +95,13 @@ Bitmap Picture::decode(bool dense) const {
     Bitmap bitmap = decodePicture(Files::read(path).value_or(""));
     if (!bitmap)
         log("The picture {} is damaged", path);
-    else
+    return bitmap;
+}
+
+Bitmap Picture::noteOpacity(Bitmap bitmap) const {
+    // Here on the main thread rather than where it is decoded, so that what a frame leaves out does not depend on
+    // how soon a worker finishes.
+    if (bitmap)
         decodedOpaque_ = bitmap.kind() == Bitmap::Kind::Opaque;
     return bitmap;
 }
@@ -103,7 +109,7 @@ Bitmap Picture::decode(bool dense) const {
 bool Picture::isKnownOpaque() const {
     if (pixels_)
         return pixels_.kind() == Bitmap::Kind::Opaque;
-    return frame_.sheet ? frame_.sheet->isKnownOpaque() : decodedOpaque_.load();
+    return frame_.sheet ? frame_.sheet->isKnownOpaque() : decodedOpaque_;
 }
 
 Bitmap Picture::stored(bool dense) const {
@@ -113,13 +119,14 @@ Bitmap Picture::stored(bool dense) const {
     if (frame_.sheet)
         return frame_.sheet->stored(dense).part(area);
     // Shares its entry with the picture drawn at that very size.
-    return pictures().bitmaps().get(*this, variantOf({area.size}), [&] { return decode(dense); });
+    return noteOpacity(pictures().bitmaps().get(*this, variantOf({area.size}), [&] { return decode(dense); }));
 }
 
 Bitmap Picture::render(const Look& look) const {
     if (!fits(look.size))
         return {};
-    return pictures().bitmaps().get(*this, variantOf(look), [&] { return resample(look); });
+    Bitmap bitmap = pictures().bitmaps().get(*this, variantOf(look), [&] { return resample(look); });
+    return path_.empty() ? bitmap : noteOpacity(std::move(bitmap));
 }
 
 void Picture::prepare(const Look& look, bool stretched) const {

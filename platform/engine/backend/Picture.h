@@ -5,7 +5,6 @@
 
 #include "engine/backend/Bitmap.h"
 
-#include <atomic>
 #include <string>
 
 namespace engine {
@@ -44,7 +43,7 @@ public:
     void prepare(const Look& look, bool stretched) const;
     /// The pixels as they are stored, from the copy that suits `wanted` best.
     Bitmap original(PixelSize wanted) const { return stored(needsDenseCopy(wanted)); }
-    /// True once its pixels have been decoded and found to have no transparency.
+    /// True once its pixels have been drawn and found to have no transparency.
     bool isKnownOpaque() const;
 
 private:
@@ -54,13 +53,14 @@ private:
     Bitmap stored(bool dense) const;
     Bitmap decode(bool dense) const;
     Bitmap resample(const Look& look) const;
+    /// Notes whether the pixels of its own file are opaque, and hands them on.
+    Bitmap noteOpacity(Bitmap bitmap) const;
 
     std::string path_;
     std::string densePath_;
     Bitmap pixels_;
     Frame frame_;
-    /// Set by whichever thread decodes it.
-    mutable std::atomic<bool> decodedOpaque_ = false;
+    mutable bool decodedOpaque_ = false;
 };
 
 } // namespace engine
