@@ -22,11 +22,16 @@ const char* repack(std::FILE* in, std::FILE* out) {
     png_infop info = png_create_info_struct(reading);
     png_structp writing = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop written = png_create_info_struct(writing);
-    if (setjmp(png_jmpbuf(reading)) || setjmp(png_jmpbuf(writing))) {
+    const auto fail = [&] {
         png_destroy_read_struct(&reading, &info, nullptr);
         png_destroy_write_struct(&writing, &written);
         return failure ? failure : "the picture does not convert";
-    }
+    };
+    // Each struct returns here on its own failure.
+    if (setjmp(png_jmpbuf(reading)) != 0)
+        return fail();
+    if (setjmp(png_jmpbuf(writing)) != 0)
+        return fail();
     png_init_io(reading, in);
     png_read_png(reading, info, PNG_TRANSFORM_IDENTITY, nullptr);
 
