@@ -515,7 +515,9 @@ int runAll() {
     const double bareFrame = median(bareFrames);
     std::ranges::sort(bareFrames);
     std::ranges::sort(startMedians);
-    const auto share = [&](double part) { return bareFrames.at(static_cast<std::size_t>(part * (bareFrames.size() - 1))); };
+    const auto share = [&](double part) {
+        return bareFrames.at(static_cast<std::size_t>(part * (bareFrames.size() - 1)));
+    };
     fmt::print("The bare window: {:.1f} ms to show its picture, {:.3f} ms a frame, {:.1f} MiB\n", bareStart, bareFrame,
                bareMemory / 1024.0);
     fmt::print("  its frame is the median of {} frames in {} starts: the middle 80% {:.3f} to {:.3f} ms, all {:.3f} to "
