@@ -1,11 +1,19 @@
 // Writes the PNG file on standard input again to standard output, with the same pixels but no row filtered. The
 // game's flat pictures are no larger that way, and decode in half the time, since no row has to be unfiltered.
+// With --pixels it writes the pack of its decoded pixels instead, which the game unpacks quicker still.
+
+#include "engine/backend/PixelPack.h"
+#include "engine/backend/Png.h"
 
 #include <png.h>
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -62,10 +70,25 @@ const char* repack(std::FILE* in, std::FILE* out) {
     return nullptr;
 }
 
+/// The game's decoder makes the pixels, so that they are the very ones that it would have made from the PNG data.
+const char* pack() {
+    const std::string png{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    const engine::Bitmap pixels = engine::decodePng(png);
+    const std::string packed = pixels ? engine::packPixels(pixels) : std::string();
+    if (packed.empty())
+        return "the picture does not decode";
+    return std::fwrite(packed.data(), 1, packed.size(), stdout) == packed.size() ? nullptr : "cannot write";
+}
+
 } // namespace
 
-int main() {
-    if (const char* failure = repack(stdin, stdout)) {
+int main(int argc, char** argv) {
+    const bool pixels = argc == 2 && std::string_view(argv[1]) == "--pixels";
+    if (argc > 1 && !pixels) {
+        std::fprintf(stderr, "usage: repack [--pixels] < PICTURE.png > OUTPUT\n");
+        return EXIT_FAILURE;
+    }
+    if (const char* failure = pixels ? pack() : repack(stdin, stdout)) {
         std::fprintf(stderr, "repack: %s\n", failure);
         return EXIT_FAILURE;
     }

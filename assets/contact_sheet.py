@@ -44,7 +44,7 @@ def main():
             raise AssetError(f"no picture of {options.area} matches {options.only}")
         page, _ = sheets.pack(cells, WIDTH)
         page = Picture(page.width, page.height).add(rect(0, 0, page.width, page.height, GREY), page)
-        options.png.write_bytes(catalog.rendered(options.png.name, page).content())
+        options.png.write_bytes(next(catalog.rendered(options.png.name, page)).content())
     except (AssetError, OSError) as error:
         sys.exit(f"error: {error}")
 

@@ -1,7 +1,7 @@
 // The least that a desktop program can do to show a picture: what the game's start and frames are measured against.
 // It opens a 720 × 1280 window, draws one opaque picture into it the way the game does, without OpenGL, and says
-// "shown" once it is on the screen. Then it shows the picture again and again, and prints the mean time of a frame in
-// microseconds and its own peak memory in KiB.
+// "shown" once it is on the screen. Then it shows the picture again and again, and prints the time of each frame in
+// microseconds on one line, and its own peak memory in KiB on the next.
 
 #include <SDL.h>
 
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,13 +48,17 @@ int main(int /*argc*/, char** /*argv*/) {
     std::printf("shown\n");
     std::fflush(stdout);
 
-    const auto start = std::chrono::steady_clock::now();
+    std::vector<double> frames;
     for (int frame = 0; frame < FRAMES; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
         SDL_PumpEvents();
         show(window, picture);
+        frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-    std::printf("%.1f %ld\n", spent.count() / FRAMES, peakMemoryKiB());
+    std::printf("frames");
+    for (const double frame : frames)
+        std::printf(" %.1f", frame);
+    std::printf("\nmemory %ld\n", peakMemoryKiB());
 
     SDL_FreeSurface(picture);
     SDL_DestroyWindow(window);

@@ -41,6 +41,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 extern char** environ;
 
@@ -53,6 +54,8 @@ using kwizendor::Escena;
 
 constexpr int STARTS = 5;
 constexpr int FRAMES = 200;
+/// Each visit of a screen is made this many times, and its median is the figure, so that no single sample decides.
+constexpr int VISITS = 5;
 constexpr engine::Seconds FRAME{1.0 / 60};
 
 // What each measure must reach.
@@ -157,13 +160,13 @@ struct Shown {
         return Milliseconds(Clock::now() - start).count();
     }
 
-    double meanFrame(const std::function<void()>& before = {}) {
+    double medianFrame(const std::function<void()>& before = {}) {
         for (int warmUp = 0; warmUp < 20; ++warmUp)
             frame(before);
-        double total = 0;
+        std::vector<double> frames;
         for (int count = 0; count < FRAMES; ++count)
-            total += frame(before);
-        return total / FRAMES;
+            frames.push_back(frame(before));
+        return median(frames);
     }
 };
 
@@ -189,7 +192,7 @@ void measureFrames() {
         support::TestApp app;
         stop(stopName).reach(app);
         Shown shown;
-        fmt::print("figure frame_{} {:.3f}\n", name, shown.meanFrame());
+        fmt::print("figure frame_{} {:.3f}\n", name, shown.medianFrame());
     }
     support::TestApp app;
     stop("home_second_page").reach(app);
@@ -200,10 +203,10 @@ void measureFrames() {
     const engine::Vec2 middle = list->bounds().centre();
     int frame = 0;
     // Down and up again, a little each frame, as the wheel would.
-    const double mean = shown.meanFrame([&] {
+    const double typical = shown.medianFrame([&] {
         engine::stage().post(engine::WheelEvent{.point = middle, .notches = ++frame / 60 % 2 == 0 ? -0.25F : 0.25F});
     });
-    fmt::print("figure frame_list {:.3f}\nfigure list_rows {}\n", mean, list->rows().size());
+    fmt::print("figure frame_list {:.3f}\nfigure list_rows {}\n", typical, list->rows().size());
 }
 
 /// Begun and ended in the same frame, as a tap that the next frame sees.
@@ -271,28 +274,39 @@ void measureScreens() {
         // First from an empty scene with no picture decoded, as after a start. Then again from the screen itself, as
         // its reload button does, with its pictures loaded: a screen that empties the picture cache spares those that
         // are in use, and the old screen lives until the new one has been built.
-        app.open(engine::make<engine::Node>());
-        engine::pictures().dropUnused();
-        // The sheets that earlier screens loaded stay known, and would stay decoded.
-        engine::pictures().bitmaps().clear();
-        fmt::print("figure cold_{} {:.3f}\n", name, open(build));
-        app.settle();
-        fmt::print("figure screen_{} {:.3f}\n", name, open(build));
-        app.settle();
+        std::vector<double> cold;
+        std::vector<double> warm;
+        for (int visit = 0; visit < VISITS; ++visit) {
+            app.open(engine::make<engine::Node>());
+            engine::pictures().dropUnused();
+            // The sheets that earlier screens loaded stay known, and would stay decoded.
+            engine::pictures().bitmaps().clear();
+            cold.push_back(open(build));
+            app.settle();
+            warm.push_back(open(build));
+            app.settle();
+        }
+        fmt::print("figure cold_{} {:.3f}\nfigure screen_{} {:.3f}\n", name, median(cold), name, median(warm));
     }
 
     // The two changes that a player makes most, as the player makes them: the main screen and the board each empty
     // the picture cache of what the other shows.
-    app.open(PantallaPrincipal::createScene(false));
-    app.open(board.scene());
-    shown.frame();
-    fmt::print("figure change_board_to_main {:.3f}\n",
-               millisecondsToScreen(app, shown, [] { engine::stage().post(engine::Key::Back); }));
-    app.settle();
-    // The board's row shows its flower of stars.
-    const engine::Vec2 game = app.aimAt(support::picture("flor_vacia.png"));
-    shown.frame();
-    fmt::print("figure change_main_to_board {:.3f}\n", millisecondsToScreen(app, shown, [&] { tap(game); }));
+    std::vector<double> toMain;
+    std::vector<double> toBoard;
+    for (int visit = 0; visit < VISITS; ++visit) {
+        app.open(PantallaPrincipal::createScene(false));
+        app.open(board.scene());
+        shown.frame();
+        toMain.push_back(millisecondsToScreen(app, shown, [] { engine::stage().post(engine::Key::Back); }));
+        app.settle();
+        // The board's row shows its flower of stars.
+        const engine::Vec2 game = app.aimAt(support::picture("flor_vacia.png"));
+        shown.frame();
+        toBoard.push_back(millisecondsToScreen(app, shown, [&] { tap(game); }));
+        app.settle();
+    }
+    fmt::print("figure change_board_to_main {:.3f}\nfigure change_main_to_board {:.3f}\n", median(toMain),
+               median(toBoard));
 }
 
 /// The frames of the menu sliding in over the main screen and out again, seen for the first time, each timed from
@@ -473,7 +487,9 @@ int runAll() {
 
     std::vector<double> bareStarts;
     std::vector<double> gameStarts;
-    double bareFrame = 0;
+    // Every frame of every start of the bare window, in milliseconds, and the median of each start's.
+    std::vector<double> bareFrames;
+    std::vector<double> startMedians;
     long bareMemory = 0;
     for (int start = 0; start < STARTS; ++start) {
         {
@@ -481,9 +497,13 @@ int runAll() {
             Child child({bare}, STDOUT_FILENO);
             child.awaitLine("shown");
             bareStarts.push_back(Milliseconds(Clock::now() - begun).count());
-            const std::string figures = child.awaitLine(" ");
-            bareFrame = std::stod(figures) / 1000;
-            bareMemory = std::stol(figures.substr(figures.find(' ')));
+            std::istringstream frames(child.awaitLine("frames").substr(std::string_view("frames").size()));
+            std::vector<double> these;
+            for (double microseconds = 0; frames >> microseconds;)
+                these.push_back(microseconds / 1000);
+            startMedians.push_back(median(these));
+            bareFrames.insert(bareFrames.end(), these.begin(), these.end());
+            bareMemory = std::stol(child.awaitLine("memory").substr(std::string_view("memory").size()));
         }
         const auto folder = std::filesystem::temp_directory_path() / fmt::format("kwizendor-bench-{}", getpid());
         std::filesystem::remove_all(folder);
@@ -492,8 +512,18 @@ int runAll() {
         std::filesystem::remove_all(folder);
     }
     const double bareStart = median(bareStarts);
-    fmt::print("The bare window: {:.1f} ms to show its picture, {:.3f} ms a frame, {:.1f} MiB\n\n", bareStart,
-               bareFrame, bareMemory / 1024.0);
+    const double bareFrame = median(bareFrames);
+    std::ranges::sort(bareFrames);
+    std::ranges::sort(startMedians);
+    const auto share = [&](double part) {
+        return bareFrames.at(static_cast<std::size_t>(part * (bareFrames.size() - 1)));
+    };
+    fmt::print("The bare window: {:.1f} ms to show its picture, {:.3f} ms a frame, {:.1f} MiB\n", bareStart, bareFrame,
+               bareMemory / 1024.0);
+    fmt::print("  its frame is the median of {} frames in {} starts: the middle 80% {:.3f} to {:.3f} ms, all {:.3f} to "
+               "{:.3f} ms; the median of each start {:.3f} to {:.3f} ms\n\n",
+               bareFrames.size(), STARTS, share(0.1), share(0.9), bareFrames.front(), bareFrames.back(),
+               startMedians.front(), startMedians.back());
     fmt::print("{:<46} {:>14} {:>7}\n", "", "measured", "ratio");
 
     const double gameStart = median(gameStarts);

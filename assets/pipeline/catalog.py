@@ -30,9 +30,14 @@ def merge(tables):
 
 
 def rendered(path, picture, zoom=1, repack=None):
-    """`repack` is a program that writes the PNG data again in the form that the game decodes quickest."""
-    commands = (("rsvg-convert", f"--zoom={zoom}"),) + (((str(repack),),) if repack else ())
-    return Output(path, picture.svg().encode(), commands)
+    """`repack` is a program that writes the PNG data again in the form that the game decodes quickest. With it, the
+    picture's pixels are packed beside it too, under its name with ".pixels" added."""
+    render = ("rsvg-convert", f"--zoom={zoom}")
+    if not repack:
+        yield Output(path, picture.svg().encode(), (render,))
+        return
+    yield Output(path, picture.svg().encode(), (render, (str(repack),)))
+    yield Output(f"{path}.pixels", picture.svg().encode(), (render, (str(repack), "--pixels")))
 
 
 def outputs(found, dense, repack=None):
@@ -54,6 +59,6 @@ def outputs(found, dense, repack=None):
         yield Output(f"img/{sheet}.plist", plistlib.dumps({"texture": texture_name, "frames": rectangles}))
 
     for name, picture in files.items():
-        yield rendered(f"img/{name}", picture, repack=repack)
+        yield from rendered(f"img/{name}", picture, repack=repack)
         if dense:
-            yield rendered(f"2x/img/{name}", picture, zoom=2, repack=repack)
+            yield from rendered(f"2x/img/{name}", picture, zoom=2, repack=repack)

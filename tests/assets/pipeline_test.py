@@ -98,17 +98,20 @@ class Pictures(unittest.TestCase):
         self.assertTrue(a["x"] + 21 <= width and a["y"] + 11 <= height)
         self.assertEqual(png_size(files["2x/img/s.png"]), (2 * width, 2 * height))
 
-    def test_a_repacked_picture_has_the_same_pixels_and_chunks_and_no_filtered_row(self):
+    def test_a_repacked_picture_has_the_same_pixels_and_chunks_and_no_filtered_row_and_its_pack_beside_it(self):
         picture = slab(30, 20, RED).add(slab(10, 10, BLUE))
         for dense in (False, True):
-            plain, repacked = (
-                catalog.rendered("a.png", picture, zoom=1 + dense, repack=repack).content()
-                for repack in (None, os.environ["REPACK"])
-            )
+            (plain,) = catalog.rendered("a.png", picture, zoom=1 + dense)
+            repacked, pack = catalog.rendered("a.png", picture, zoom=1 + dense, repack=os.environ["REPACK"])
             with self.subTest(dense=dense):
-                filters, chunks, rows = png_rows(repacked)
+                filters, chunks, rows = png_rows(repacked.content())
                 self.assertEqual(set(filters), {0})
-                self.assertEqual((chunks, rows), png_rows(plain)[1:])
+                self.assertEqual((chunks, rows), png_rows(plain.content())[1:])
+                self.assertEqual(pack.path, "a.png.pixels")
+                header = pack.content()[:13]
+                self.assertEqual(header[:4], b"KZPX")
+                size = tuple(int.from_bytes(header[at : at + 4], "little") for at in (4, 8))
+                self.assertEqual(size, png_size(plain.content()))
 
     def test_the_painted_squares_are_those_that_the_game_and_the_house_players_walk(self):
         for path, name in (("src/screens/game/Tablero.cpp", "CASILLAS"), ("server/rules/HousePlay.cpp", "SQUARES")):

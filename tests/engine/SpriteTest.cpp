@@ -5,6 +5,8 @@
 #include "engine/ParticleEmitter.h"
 #include "engine/PropertyList.h"
 #include "engine/Sprite.h"
+#include "engine/backend/PixelPack.h"
+#include "engine/backend/Png.h"
 
 #include <SDL_image.h>
 #include <png.h>
@@ -220,6 +222,45 @@ TEST_F(SpriteTest, ShowsPngDataOfEveryKind) {
         EXPECT_EQ(capture.colorAt({0.5F, 0.5F}), kind.left) << kind.what;
         EXPECT_EQ(capture.colorAt({1.5F, 0.5F}), kind.right) << kind.what;
     }
+}
+
+TEST_F(SpriteTest, APackOfPixelsShowsTheSameAndIsTakenBeforeItsPicture) {
+    paint("pair.png", 2, 1, {{{0, 0, 1, 1}, RED.withAlpha(128)}, {{1, 0, 1, 1}, BLUE}});
+    paint("green.png", 2, 1, GREEN);
+    const auto packOf = [&](const std::string& name) { return packPixels(decodePng(*Files::read(assets.file(name)))); };
+    const std::string pack = packOf("pair.png");
+
+    Sprite& sprite = place("");
+    ASSERT_TRUE(sprite.setEncodedPicture(*Files::read(assets.file("pair.png"))));
+    const Color left = Capture().colorAt({0.5F, 0.5F});
+    ASSERT_TRUE(sprite.setEncodedPicture(pack));
+    EXPECT_EQ(Capture().colorAt({0.5F, 0.5F}), left);
+    EXPECT_EQ(Capture().colorAt({1.5F, 0.5F}), BLUE);
+    sprite.detach();
+
+    // The file's own size still places it; its pixels come from the pack beside it.
+    Files::write(assets.file("pair.png.pixels"), packOf("green.png"));
+    place("pair.png");
+    EXPECT_EQ(Capture().colorAt({0.5F, 0.5F}), GREEN);
+}
+
+TEST_F(SpriteTest, ADamagedPackShowsNothing) {
+    paint("pair.png", 2, 1, BLUE);
+    const std::string pack = packPixels(decodePng(*Files::read(assets.file("pair.png"))));
+    const auto with = [&](std::size_t at, char byte) { return pack.substr(0, at) + byte + pack.substr(at + 1); };
+    const std::vector<std::pair<std::string, std::string>> damaged{
+        {"cut short", pack.substr(0, pack.size() - 1)},
+        {"only the header", pack.substr(0, 13)},
+        {"no width", with(4, 0)},
+        {"wider than any picture", with(6, 1)},
+        {"of no kind", with(12, 2)},
+        {"pixels for another size", with(8, 2)},
+        {"not compressed data", pack.substr(0, 13) + std::string(40, '\xFF')},
+    };
+    Sprite& sprite = place("");
+    for (const auto& [what, bytes] : damaged)
+        EXPECT_FALSE(sprite.setEncodedPicture(bytes)) << what;
+    EXPECT_TRUE(sprite.setEncodedPicture(pack));
 }
 
 /// Counts how often it is drawn.

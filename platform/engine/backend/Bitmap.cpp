@@ -30,9 +30,9 @@ cairo_surface_t* createSurface(PixelSize size, cairo_format_t format) {
     const int stride = cairo_format_stride_for_width(format, size.width);
     const std::size_t length =
         static_cast<std::size_t>(std::max(stride, 0)) * static_cast<std::size_t>(std::max(size.height, 0));
-    void* pixels = mapsLargePixels && length >= MAPPED_FROM
-                       ? mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-                       : MAP_FAILED;
+    void* pixels = mapsLargePixels && length >= MAPPED_FROM ? mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                                                                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0)
+                                                            : MAP_FAILED;
     if (pixels == MAP_FAILED)
         return cairo_image_surface_create(format, size.width, size.height);
 

@@ -1,5 +1,6 @@
 #include "engine/backend/Codec.h"
 
+#include "engine/backend/PixelPack.h"
 #include "engine/backend/Png.h"
 
 #include <SDL_image.h>
@@ -46,6 +47,8 @@ void readyDecoders() {
 }
 
 std::optional<PixelSize> encodedSize(std::string_view bytes) {
+    if (isPixelPack(bytes))
+        return packedSize(bytes);
     PixelSize size;
     if (isPng(bytes))
         size = pngSize(bytes);
@@ -65,6 +68,8 @@ Surface loadSurface(std::string_view bytes) {
 }
 
 Bitmap decodePicture(std::string_view bytes) {
+    if (isPixelPack(bytes))
+        return unpackPixels(bytes);
     if (isPng(bytes))
         return encodedSize(bytes) ? decodePng(bytes) : Bitmap();
     const Surface decoded = loadSurface(bytes);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Reads the content of PNG and JPEG files.
+// Reads the content of PNG and JPEG files, and the packs of pixels that the build leaves beside the game's own.
 
 #include "engine/backend/Bitmap.h"
 
