@@ -181,8 +181,9 @@ std::string floodRelayLinks(Target& target, const std::stop_token& stop) {
 std::string pileGames(Target& target, const std::stop_token& stop) {
     constexpr auto FLOOD = 10s;
     const Pile pile = pileGamesOnOnePlayer(target.port, FLOOD, stop);
-    return fmt::format("{} of {} games accepted; then {} wait for the victim, whose list is {:.1f} KiB, {:.2f} ms",
-                       pile.accepted, pile.sent, pile.waiting, pile.listBytes / 1024.0, pile.listMs);
+    return fmt::format("{} games and {} tournaments of {} accepted; then {} games wait for the victim, whose list is "
+                       "{:.1f} KiB, {:.2f} ms",
+                       pile.accepted, pile.tournaments, pile.sent, pile.waiting, pile.listBytes / 1024.0, pile.listMs);
 }
 
 std::string rejoinDuel(Target& target, const std::stop_token& stop) {

@@ -10,9 +10,10 @@ constexpr std::size_t MAX_NAME_LENGTH = 15;
 /// Tournaments that nobody named read the same in every language.
 constexpr std::string_view OPEN_TOURNAMENT_NAME = "Kwizendor Cup";
 /// Whom another may seat in a tournament: somebody with fewer than six under way with them, as far as the game itself
-/// goes, and, unless they are that player's friend, somebody in fewer than twenty in all.
+/// goes, and, unless they are that player's friend, somebody in fewer than five in all. Each comes into the main list
+/// with its whole bracket.
 constexpr int MOST_TOURNAMENTS_WITH_ONE = 6;
-constexpr int MOST_TOURNAMENTS_INVITED_TO = 20;
+constexpr int MOST_TOURNAMENTS_INVITED_TO = 5;
 
 void requireRoomFor(const Call& call, UserId invitee) {
     const std::vector<Tournament> current = call.world.tournaments.list(invitee, false);

@@ -59,15 +59,26 @@ Pile pileGamesOnOnePlayer(int port, std::chrono::seconds least, const std::stop_
     std::atomic<int> sent = 0;
     std::atomic<int> taken = 0;
     const auto end = Clock::now() + least;
-    together(strangers, [&](Player& stranger, int) {
+    std::atomic<int> tournaments = 0;
+    const Texts seated{std::to_string(victim.id)};
+    together(strangers, [&](Player& stranger, int i) {
         if (stop.stop_requested() && Clock::now() > end)
             return false;
         ++sent;
-        taken += accepted(stranger.attempt("partida_usuario", {{"idJugador2", victim.id}, {"idioma", "en"}})) ? 1 : 0;
+        if (i % 4 == 3)
+            tournaments += accepted(stranger.attempt(
+                               "nuevo_torneo",
+                               {{"nombre", "Pile"}, {"idioma", "en"}, {"nJugadores", "16"}, {"participantes", seated}}))
+                               ? 1
+                               : 0;
+        else
+            taken +=
+                accepted(stranger.attempt("partida_usuario", {{"idJugador2", victim.id}, {"idioma", "en"}})) ? 1 : 0;
         return true;
     });
     pile.sent = sent;
     pile.accepted = taken;
+    pile.tournaments = tournaments;
 
     std::vector<double> times;
     for (int sample = 0; sample < LIST_SAMPLES; ++sample) {

@@ -12,14 +12,16 @@ namespace server {
 
 struct Pile {
     int sent = 0;
-    int accepted = 0;
+    int accepted = 0;    ///< New games.
+    int tournaments = 0; ///< Accepted, each with the victim seated in it.
     /// The victim's main list once the attack is over.
     std::size_t listBytes = 0;
     double listMs = 0; ///< The median of a few, each request and answer whole.
     int waiting = 0;   ///< Games that wait for the victim to accept them.
 };
 
-/// Strangers from four addresses start new games against one player, for at least that long.
+/// Strangers from four addresses start new games against one player, and now and then a tournament of sixteen with
+/// them, for at least that long.
 Pile pileGamesOnOnePlayer(int port, std::chrono::seconds least, const std::stop_token& stop);
 
 struct Sittings {

@@ -1,10 +1,6 @@
 #include "net/Torneo.h"
 #include "server/ServerTest.h"
 
-#include <fmt/format.h>
-
-#include <deque>
-
 namespace server {
 namespace {
 
@@ -60,7 +56,7 @@ TEST_F(TournamentTest, InviteesAreSeatedAtOnceAndTooManyAreRefused) {
     EXPECT_EQ(seenBy(ben)["partidas"][0].size(), 4);
 }
 
-TEST_F(TournamentTest, AStrangerSeatsAPlayerInAFewAndStrangersInAllInAFewMore) {
+TEST_F(TournamentTest, OthersSeatAPlayerInAFewTournamentsEachAndStrangersInAFewInAll) {
     const auto invite = [&](Player& host, const Player& invitee) {
         return host
             .attempt(
@@ -68,21 +64,17 @@ TEST_F(TournamentTest, AStrangerSeatsAPlayerInAFewAndStrangersInAllInAFewMore) {
                 {{"nombre", "Cup"}, {"idioma", "en"}, {"nJugadores", "16"}, {"participantes", idsOf({invitee.id})}})
             .verdict();
     };
-    for (int tournament = 0; tournament < 6; ++tournament)
+    for (int tournament = 0; tournament < 5; ++tournament)
         EXPECT_EQ(invite(cleo, ana), "ok");
     EXPECT_EQ(invite(cleo, ana), "srv_invitacion_bloqueada");
+    EXPECT_EQ(invite(dora, ana), "srv_invitacion_bloqueada") << "Ana is in five already";
     EXPECT_EQ(invite(cleo, ben), "ok");
 
-    std::deque<Player> strangers;
-    for (int stranger = 0; stranger < 3; ++stranger) {
-        strangers.emplace_back(direct, fmt::format("Stranger{}", stranger));
-        for (int tournament = 0; tournament < (stranger < 2 ? 6 : 2); ++tournament)
-            EXPECT_EQ(invite(strangers.back(), ana), "ok");
-    }
-    EXPECT_EQ(invite(dora, ana), "srv_invitacion_bloqueada") << "Ana is in twenty already";
     befriend(ana, dora);
-    EXPECT_EQ(invite(dora, ana), "ok");
-    EXPECT_EQ(ana.lists()["torneos"]["torneosEsperando"].size(), 21);
+    for (int tournament = 0; tournament < 6; ++tournament)
+        EXPECT_EQ(invite(dora, ana), "ok");
+    EXPECT_EQ(invite(dora, ana), "srv_invitacion_bloqueada") << "six with Dora";
+    EXPECT_EQ(ana.lists()["torneos"]["torneosEsperando"].size(), 11);
 }
 
 TEST_F(TournamentTest, PlayersAreFirstInTheirOwnMatchWhichStaysOutOfTheirGameLists) {
