@@ -82,8 +82,8 @@ void listGames(Call& call) {
     // The client sets its reminder by the last game of this list, so that is the most urgent.
     std::ranges::stable_sort(mine, std::greater(), &Game::deadline);
     // Strangers' invitations after the player's own games and friends' invitations.
-    std::ranges::stable_partition(pending,
-                                  [&](const Game& game) { return ownOrFriends(call.world, call.caller.id, game); });
+    std::stable_partition(pending.begin(), pending.end(),
+                          [&](const Game& game) { return ownOrFriends(call.world, call.caller.id, game); });
 
     writeGames(call, "listaJugadasMias", mine);
     writeGames(call, "listaJugadasPendientes", pending);
