@@ -1,3 +1,4 @@
+#include "server/HousePlayers.h"
 #include "server/Referee.h"
 #include "server/actions/Handlers.h"
 #include "server/actions/Views.h"
@@ -37,7 +38,10 @@ std::vector<Game> invitationsOf(const World& world, UserId user) {
     return games;
 }
 
+// The house accepts at once, and plays too many games to look at them all.
 void requireRoomFor(const Call& call, UserId invitee) {
+    if (isHouse(invitee))
+        return;
     const bool friendly = call.world.social.relation(invitee, call.caller.id) == Relation::Friend;
     int fromCaller = 0;
     int fromStrangers = 0;

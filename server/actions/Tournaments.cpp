@@ -1,3 +1,4 @@
+#include "server/HousePlayers.h"
 #include "server/Referee.h"
 #include "server/actions/Handlers.h"
 #include "server/actions/Views.h"
@@ -15,7 +16,10 @@ constexpr std::string_view OPEN_TOURNAMENT_NAME = "Kwizendor Cup";
 constexpr int MOST_TOURNAMENTS_WITH_ONE = 6;
 constexpr int MOST_TOURNAMENTS_INVITED_TO = 5;
 
+// The house plays too many tournaments to look at them all, and nobody reads its lists.
 void requireRoomFor(const Call& call, UserId invitee) {
+    if (isHouse(invitee))
+        return;
     const std::vector<Tournament> current = call.world.tournaments.list(invitee, false);
     const auto shared =
         std::ranges::count_if(current, [&](const Tournament& each) { return each.hasPlayer(call.caller.id); });
