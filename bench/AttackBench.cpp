@@ -7,6 +7,7 @@
 #include "server/HostileClients.h"
 #include "server/HttpFront.h"
 #include "server/Player.h"
+#include "server/StrangerAttacks.h"
 #include "support/Program.h"
 #include "support/RoomPlayer.h"
 #include "support/TempFolder.h"
@@ -177,6 +178,28 @@ std::string floodRelayLinks(Target& target, const std::stop_token& stop) {
     return fmt::format("{} of {} links held", rooms::floodLinks(target.relayPort, LINKS, stop), LINKS);
 }
 
+std::string pileGames(Target& target, const std::stop_token& stop) {
+    constexpr auto FLOOD = 10s;
+    const Pile pile = pileGamesOnOnePlayer(target.port, FLOOD, stop);
+    return fmt::format("{} games and {} tournaments of {} accepted; then {} games wait for the victim, whose list is "
+                       "{:.1f} KiB, {:.2f} ms",
+                       pile.accepted, pile.tournaments, pile.sent, pile.waiting, pile.listBytes / 1024.0, pile.listMs);
+}
+
+std::string rejoinDuel(Target& target, const std::stop_token& stop) {
+    const Sittings sittings = rejoinForResults(target.port, target.relayPort, stop);
+    return fmt::format("{} returns to the room, {} duels started, {} results against the rival", sittings.cycles,
+                       sittings.started, sittings.recorded);
+}
+
+std::string crowdNotices(Target& target, const std::stop_token& stop) {
+    const Crowding crowding = crowdOutAFriend(target.port, stop);
+    return fmt::format(
+        "{} invitations from strangers; the friend's {} of {} kept among {}, at most {} from one stranger",
+        crowding.strangersSent, crowding.friendsKept, crowding.friendsSent, crowding.kept,
+        crowding.mostFromOneStranger);
+}
+
 const std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"none", [](Target&, const std::stop_token&) { return std::string(); }},
     {"slow request heads", trickle},
@@ -188,6 +211,9 @@ const std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"relay rooms hoarded", hoardRelayRooms},
     {"relay joins, long filters", searchRelayWithLongFilters},
     {"a flood of relay links", floodRelayLinks},
+    {"strangers pile games on one", pileGames},
+    {"a duel left and joined again", rejoinDuel},
+    {"strangers crowd out a friend", crowdNotices},
 };
 
 /// Two honest players of a live duel, each on a device of their own, seated in one room of the relay.

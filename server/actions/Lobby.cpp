@@ -1,3 +1,4 @@
+#include "server/HousePlayers.h"
 #include "server/Referee.h"
 #include "server/actions/Handlers.h"
 #include "server/actions/Views.h"
@@ -12,6 +13,45 @@ constexpr std::size_t FEWEST_OPPONENTS = 2;
 constexpr std::size_t MOST_OPPONENTS = 5;
 /// The advertising networks in the order that the platform layer tries them.
 constexpr std::string_view ADVERTISING_ORDER = "4,5,10";
+/// What others may leave waiting for a player's answer, however many they are: a few invitations from each, friends
+/// included, and a page of them from all who are not the player's friends. The game itself stops at three games
+/// against one opponent.
+constexpr int MOST_INVITATIONS_FROM_ONE = 5;
+constexpr int MOST_INVITATIONS_FROM_STRANGERS = 20;
+
+UserId host(const Game& game) {
+    return game.seats.front().user;
+}
+
+/// Whether the player has accepted the game, or a friend of theirs opened it.
+bool ownOrFriends(const World& world, UserId user, const Game& game) {
+    return game.seatOf(user).presence != Presence::Invited ||
+           world.social.relation(user, host(game)) == Relation::Friend;
+}
+
+/// The games that wait for this player to accept them.
+std::vector<Game> invitationsOf(const World& world, UserId user) {
+    std::vector<Game> games = world.games.list(user, Shelf::Current);
+    std::erase_if(games, [user](const Game& game) {
+        return game.state != State::Waiting || game.seatOf(user).presence != Presence::Invited;
+    });
+    return games;
+}
+
+// The house accepts at once, and plays too many games to look at them all.
+void requireRoomFor(const Call& call, UserId invitee) {
+    if (isHouse(invitee))
+        return;
+    const bool friendly = call.world.social.relation(invitee, call.caller.id) == Relation::Friend;
+    int fromCaller = 0;
+    int fromStrangers = 0;
+    for (const Game& game : invitationsOf(call.world, invitee)) {
+        fromCaller += host(game) == call.caller.id ? 1 : 0;
+        fromStrangers += ownOrFriends(call.world, invitee, game) ? 0 : 1;
+    }
+    require(fromCaller < MOST_INVITATIONS_FROM_ONE && (friendly || fromStrangers < MOST_INVITATIONS_FROM_STRANGERS),
+            Reason::Unwelcome);
+}
 
 void writeGames(Call& call, std::string_view name, const std::vector<Game>& games) {
     call.answer.objects(name, games, [&](const Game& game) { writeGame(call, game, call.caller.id); });
@@ -22,6 +62,8 @@ void writeFinishedGames(Call& call, int limit) {
 }
 
 void open(Call& call, Mode mode, std::span<const UserId> invited) {
+    for (const UserId invitee : invited)
+        requireRoomFor(call, invitee);
     Game game = openGame(mode, std::string(call.request.language().code), call.caller.id, invited, call.world.random);
     settle(call.world, game);
     call.answer.numberAsText("idPartida", game.id);
@@ -43,6 +85,9 @@ void listGames(Call& call) {
     }
     // The client sets its reminder by the last game of this list, so that is the most urgent.
     std::ranges::stable_sort(mine, std::greater(), &Game::deadline);
+    // Strangers' invitations after the player's own games and friends' invitations.
+    std::stable_partition(pending.begin(), pending.end(),
+                          [&](const Game& game) { return ownOrFriends(call.world, call.caller.id, game); });
 
     writeGames(call, "listaJugadasMias", mine);
     writeGames(call, "listaJugadasPendientes", pending);

@@ -1,3 +1,4 @@
+#include "server/HousePlayers.h"
 #include "server/Referee.h"
 #include "server/actions/Handlers.h"
 #include "server/actions/Views.h"
@@ -9,6 +10,23 @@ constexpr std::size_t MAX_NAME_LENGTH = 15;
 
 /// Tournaments that nobody named read the same in every language.
 constexpr std::string_view OPEN_TOURNAMENT_NAME = "Kwizendor Cup";
+/// Whom another may seat in a tournament: somebody with fewer than six under way with them, as far as the game itself
+/// goes, and, unless they are that player's friend, somebody in fewer than five in all. Each comes into the main list
+/// with its whole bracket.
+constexpr int MOST_TOURNAMENTS_WITH_ONE = 6;
+constexpr int MOST_TOURNAMENTS_INVITED_TO = 5;
+
+// The house plays too many tournaments to look at them all, and nobody reads its lists.
+void requireRoomFor(const Call& call, UserId invitee) {
+    if (isHouse(invitee))
+        return;
+    const std::vector<Tournament> current = call.world.tournaments.list(invitee, false);
+    const auto shared =
+        std::ranges::count_if(current, [&](const Tournament& each) { return each.hasPlayer(call.caller.id); });
+    const bool friendly = call.world.social.relation(invitee, call.caller.id) == Relation::Friend;
+    require(shared < MOST_TOURNAMENTS_WITH_ONE && (friendly || std::ssize(current) < MOST_TOURNAMENTS_INVITED_TO),
+            Reason::Unwelcome);
+}
 
 Tournament requestedTournament(const Call& call, std::string_view name) {
     const int size = call.request.id("nJugadores");
@@ -28,6 +46,8 @@ void createTournament(Call& call) {
     Tournament tournament = requestedTournament(call, call.request.text("nombre", 1, MAX_NAME_LENGTH));
     tournament.players = call.invitees("participantes");
     require(std::ssize(tournament.players) < tournament.size, Reason::TooManyInvited);
+    for (const UserId invitee : tournament.players)
+        requireRoomFor(call, invitee);
     enter(call, tournament);
 }
 

@@ -60,6 +60,8 @@ Room::Room(std::string name, const rooms::RoomOptions& options, const Peer& crea
 
 Room::~Room() {
     pairUp(false);
+    if (keeping_.seating)
+        keeping_.seating->close(age_);
     keeping_.budget.give(size_ + cacheSize_);
 }
 
@@ -233,12 +235,12 @@ void Room::pairUp(bool seated) {
     if (!keeping_.seating || !accounts)
         return;
     if (seated)
-        keeping_.seating->seat(accounts->first, accounts->second);
+        keeping_.seating->seat(age_, accounts->first, accounts->second);
     else
-        keeping_.seating->unseat(accounts->first, accounts->second);
+        keeping_.seating->unseat(age_, accounts->first, accounts->second);
 }
 
-// Each new pair of seats may start one live duel, so the seating hears only of real changes.
+// A room starts one live duel at most, whoever leaves and comes back; the seating hears only of real changes.
 template <class Change>
 void Room::changeSeats(Change change) {
     const std::size_t before = seats_.size();
@@ -247,7 +249,7 @@ void Room::changeSeats(Change change) {
     if (seats_.size() == before)
         return;
     if (paired && keeping_.seating)
-        keeping_.seating->unseat(paired->first, paired->second);
+        keeping_.seating->unseat(age_, paired->first, paired->second);
     pairUp(true);
 }
 

@@ -46,7 +46,7 @@ public:
     ~Room();
 
     const std::string& name() const { return view_.name; }
-    /// Lower in older rooms.
+    /// Lower in older rooms, and never the same for two: the seating knows a room by it.
     std::uint64_t age() const { return age_; }
     const std::string& creatorAddress() const { return creatorAddress_; }
     /// The listed properties, which a random join may look for.

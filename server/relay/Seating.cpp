@@ -4,30 +4,30 @@ namespace server {
 
 bool Seating::startDuel(Account one, Account other) {
     const std::lock_guard lock(mutex_);
-    const auto shared = rooms_.find(pair(one, other));
-    if (one == other || shared == rooms_.end() || shared->second.duels == 0)
+    const auto shared = seated_.find(pair(one, other));
+    if (one == other || shared == seated_.end())
         return false;
-    --shared->second.duels;
-    return true;
+    return std::ranges::any_of(shared->second, [this](RoomId room) { return started_.insert(room).second; });
 }
 
-void Seating::seat(Account one, Account other) {
+void Seating::seat(RoomId room, Account one, Account other) {
     const std::lock_guard lock(mutex_);
-    Shared& shared = rooms_[pair(one, other)];
-    ++shared.rooms;
-    ++shared.duels;
+    seated_[pair(one, other)].insert(room);
 }
 
-// Which of the rooms goes is not known here: it is taken to be one that had started its duel, so that a room that
-// has not yet started one can still do so.
-void Seating::unseat(Account one, Account other) {
+void Seating::unseat(RoomId room, Account one, Account other) {
     const std::lock_guard lock(mutex_);
-    const auto shared = rooms_.find(pair(one, other));
-    if (shared == rooms_.end())
+    const auto shared = seated_.find(pair(one, other));
+    if (shared == seated_.end())
         return;
-    if (--shared->second.rooms == 0)
-        return static_cast<void>(rooms_.erase(shared));
-    shared->second.duels = std::min(shared->second.duels, shared->second.rooms);
+    shared->second.erase(room);
+    if (shared->second.empty())
+        seated_.erase(shared);
+}
+
+void Seating::close(RoomId room) {
+    const std::lock_guard lock(mutex_);
+    started_.erase(room);
 }
 
 } // namespace server

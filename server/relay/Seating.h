@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace server {
@@ -13,26 +14,27 @@ namespace server {
 class Seating {
 public:
     using Account = std::int64_t;
+    /// Never the same for two rooms of one relay.
+    using RoomId = std::uint64_t;
 
-    /// Whether the two accounts have seats in one room now that has not yet started a live duel between them; if
-    /// so, that room has now started one. A new pair of seats is needed for the next.
+    /// Whether the two accounts have seats in one room now that has never started a live duel; if so, that room
+    /// has now started its one. Seats given up and taken again are the same room.
     bool startDuel(Account one, Account other);
 
-    void seat(Account one, Account other);
-    void unseat(Account one, Account other);
+    /// The room seats these two now.
+    void seat(RoomId room, Account one, Account other);
+    /// It seats them no longer.
+    void unseat(RoomId room, Account one, Account other);
+    /// The room is gone.
+    void close(RoomId room);
 
 private:
     static std::pair<Account, Account> pair(Account one, Account other) { return std::minmax(one, other); }
 
-    struct Shared {
-        /// Two accounts may share more than one room.
-        int rooms = 0;
-        /// Of those rooms, how many have not started a duel.
-        int duels = 0;
-    };
-
     std::mutex mutex_;
-    std::map<std::pair<Account, Account>, Shared> rooms_;
+    /// Two accounts may share more than one room.
+    std::map<std::pair<Account, Account>, std::set<RoomId>> seated_;
+    std::set<RoomId> started_;
 };
 
 } // namespace server

@@ -1,18 +1,28 @@
 #include "server/store/NoticeStore.h"
 
 #include "server/store/Database.h"
+#include "server/store/SocialStore.h"
 
 namespace server {
 
 void NoticeStore::post(const Notice& notice) {
-    database_.execute("DELETE FROM notices WHERE user = ? AND game = ?", {notice.user, notice.game});
+    // An invitation to a live duel has no game yet: it replaces its sender's last one.
+    database_.execute("DELETE FROM notices WHERE user = ? AND game = ? AND (game <> 0 OR other = ?)",
+                      {notice.user, notice.game, notice.other});
     database_.execute(
         "INSERT INTO notices (user, kind, mode, game, tournament, other, until) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
         {notice.user, notice.kind, notice.mode, notice.game, notice.tournament, notice.other, notice.until});
-    database_.execute("DELETE FROM notices WHERE user = ? AND id NOT IN "
-                      "(SELECT id FROM notices WHERE user = ? ORDER BY id DESC LIMIT ?)",
-                      {notice.user, notice.user, MAX_PER_PLAYER});
+    database_.execute(
+        "DELETE FROM notices WHERE id IN (SELECT id FROM notices WHERE user = ? AND other = ? "
+        "AND kind IN (?, ?) ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {notice.user, notice.other, NoticeKind::NewGame, NoticeKind::LiveDuel, MAX_INVITATIONS_PER_SENDER});
+    // Friends' notices are kept first, then those of running games, and strangers' invitations last.
+    database_.execute("DELETE FROM notices WHERE id IN (SELECT n.id FROM notices n "
+                      "LEFT JOIN relations r ON r.user = n.user AND r.other = n.other AND r.kind = ? "
+                      "WHERE n.user = ? ORDER BY r.kind IS NOT NULL DESC, n.kind IN (?, ?), n.id DESC "
+                      "LIMIT -1 OFFSET ?)",
+                      {Relation::Friend, notice.user, NoticeKind::NewGame, NoticeKind::LiveDuel, MAX_PER_PLAYER});
 }
 
 std::vector<DeliveredNotice> NoticeStore::take(UserId user, Time now) {

@@ -32,12 +32,16 @@ struct DeliveredNotice {
 
 class NoticeStore {
 public:
-    /// The oldest go first.
+    /// Past it, strangers' invitations go first, then other notices of running games, and friends' notices last;
+    /// the oldest of each go first.
     static constexpr int MAX_PER_PLAYER = 20;
+    /// Of new games and live duels from one sender; the oldest go first.
+    static constexpr int MAX_INVITATIONS_PER_SENDER = 5;
 
     explicit NoticeStore(Database& database) : database_(database) {}
 
-    /// Replaces the player's earlier notice about the same game; there is one invitation at a time likewise.
+    /// Replaces the player's earlier notice about the same game, and that of the sender's earlier invitation to a
+    /// live duel.
     void post(const Notice& notice);
     /// Those still current, oldest first, each handed over once.
     std::vector<DeliveredNotice> take(UserId user, Time now);

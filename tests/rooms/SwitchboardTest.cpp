@@ -327,9 +327,9 @@ TEST_F(RelayRules, ARoomForOnePlayerIsListedToNobodyAndSeatsNobodyElse) {
     EXPECT_EQ(forger.all<wire::Refused>().at(0).reason, Result::WrongAccount);
 }
 
-// A departure that keeps the seat, a return, or a sweep of the rooms is no new pair of seats.
-TEST_F(RelayRules, EachPairOfSeatsMayStartOneLiveDuel) {
-    arriveAs(1, wire::Create{"Ana", "sala", {.seatLifetime = SEAT_LIFETIME, .emptyLifetime = 5s}});
+// Neither a return to a kept seat nor a seat given up and taken again makes a new duel: only a new room does.
+TEST_F(RelayRules, EachRoomMayStartOneLiveDuel) {
+    FakePeer& ana = arriveAs(1, wire::Create{"Ana", "sala", {.seatLifetime = SEAT_LIFETIME, .emptyLifetime = 5s}});
     FakePeer& bea = arriveAs(2, wire::Join{"Bea", "sala"});
     EXPECT_FALSE(seating.startDuel(1, 3));
     EXPECT_TRUE(seating.startDuel(2, 1));
@@ -341,7 +341,17 @@ TEST_F(RelayRules, EachPairOfSeatsMayStartOneLiveDuel) {
 
     ask(back, wire::Leave{});
     EXPECT_FALSE(seating.startDuel(1, 2));
-    arriveAs(2, wire::Join{"Bea", "sala"});
+    FakePeer& again = arriveAs(2, wire::Join{"Bea", "sala"});
+    EXPECT_FALSE(seating.startDuel(1, 2)) << "the same room";
+    ask(ana, wire::Leave{});
+    arriveAs(1, wire::Join{"Ana", "sala"});
+    EXPECT_FALSE(seating.startDuel(1, 2)) << "the same room, its creator back";
+    ask(again, wire::Leave{});
+    arriveAs(3, wire::Join{"Cleo", "sala"});
+    EXPECT_FALSE(seating.startDuel(1, 3)) << "a room's one duel is spent for everybody";
+
+    arriveAs(1, wire::Create{"Ana", "otra", {}});
+    arriveAs(2, wire::Join{"Bea", "otra"});
     EXPECT_TRUE(seating.startDuel(1, 2));
     EXPECT_FALSE(seating.startDuel(1, 2));
 }

@@ -1,5 +1,10 @@
 #include "server/ServerTest.h"
 
+#include <fmt/format.h>
+
+#include <deque>
+#include <set>
+
 namespace server {
 namespace {
 
@@ -51,6 +56,54 @@ TEST_F(LifeCycleTest, InvitationsNeedWillingOpponents) {
     for (const Texts& players : {idsOf({1, 1, ana.id}), idsOf({1, 2, 3, 4, 5, 6})})
         EXPECT_EQ(ana.attempt("partida_multijugador", {{"jugadores", players}, {"idioma", "en"}}).verdict(),
                   "srv_numero_rivales");
+}
+
+// However many strangers there are, what they leave waiting for Ana is a few games each and a page in all; her friends
+// are bounded only each on their own, and listed first.
+TEST_F(LifeCycleTest, InvitationsWaitingForAPlayerAreFewFromEachAndAPageFromStrangers) {
+    const auto invite = [&](Player& host, const char* action = "partida_usuario") {
+        const Members members{{"idJugador2", ana.id}, {"jugadores", idsOf({ana.id, ben.id})}, {"idioma", "en"}};
+        return host.attempt(action, members);
+    };
+    for (const char* action : {"partida_usuario", "crear_partida_3r_sin_recarga", "crear_partida_duelo_preg",
+                               "partida_multijugador", "partida_usuario_sin_recarga"})
+        EXPECT_EQ(invite(cleo, action).verdict(), "ok") << action;
+    for (const char* action : {"crear_partida_3r", "partida_multijugador_sin_recarga"})
+        EXPECT_EQ(invite(cleo, action).verdict(), "srv_invitacion_bloqueada") << action;
+    EXPECT_EQ(cleo.attempt("partida_usuario", {{"idJugador2", ben.id}, {"idioma", "en"}}).verdict(), "ok")
+        << "Ben has room for Cleo's invitation";
+
+    const Json waiting = ana.lists()["listaJugadasPendientes"];
+    ana.send("rechazar_partida", {{"idPartida", waiting[0]["idPartida"].number()}});
+    ana.send("aceptar_partida", {{"idPartida", waiting[1]["idPartida"].number()}});
+    EXPECT_EQ(invite(cleo).verdict(), "ok");
+    EXPECT_EQ(invite(cleo).verdict(), "ok");
+    EXPECT_EQ(invite(cleo).verdict(), "srv_invitacion_bloqueada");
+
+    std::deque<Player> strangers;
+    for (int stranger = 0; stranger < 3; ++stranger) {
+        strangers.emplace_back(direct, fmt::format("Stranger{}", stranger));
+        for (int game = 0; game < 5; ++game)
+            EXPECT_EQ(invite(strangers.back()).verdict(), "ok");
+    }
+    Player late(direct, "Late");
+    EXPECT_EQ(invite(late).verdict(), "srv_invitacion_bloqueada") << "twenty from strangers wait already";
+
+    befriend(ana, ben);
+    for (int game = 0; game < 5; ++game)
+        EXPECT_EQ(invite(ben, "crear_partida_duelo_preg").verdict(), "ok");
+    EXPECT_EQ(invite(ben).verdict(), "srv_invitacion_bloqueada");
+    befriend(ana, late);
+    EXPECT_EQ(invite(late).verdict(), "ok");
+
+    // First the game that she has accepted, and her friends' invitations.
+    const Json listed = ana.lists()["listaJugadasPendientes"];
+    ASSERT_EQ(listed.size(), 27);
+    const Texts hosts = column(listed, "idJugador2");
+    const Texts kinds = column(listed, "tipoPendiente");
+    const std::set<std::string> friends{std::to_string(ben.id), std::to_string(late.id)};
+    for (std::size_t i = 0; i < hosts.size(); ++i)
+        EXPECT_EQ(kinds[i] == "1" || friends.contains(hosts[i]), i < 7) << i;
 }
 
 TEST_F(LifeCycleTest, ARandomRequestJoinsTheOldestOpenGameOfItsModeAndLanguage) {

@@ -72,5 +72,45 @@ TEST_F(LiveRoomsTest, ALiveDuelIsForTwoWhomTheRelaySeatsTogetherAndARoomForBenSe
     EXPECT_EQ(liveDuel(ana, ben), "srv_partida_no_existe");
 }
 
+// Leaving and coming back, by either player, as often as one likes, is the same sitting: it writes one result.
+TEST_F(LiveRoomsTest, ARoomWritesOneResultHoweverOftenItsPlayersLeaveAndComeBack) {
+    RoomPlayer& anaDevice = device(ana, secretOf(ana.token));
+    RoomPlayer& benDevice = device(ben, secretOf(ben.token));
+    const auto settle = [&] { support::settle({&anaDevice.client, &benDevice.client}); };
+    const auto playAndReport = [&] {
+        const Members duel{{"idJugador2", ben.id}, {"nombreContrincante", "Ben"}, {"tipo", 1}, {"idioma", "es"}};
+        const Json started = ana.attempt("dame_preguntas_duelo", duel);
+        if (started.verdict() == "ok")
+            ana.send("crear_partida_duelo_real", {{"idPartida", started["idPartida"].number()}, {"ganador", ana.id}});
+        ana.lists();
+        return started.verdict();
+    };
+    anaDevice.client.create("sala", {});
+    settle();
+    benDevice.client.join("sala");
+    settle();
+    EXPECT_EQ(playAndReport(), "ok");
+    for (int again = 0; again < 5; ++again) {
+        RoomPlayer& leaving = again % 2 == 0 ? anaDevice : benDevice;
+        leaving.client.leave();
+        settle();
+        leaving.client.join("sala");
+        settle();
+        ASSERT_TRUE(leaving.client.inRoom());
+        EXPECT_EQ(playAndReport(), "srv_partida_no_existe") << again;
+    }
+    EXPECT_EQ(ben.lists()["listaJugadasTerminadas"].size(), 1);
+
+    anaDevice.client.leave();
+    benDevice.client.leave();
+    settle();
+    anaDevice.client.create("revancha", {});
+    settle();
+    benDevice.client.join("revancha");
+    settle();
+    EXPECT_EQ(playAndReport(), "ok") << "a new room, a new duel";
+    EXPECT_EQ(ben.lists()["listaJugadasTerminadas"].size(), 2);
+}
+
 } // namespace
 } // namespace server

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <deque>
+
 namespace server {
 namespace {
 
@@ -77,12 +79,18 @@ TEST_F(NoticeTest, AChallengeIsAnnouncedWhenItWaitsForItsAnswer) {
 }
 
 TEST_F(NoticeTest, NoticesAreFewTheLatestOfAGameAndGoneWithTime) {
+    std::deque<Player> friends;
     std::vector<int> games;
-    for (int invitation = 0; invitation < 22; ++invitation)
-        games.push_back(ben.send("partida_usuario", {{"idJugador2", ana.id}, {"idioma", "en"}})["idPartida"].number());
+    for (int sender = 0; sender < 5; ++sender) {
+        befriend(ana, friends.emplace_back(direct, fmt::format("Friend{}", sender)));
+        for (int invitation = 0; invitation < 5; ++invitation)
+            games.push_back(friends.back()
+                                .send("partida_usuario", {{"idJugador2", ana.id}, {"idioma", "en"}})["idPartida"]
+                                .number());
+    }
     const Texts kept = notices(ana);
     ASSERT_EQ(kept.size(), 20U);
-    EXPECT_EQ(kept.front(), fmt::format("partida_nueva PRINCIPAL {}  0 Ben", games[2]));
+    EXPECT_EQ(kept.front(), fmt::format("partida_nueva PRINCIPAL {}  0 Friend1", games[5]));
 
     // A second move before the first notice is read leaves one, about the latest.
     const int game = start(ana, ben);
@@ -111,6 +119,41 @@ TEST_F(NoticeTest, ALiveInvitationReachesItsPlayerOnceWithinAMinute) {
     ana.send("aviso_partida_tiempo_real", {{"idJugador2", ben.id}});
     now += 60s;
     EXPECT_THAT(notices(ben), IsEmpty());
+}
+
+// Whatever strangers send, and however many they are, they take only the room that the player's friends and running
+// games leave, and each of them no more than a few places.
+TEST_F(NoticeTest, AFriendsNoticeSurvivesAnythingAStrangerSends) {
+    befriend(ana, ben);
+    const int fromFriend =
+        ben.send("crear_partida_3r", {{"idJugador2", ana.id}, {"idioma", "en"}})["idPartida"].number();
+    ben.send("aviso_partida_tiempo_real", {{"idJugador2", ana.id}});
+    const int running = start(cleo, ana);
+    cleo.send("toma_jugada", move(running));
+    const Texts lasting{fmt::format("partida_nueva PRINCIPAL {}  0 Ben", fromFriend), "duelo_real PRINCIPAL   1 Ben",
+                        turn("TABLERO", running, "Cleo")};
+
+    Texts strangers;
+    for (int sender = 0; sender < 6; ++sender) {
+        Player stranger(direct, strangers.emplace_back(fmt::format("Stranger{}", sender)));
+        for (int invitation = 0; invitation < 25; ++invitation) {
+            const Json game = stranger.attempt(invitation % 2 == 0 ? "partida_usuario" : "crear_partida_duelo_preg",
+                                               {{"idJugador2", ana.id}, {"idioma", "en"}});
+            // Withdrawn again, so that the next is a new game and a new notice.
+            if (invitation % 3 == 0 && game.verdict() == "ok")
+                stranger.send("rechazar_partida", {{"idPartida", game["idPartida"].number()}});
+            stranger.send("aviso_partida_tiempo_real", {{"idJugador2", ana.id}});
+        }
+    }
+    cleo.send("aviso_partida_tiempo_real", {{"idJugador2", ana.id}});
+
+    const Texts kept = notices(ana);
+    EXPECT_EQ(kept.size(), 20U);
+    for (const std::string& notice : lasting)
+        EXPECT_THAT(kept, testing::Contains(notice));
+    for (const std::string& stranger : strangers)
+        EXPECT_LE(std::ranges::count_if(kept, [&](const std::string& notice) { return notice.ends_with(stranger); }), 5)
+            << stranger;
 }
 
 TEST_F(NoticeTest, AFileOfTheFirstServerKeepsItsPlayersAndGetsNotices) {

@@ -56,6 +56,29 @@ TEST_F(TournamentTest, InviteesAreSeatedAtOnceAndTooManyAreRefused) {
     EXPECT_EQ(seenBy(ben)["partidas"][0].size(), 4);
 }
 
+TEST_F(TournamentTest, OthersSeatAPlayerInAFewTournamentsEachAndStrangersInAFewInAll) {
+    const auto invite = [&](Player& host, int invitee) {
+        return host
+            .attempt("nuevo_torneo",
+                     {{"nombre", "Cup"}, {"idioma", "en"}, {"nJugadores", "16"}, {"participantes", idsOf({invitee})}})
+            .verdict();
+    };
+    for (int tournament = 0; tournament < 5; ++tournament)
+        EXPECT_EQ(invite(cleo, ana.id), "ok");
+    EXPECT_EQ(invite(cleo, ana.id), "srv_invitacion_bloqueada");
+    EXPECT_EQ(invite(dora, ana.id), "srv_invitacion_bloqueada") << "Ana is in five already";
+    EXPECT_EQ(invite(cleo, ben.id), "ok");
+
+    befriend(ana, dora);
+    for (int tournament = 0; tournament < 6; ++tournament)
+        EXPECT_EQ(invite(dora, ana.id), "ok");
+    EXPECT_EQ(invite(dora, ana.id), "srv_invitacion_bloqueada") << "six with Dora";
+    EXPECT_EQ(ana.lists()["torneos"]["torneosEsperando"].size(), 11);
+
+    for (int tournament = 0; tournament < 7; ++tournament)
+        EXPECT_EQ(invite(ben, HOUSE_PLAYER), "ok") << "the house plays in as many as it is asked to";
+}
+
 TEST_F(TournamentTest, PlayersAreFirstInTheirOwnMatchWhichStaysOutOfTheirGameLists) {
     createForFour();
     for (Player* viewer : everyone) {
