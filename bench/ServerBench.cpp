@@ -70,7 +70,7 @@ void crowd(benchmark::State& state) {
     const support::TempFolder folder;
     // The crowd comes from one address.
     GameServer game({.databasePath = folder.file("server.db"), .newAccountsPerAddress = 0});
-    const HttpFront front(game, {.threads = 16});
+    const HttpFront front(game, {.threads = 16, .mostPerOrigin = 1024});
     int requests = 0;
     int errors = 0;
     for ([[maybe_unused]] const auto iteration : state) {
