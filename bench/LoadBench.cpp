@@ -125,6 +125,8 @@ void measure(int players, bool think) {
     std::atomic<bool> measuring = false;
     std::atomic<bool> stop = false;
     std::atomic<int> failed = 0;
+    std::mutex firstFailureGuard;
+    std::string firstFailure;
     {
         std::vector<std::jthread> threads;
         std::atomic<int> ready = 0;
@@ -139,9 +141,10 @@ void measure(int players, bool think) {
                         while (!stop && player.takeTurns())
                             player.lists();
                     }
-                } catch (const std::exception&) {
-                    if (!stop)
-                        ++failed;
+                } catch (const std::exception& error) {
+                    const std::scoped_lock lock(firstFailureGuard);
+                    if (!stop && failed++ == 0)
+                        firstFailure = error.what();
                 }
             });
         while (ready + failed < players)
@@ -159,6 +162,8 @@ void measure(int players, bool think) {
                think ? "1 s" : "none", static_cast<double>(answered.size()) / std::chrono::seconds(RUN).count(),
                percentile(answered, 0.5), percentile(answered, 0.99), target.memoryMiB("VmRSS"),
                target.memoryMiB("VmHWM"), target.databaseMiB(), failed.load());
+    if (failed > 0)
+        fmt::print("         the first failure: {}\n", firstFailure);
 }
 
 } // namespace

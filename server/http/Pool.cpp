@@ -29,7 +29,10 @@ Pool::Pool(std::size_t most, std::size_t mostPerOrigin)
     : most_(std::max<std::size_t>(1, most)), mostPerOrigin_(std::max<std::size_t>(1, mostPerOrigin)) {}
 
 bool Pool::admit(const std::shared_ptr<Exchange>& newcomer, const std::string& origin) {
-    forgetClosed();
+    // Those that have gone are counted until a bound seems reached.
+    if (const auto found = origins_.find(origin);
+        size_ >= most_ || (found != origins_.end() && found->second.size() >= mostPerOrigin_))
+        forgetClosed();
     Origin& own = origins_[origin];
     if (own.size() >= mostPerOrigin_ && !displace(own))
         return false;
@@ -65,12 +68,18 @@ void Pool::closeIdle() {
 }
 
 std::size_t Pool::size() const {
-    return size_;
+    std::size_t open = 0;
+    for (const auto& [name, connections] : origins_)
+        open += sizeOf(name);
+    return open;
 }
 
 std::size_t Pool::sizeOf(const std::string& origin) const {
     const auto found = origins_.find(origin);
-    return found == origins_.end() ? 0 : found->second.size();
+    return found == origins_.end() ? 0 : std::ranges::count_if(found->second, [](const Held& held) {
+        const auto exchange = held.exchange.lock();
+        return exchange && exchange->stage() != Stage::Closed;
+    });
 }
 
 void Pool::forgetClosed() {

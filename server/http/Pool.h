@@ -52,6 +52,7 @@ private:
     const std::size_t most_;
     const std::size_t mostPerOrigin_;
     std::map<std::string, Origin, std::less<>> origins_;
+    /// Of those in `origins_`, some of which may have closed since the last look.
     std::size_t size_ = 0;
     std::uint64_t admitted_ = 0;
 };
