@@ -1,6 +1,6 @@
 // How far the server program goes: N players at once, each from an address of its own and on a connection that it
 // keeps, play duels against the house and look at their lists, flat out and with a second of thought before each
-// request. Prints, for each N, the requests answered a second, the median and 99th percentile of their times, the
+// request, on average. Prints, for each N, the requests answered a second, the median and 99th percentile of their times, the
 // server's memory and the size of its database.
 //
 //     load_bench [N...]    (10 100 500 1000 unless given)
@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -87,8 +88,12 @@ Transport keptFrom(const std::string& from, int port, Times& times, const std::a
                    const std::atomic<bool>& measuring) {
     auto socket = std::make_shared<std::optional<RawSocket>>();
     return [=, &times, &thinking, &measuring](const std::string& request) {
-        if (thinking)
-            std::this_thread::sleep_for(THOUGHT);
+        if (thinking) {
+            // From half to one and a half of it, so that the players do not all ask at one moment.
+            thread_local std::minstd_rand luck(std::hash<std::string>()(from));
+            std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::milliseconds>(
+                THOUGHT * std::uniform_real_distribution(0.5, 1.5)(luck)));
+        }
         const auto start = Clock::now();
         for (int attempt = 0;; ++attempt) {
             if (!*socket || socket->value().closed(0ms))
