@@ -102,8 +102,8 @@ std::string sendLongLine(Target& target, const std::stop_token& stop) {
 }
 
 /// Sixteen addresses hold as many silent connections as they can, and take back at once each one that is cut off.
-/// (Connections kept after a request are the first to make way, so they would do less.) Meanwhile twenty honest clients, each from an address of its own, send
-/// their requests in four pieces over a second and a half.
+/// (Connections kept after a request are the first to make way, so they would do less.) Meanwhile twenty honest
+/// clients, each from an address of its own, send their requests in four pieces over a second and a half.
 std::string holdConnections(Target& target, const std::stop_token& stop) {
     constexpr int ADDRESSES = 16;
     constexpr int EACH = 100;

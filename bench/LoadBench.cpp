@@ -1,7 +1,7 @@
 // How far the server program goes: N players at once, each from an address of its own and on a connection that it
 // keeps, play duels against the house and look at their lists, flat out and with a second of thought before each
-// request, on average. Prints, for each N, the requests answered a second, the median and 99th percentile of their times, the
-// server's memory and the size of its database.
+// request, on average. Prints, for each N, the requests answered a second, the median and 99th percentile of their
+// times, the server's memory and the size of its database.
 //
 //     load_bench [N...]    (10 100 500 1000 unless given)
 
@@ -19,8 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <random>
 #include <optional>
+#include <random>
 #include <thread>
 #include <utility>
 
@@ -98,9 +98,8 @@ Transport keptFrom(const std::string& from, int port, Times& times, const std::a
         for (int attempt = 0;; ++attempt) {
             if (!*socket || socket->value().closed(0ms))
                 socket->emplace(port, from);
-            const std::string answer = socket->value().send(postHead(request) + request)
-                                           ? socket->value().receiveAnswer(30s)
-                                           : std::string();
+            const std::string answer =
+                socket->value().send(postHead(request) + request) ? socket->value().receiveAnswer(30s) : std::string();
             if (const std::size_t body = answer.find("\r\n\r\n");
                 answer.starts_with("HTTP/1.1 200 ") && body != std::string::npos) {
                 if (measuring)

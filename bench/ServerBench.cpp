@@ -10,9 +10,8 @@
 #include "support/Certificate.h"
 #include "support/TempFolder.h"
 
-#include <httplib.h>
-
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 
 #include <future>
 

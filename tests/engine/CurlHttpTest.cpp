@@ -2,11 +2,10 @@
 #include "support/Certificate.h"
 #include "support/TempFolder.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -310,9 +309,8 @@ TEST(CurlHttp, RequestsShareAConnectionThatTheServerKeeps) {
     CurlHttp client;
     std::vector<std::string> answers;
     for (const char* body : {"first", "second", "third"})
-        client.enqueue({peer.url(), body}, {Lifetime::forever(), [&](const HttpResponse& answer) {
-                                                answers.push_back(answer.body);
-                                            }});
+        client.enqueue({peer.url(), body},
+                       {Lifetime::forever(), [&](const HttpResponse& answer) { answers.push_back(answer.body); }});
     deliverUntil([&] { return client.isIdle(); });
     EXPECT_THAT(answers, ElementsAre("first", "second", "third"));
     EXPECT_THAT(peer.received(), ElementsAre(Pair(0, "first"), Pair(0, "second"), Pair(0, "third")));

@@ -134,8 +134,8 @@ void Tricklers::step() {
 }
 
 std::string postHead(std::string_view body, std::string_view headers) {
-    return "POST /peticion.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" + std::string(headers) +
-           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    return "POST /peticion.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+           std::string(headers) + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
 }
 
 std::string postFrom(const std::string& from, int port, std::string_view body) {

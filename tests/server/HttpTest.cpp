@@ -221,7 +221,7 @@ TEST_F(HttpTest, AConnectionCarriesRequestAfterRequestUnlessItsClientOrARefusalE
         ASSERT_TRUE(socket.send(post + post));
         for (int i = 0; i < 2; ++i)
             EXPECT_THAT(socket.receiveAnswer(), testing::AllOf(testing::StartsWith("HTTP/1.1 200 "),
-                                                                testing::HasSubstr(R"("correcto":"true")")));
+                                                               testing::HasSubstr(R"("correcto":"true")")));
     }
 }
 
