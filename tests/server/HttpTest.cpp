@@ -1,3 +1,4 @@
+#include "engine/CurlHttp.h"
 #include "server/HostileClients.h"
 #include "server/HttpFront.h"
 #include "server/OverHttp.h"
@@ -253,6 +254,32 @@ TEST_F(HttpTest, AKeptConnectionClosesAfterItsTimeAndFirstWhenRoomIsNeeded) {
         ASSERT_TRUE(client.send(post.substr(half.size())));
         EXPECT_THAT(client.receiveAnswer(), testing::StartsWith("HTTP/1.1 200 "));
     }
+}
+
+TEST_F(HttpTest, WhenTheGamesKeptConnectionMakesWayItsNextRequestCountsOnce) {
+    const HttpFront front(game, {.mostPerOrigin = 1});
+    engine::CurlHttp client;
+    ana.transport = [&](const std::string& request) {
+        engine::HttpResponse response;
+        client.enqueue({.url = front.url(), .body = request},
+                       {engine::Lifetime::forever(), [&](const engine::HttpResponse& answer) { response = answer; }});
+        while (!client.isIdle())
+            client.deliver();
+        if (!response.succeeded)
+            throw std::runtime_error(response.error);
+        return response.body;
+    };
+    const Members invitation{{"idJugador2", ben.id}, {"idioma", "en"}};
+    ana.send("partida_usuario", invitation);
+    for (int round = 0; round < 3; ++round) {
+        // Another connection from the same address takes the place of the game's, which is kept between requests.
+        RawSocket other(front.port());
+        EXPECT_TRUE(other.send(postHead("{}") + "{}"));
+        EXPECT_THAT(other.receiveAnswer(), testing::StartsWith("HTTP/1.1 200 "));
+        ana.send("crear_partida_3r", invitation);
+    }
+    EXPECT_THAT(column(ben.lists()["listaJugadasPendientes"], "modoJuego"),
+                testing::UnorderedElementsAre("1", "2", "2", "2"));
 }
 
 TEST_F(HttpTest, AFewAddressesHoldingConnectionsCutOffNoHonestClient) {
