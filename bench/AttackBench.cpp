@@ -102,6 +102,58 @@ std::string sendLongLine(Target& target, const std::stop_token& stop) {
     return fmt::format("{} MiB taken over {} connections", taken >> 20, lines);
 }
 
+/// Sixteen addresses hold as many silent connections as they can, and take back at once each one that is cut off.
+/// (Connections kept after a request are the first to make way, so they would do less.) Meanwhile twenty honest
+/// clients, each from an address of its own, send their requests in four pieces over a second and a half.
+std::string holdConnections(Target& target, const std::stop_token& stop) {
+    constexpr int ADDRESSES = 16;
+    constexpr int EACH = 100;
+    constexpr int SLOW_CLIENTS = 20;
+    const std::string refused = R"({"accion":"datos_principal","idUsuario":"1","token":"x"})";
+    const std::string request = postHead(refused) + refused;
+    const auto open = [&](int i) {
+        RawSocket socket(target.port, fmt::format("127.0.3.{}", i % ADDRESSES + 1));
+        return socket;
+    };
+    std::vector<RawSocket> held;
+    for (int i = 0; i < ADDRESSES * EACH; ++i)
+        held.push_back(open(i));
+
+    std::atomic<int> served = 0;
+    std::atomic<int> cutOff = 0;
+    std::vector<std::jthread> honest;
+    for (int client = 0; client < SLOW_CLIENTS; ++client)
+        honest.emplace_back([&, client] {
+            try {
+                RawSocket socket(target.port, fmt::format("127.0.4.{}", client + 1));
+                const std::size_t piece = request.size() / 4 + 1;
+                bool sent = true;
+                for (std::size_t at = 0; sent && at < request.size(); at += piece) {
+                    std::this_thread::sleep_for(500ms);
+                    sent = socket.send(std::string_view(request).substr(at, piece));
+                }
+                (sent && socket.receiveAnswer(PATIENCE).starts_with("HTTP/1.1 200 ") ? served : cutOff) += 1;
+            } catch (const std::runtime_error&) {
+                ++cutOff;
+            }
+        });
+    // Besides, they open a tenth of theirs anew every tenth of a second, so that theirs are always the youngest.
+    int taken = 0;
+    for (std::size_t next = 0; !stop.stop_requested(); std::this_thread::sleep_for(100ms)) {
+        for (std::size_t i = 0; i < held.size(); ++i)
+            if (held[i].closed(0ms)) {
+                held[i] = open(static_cast<int>(i));
+                ++taken;
+            }
+        for (std::size_t i = 0; i < held.size() / 10; ++i, next = (next + 1) % held.size())
+            held[next] = open(static_cast<int>(next));
+    }
+    honest.clear();
+    return fmt::format("{} connections from {} addresses, cut off and taken back {} times; of {} slow honest "
+                       "clients {} served, {} cut off",
+                       ADDRESSES * EACH, ADDRESSES, taken, SLOW_CLIENTS, served.load(), cutOff.load());
+}
+
 /// The address that the i-th request of a burst comes from: one for all, or one of many.
 using Origin = std::function<std::string(int)>;
 
@@ -214,6 +266,7 @@ const std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"strangers pile games on one", pileGames},
     {"a duel left and joined again", rejoinDuel},
     {"strangers crowd out a friend", crowdNotices},
+    {"connections from 16 addresses", holdConnections},
 };
 
 /// Two honest players of a live duel, each on a device of their own, seated in one room of the relay.
@@ -289,7 +342,9 @@ Figures measure(const Probe& probe) {
 
 } // namespace
 
-int main() {
+/// With an argument, only the attacks whose names hold it run, after the quiet one.
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
     std::signal(SIGPIPE, SIG_IGN);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The flood of relay links holds a thousand descriptors here.
@@ -314,6 +369,8 @@ int main() {
     fmt::print("{:<26} {:<26} {:>12} {:>8}  {}\n", "attack", "honest", "median ms", "ratio",
                "peak MiB, and the attack");
     for (const auto& [attack, run] : ATTACKS) {
+        if (attack != "none" && attack.find(only) == std::string::npos)
+            continue;
         target.peakMiB();
         std::string outcome;
         std::vector<Figures> figures;

@@ -1,13 +1,17 @@
-// What the game server costs: starting it, a player's lists in a small and in a large database, and a crowd over HTTP.
+// What the game server costs: starting it, a player's lists in a small and in a large database, a crowd over HTTP,
+// and a request over the game's own client, over plain HTTP and over HTTPS.
 
+#include "engine/CurlHttp.h"
 #include "server/HttpFront.h"
 #include "server/OverHttp.h"
 #include "server/Referee.h"
 #include "server/World.h"
 #include "server/rules/LifeCycle.h"
+#include "support/Certificate.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 
 #include <future>
 
@@ -70,7 +74,7 @@ void crowd(benchmark::State& state) {
     const support::TempFolder folder;
     // The crowd comes from one address.
     GameServer game({.databasePath = folder.file("server.db"), .newAccountsPerAddress = 0});
-    const HttpFront front(game, {.threads = 16});
+    const HttpFront front(game, {.threads = 16, .mostPerOrigin = 1024});
     int requests = 0;
     int errors = 0;
     for ([[maybe_unused]] const auto iteration : state) {
@@ -98,10 +102,62 @@ void startAndStop(benchmark::State& state) {
     }
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// Posts through the game's client and waits for the answer.
+Clock::duration postOnce(engine::CurlHttp& client, const std::string& url, const std::string& body) {
+    const auto start = Clock::now();
+    bool answered = false;
+    client.enqueue({.url = url, .body = body},
+                   {engine::Lifetime::forever(), [&answered](const engine::HttpResponse& response) {
+                        answered = response.succeeded;
+                        if (!answered)
+                            throw std::runtime_error(response.error);
+                    }});
+    while (!client.isIdle())
+        client.deliver();
+    return Clock::now() - start;
+}
+
+/// The same request in turn over plain HTTP and over HTTPS, each on the connection that the game's client keeps, and
+/// over HTTPS on a new connection for each, as every request went before connections were kept.
+void keptConnections(benchmark::State& state) {
+    const support::TempFolder folder;
+    const std::string certificate = folder.file("cert.pem");
+    support::writeCertificate(certificate, folder.file("key.pem"));
+    GameServer game({.databasePath = folder.file("server.db")});
+    const HttpFront plain(game);
+    const HttpFront secure(game, {.certificateFile = certificate, .keyFile = folder.file("key.pem")});
+    Player player([&game](const std::string& request) { return game.handle(request); });
+    const std::string body = player.request("datos_principal");
+    const std::string secureUrl = "https://localhost:" + std::to_string(secure.port()) + HttpFront::PATH;
+    engine::CurlHttp client({.caFile = certificate});
+    httplib::Client fresh("https://localhost:" + std::to_string(secure.port()));
+    fresh.set_ca_cert_path(certificate);
+
+    std::array<Clock::duration, 3> spent{};
+    for ([[maybe_unused]] const auto iteration : state) {
+        spent[0] += postOnce(client, plain.url(), body);
+        spent[1] += postOnce(client, secureUrl, body);
+        const auto start = Clock::now();
+        if (const httplib::Result result = fresh.Post(HttpFront::PATH, body, "application/json"); !result)
+            state.SkipWithError("no answer over a new connection");
+        spent[2] += Clock::now() - start;
+    }
+    const auto microseconds = [&state](Clock::duration span) {
+        return std::chrono::duration<double, std::micro>(span).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["http_us"] = microseconds(spent[0]);
+    state.counters["https_kept_us"] = microseconds(spent[1]);
+    state.counters["https_new_us"] = microseconds(spent[2]);
+    state.counters["kept_ratio"] = microseconds(spent[1]) / microseconds(spent[0]);
+}
+
 BENCHMARK(startAndStop)->ArgName("newFile")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(mainLists)->ArgName("games")->Arg(100)->Arg(100'000)->Iterations(2000)->UseRealTime()->Unit(
     benchmark::kMicrosecond);
 BENCHMARK(crowd)->ArgName("clients")->Arg(64)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(keptConnections)->Iterations(500)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

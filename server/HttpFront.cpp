@@ -2,6 +2,7 @@
 
 #include "server/GameServer.h"
 #include "server/http/Exchange.h"
+#include "server/http/Pool.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -12,7 +13,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <list>
 #include <optional>
 #include <thread>
 
@@ -33,6 +33,12 @@ std::size_t mostConnections(std::size_t chosen) {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     return chosen != 0 ? chosen : std::clamp(limit.rlim_cur / 4, FEWEST, MOST);
+}
+
+std::size_t mostPerOrigin(std::size_t chosen, std::size_t inAll) {
+    constexpr std::size_t SHARE = 32;
+    constexpr std::size_t FEWEST = 4;
+    return chosen != 0 ? chosen : std::max(FEWEST, inAll / SHARE);
 }
 
 std::optional<asio::ssl::context> makeTls(const HttpFront::Options& options) {
@@ -86,7 +92,8 @@ public:
                                                              return game.handle(body, from);
                                                          },
                                                          pool_, options.requestDeadline},
-          mostConnections_(mostConnections(options.mostConnections)) {
+          connections_(mostConnections(options.mostConnections),
+                       mostPerOrigin(options.mostPerOrigin, mostConnections(options.mostConnections))) {
         port = acceptor_.local_endpoint().port();
         const bool bracketed = options.host.find(':') != std::string::npos;
         url = fmt::format("{}://{}:{}{}", tls_ ? "https" : "http", bracketed ? '[' + options.host + ']' : options.host,
@@ -100,9 +107,8 @@ public:
             asio::error_code ignored;
             acceptor_.close(ignored);
             pause_.cancel();
-            for (const auto& exchange : exchanges_)
-                if (const auto alive = exchange.lock(); alive && alive->idle())
-                    alive->close();
+            service_.closing = true;
+            connections_.closeIdle();
         });
         // Runs until every answer under way has gone out.
         thread_.join();
@@ -137,37 +143,15 @@ private:
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error)
             return;
-        makeRoom();
-        std::string from = originOf(peer);
+        const std::string from = originOf(peer);
         std::shared_ptr<http::Exchange> exchange;
-        if (tls_) {
-            auto secure = std::make_shared<http::StreamExchange<Secure>>(Secure(std::move(socket), *tls_),
-                                                                         std::move(from), service_);
-            secure->start();
-            exchange = secure;
-        } else {
-            auto plain =
-                std::make_shared<http::StreamExchange<tcp::socket>>(std::move(socket), std::move(from), service_);
-            plain->start();
-            exchange = plain;
-        }
-        exchanges_.push_back(exchange);
-    }
-
-    /// At the limit, the oldest connection that holds nothing under way makes way: an honest client sends its request
-    /// at once, while a slow one has had its time, and one that has its answer only waits for its client to hang up.
-    void makeRoom() {
-        exchanges_.remove_if([](const auto& exchange) { return exchange.expired(); });
-        if (exchanges_.size() < mostConnections_)
-            return;
-        const auto oldest = std::ranges::find_if(exchanges_, [](const auto& exchange) {
-            const auto alive = exchange.lock();
-            return alive && alive->idle();
-        });
-        if (oldest != exchanges_.end()) {
-            oldest->lock()->close();
-            exchanges_.erase(oldest);
-        }
+        if (tls_)
+            exchange = std::make_shared<http::StreamExchange<Secure>>(Secure(std::move(socket), *tls_), from, service_);
+        else
+            exchange = std::make_shared<http::StreamExchange<tcp::socket>>(std::move(socket), from, service_);
+        // Refused, it closes as it goes.
+        if (connections_.admit(exchange, from))
+            exchange->start();
     }
 
     asio::io_context context_{1};
@@ -175,10 +159,9 @@ private:
     tcp::acceptor acceptor_;
     asio::steady_timer pause_{context_};
     asio::thread_pool pool_;
-    const http::Service service_;
-    const std::size_t mostConnections_;
-    /// Oldest first. Each is owned by what it waits for.
-    std::list<std::weak_ptr<http::Exchange>> exchanges_;
+    http::Service service_;
+    /// Each is owned by what it waits for.
+    http::Pool connections_;
     std::thread thread_;
 };
 

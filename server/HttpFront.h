@@ -3,7 +3,8 @@
 // Serves a game server over HTTP or HTTPS, from construction to destruction, on threads of its own.
 // One thread reads every request and writes every answer without blocking, so a slow or silent client holds up nobody:
 // each request must arrive whole within a deadline and within bounds on its lines, its head and its body. Only whole
-// requests go to the threads that answer them.
+// requests go to the threads that answer them. A connection stays open for the client's next request until the
+// deadline, or until its room is needed.
 
 #include <chrono>
 #include <cstdint>
@@ -28,11 +29,13 @@ public:
         std::string keyFile;
         /// How many requests are answered at a time; the others wait. Two are enough for one game.
         unsigned threads = 2;
-        /// For a client to send its whole request, from the moment it connects.
+        /// For a client to send its whole request, from the moment it connects or has had its last answer.
         std::chrono::milliseconds requestDeadline{10'000};
-        /// At this many connections, the oldest that holds nothing under way is closed to make room. 0 sets it from
-        /// the number of files that the process may open.
+        /// At this many connections, one that holds nothing under way is closed to make room, of the origin that
+        /// holds the most. 0 sets it from the number of files that the process may open.
         std::size_t mostConnections = 0;
+        /// Of those, from one address or IPv6 /64. 0 makes it a 32nd of them, and at least 4.
+        std::size_t mostPerOrigin = 0;
     };
 
     /// Listens on a free loopback port. The game server must outlive the front.

@@ -93,7 +93,7 @@ private:
 
     void startFirstOf(std::deque<Job>& jobs) {
         Job& job = jobs.front();
-        auto transfer = std::make_unique<CurlTransfer>(multi_.get(), std::move(job.request), options_);
+        auto transfer = std::make_unique<CurlTransfer>(multi_.get(), shared_.get(), std::move(job.request), options_);
         CURL* handle = transfer->handle();
         running_[handle] = {job.ticket, job.queued, std::move(transfer)};
         jobs.pop_front();
@@ -115,7 +115,16 @@ private:
         return running_.size() < before;
     }
 
+    static std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> shareSessions() {
+        std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> shared{curl_share_init(), curl_share_cleanup};
+        // Only the worker thread uses it, so it needs no lock.
+        curl_share_setopt(shared.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        return shared;
+    }
+
     const HttpOptions options_;
+    /// Outlives the connections of `multi_`.
+    std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> shared_ = shareSessions();
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
     /// The worker thread's own.
     std::map<CURL*, Running> running_;

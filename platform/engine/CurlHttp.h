@@ -1,7 +1,7 @@
 #pragma once
 
 // The HTTP client over libcurl, with one worker thread. Certificates are verified, and plain http is spoken to this
-// machine only.
+// machine only. Connections stay open for the next request, and TLS sessions are resumed when one must be opened.
 
 #include "engine/Http.h"
 

@@ -18,8 +18,11 @@ long timeoutMilliseconds(Seconds span) {
 
 } // namespace
 
-CurlTransfer::CurlTransfer(CURLM* multi, HttpRequest request, const HttpOptions& options)
+CurlTransfer::CurlTransfer(CURLM* multi, CURLSH* shared, HttpRequest request, const HttpOptions& options)
     : multi_(multi), request_(std::move(request)), maxBodyBytes_(options.maxBodyBytes) {
+    // The multi handle keeps the connections open for the next transfer to the same server, and the shared handle
+    // the TLS sessions, so that a new connection resumes one instead of making a new one.
+    set(CURLOPT_SHARE, shared);
     setRoute(options.caFile);
     setMethod();
     set(CURLOPT_CONNECTTIMEOUT_MS, timeoutMilliseconds(request_.connectTimeout));
@@ -44,11 +47,8 @@ void CurlTransfer::setRoute(const std::string& caFile) {
     set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
     if (!caFile.empty())
         set(CURLOPT_CAINFO, caFile.c_str());
-    if (local) {
+    if (local)
         set(CURLOPT_PROXY, "");
-        // Connecting costs nothing here, while an idle connection holds one of the server's threads.
-        set(CURLOPT_FORBID_REUSE, 1L);
-    }
 }
 
 void CurlTransfer::setMethod() {

@@ -10,8 +10,8 @@ namespace engine {
 
 class CurlTransfer {
 public:
-    /// Starts the request on `multi`, which must outlive the transfer.
-    CurlTransfer(CURLM* multi, HttpRequest request, const HttpOptions& options);
+    /// Starts the request on `multi`, with the TLS sessions of `shared`; both must outlive the transfer.
+    CurlTransfer(CURLM* multi, CURLSH* shared, HttpRequest request, const HttpOptions& options);
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
     ~CurlTransfer();

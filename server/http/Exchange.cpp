@@ -68,7 +68,7 @@ void StreamExchange<Stream>::start() {
 
 template <typename Stream>
 void StreamExchange<Stream>::close() {
-    awaiting_ = answered_ = false;
+    stage_ = Stage::Closed;
     deadline_.cancel();
     asio::error_code alreadyClosed;
     stream_.lowest_layer().close(alreadyClosed);
@@ -91,9 +91,12 @@ void StreamExchange<Stream>::readHead() {
                                if (*head.contentLength > MOST_BYTES_READ)
                                    return self->respond(CONTENT_TOO_LARGE);
 
-                               self->body_ = self->received_.substr(size, *head.contentLength);
-                               self->bodyLeft_ = *head.contentLength - self->body_.size();
-                               self->received_ = {};
+                               self->keep_ = head.keepsConnection;
+                               // What follows the body already belongs to the next request.
+                               const std::size_t inHand = std::min(*head.contentLength, self->received_.size() - size);
+                               self->body_ = self->received_.substr(size, inHand);
+                               self->bodyLeft_ = *head.contentLength - inHand;
+                               self->received_.erase(0, size + inHand);
                                if (!head.expectsContinue || self->bodyLeft_ == 0)
                                    return self->readBody();
                                self->response_ = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -122,32 +125,48 @@ void StreamExchange<Stream>::readBody() {
 
 template <typename Stream>
 void StreamExchange<Stream>::handle() {
-    awaiting_ = false;
+    stage_ = Stage::Busy;
     deadline_.cancel();
     // The answer comes back to this connection's thread, which is kept running until it does.
     const auto home = asio::prefer(stream_.get_executor(), asio::execution::outstanding_work.tracked);
     asio::post(service_.pool, [self = this->shared_from_this(), home] {
         std::string answer = self->service_.answer(self->body_, self->from_);
-        asio::post(home, [self, answer = std::move(answer)] { self->respond(HTTP_OK, answer); });
+        asio::post(home, [self, answer = std::move(answer)] {
+            self->respond(HTTP_OK, answer, self->keep_ && !self->service_.closing);
+        });
     });
 }
 
 template <typename Stream>
-void StreamExchange<Stream>::respond(int status, std::string_view body) {
-    awaiting_ = false;
+void StreamExchange<Stream>::respond(int status, std::string_view body, bool keep) {
+    // A refusal may leave a body unread, so it ends the connection.
+    stage_ = Stage::Busy;
     armDeadline(ANSWER_DEADLINE);
-    response_ = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
-                            "Connection: close\r\n\r\n{}",
-                            status, reasonOf(status), body.size(), body);
+    response_ = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n{}\r\n{}",
+                            status, reasonOf(status), body.size(), keep ? "" : "Connection: close\r\n", body);
     asio::async_write(stream_, asio::buffer(response_),
-                      [self = this->shared_from_this()](const asio::error_code& error, std::size_t) {
-                          error ? self->close() : self->finish();
+                      [self = this->shared_from_this(), keep](const asio::error_code& error, std::size_t) {
+                          if (error)
+                              self->close();
+                          else if (keep)
+                              self->awaitNext();
+                          else
+                              self->finish();
                       });
 }
 
 template <typename Stream>
+void StreamExchange<Stream>::awaitNext() {
+    stage_ = Stage::Kept;
+    response_ = {};
+    body_ = {};
+    armDeadline(service_.requestDeadline);
+    readHead();
+}
+
+template <typename Stream>
 void StreamExchange<Stream>::finish() {
-    answered_ = true;
+    stage_ = Stage::Closing;
     armDeadline(CLOSING_DEADLINE);
     response_ = {};
     if constexpr (IS_SECURE<Stream>) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// One connection to the HTTP front, which carries one request and its answer, each within its deadline.
+// One connection to the HTTP front, which carries requests and their answers one after another, each within its
+// deadline.
 
 #include <asio/any_io_executor.hpp>
 #include <asio/steady_timer.hpp>
@@ -18,16 +19,32 @@ struct Service {
     /// Turns a request's body into its answer, on a thread of the pool. The second text says where it came from.
     std::function<std::string(std::string_view body, std::string_view from)> answer;
     asio::thread_pool& pool;
-    /// For the whole request, from the moment the client connects.
+    /// For the whole request, from the moment the client connects or its last answer has gone out. A connection kept
+    /// between requests is closed when its next one has not arrived whole by then.
     std::chrono::milliseconds requestDeadline;
+    /// Set when the front closes: an answer under way is the connection's last.
+    bool closing = false;
+};
+
+enum class Stage {
+    /// Its first request has yet to arrive whole, TLS handshake included.
+    Opening,
+    /// Its last answer has gone out, and it waits for the next request.
+    Kept,
+    /// A request has arrived whole and is being answered.
+    Busy,
+    /// Its last answer has gone out, and it waits for its client to hang up.
+    Closing,
+    Closed,
 };
 
 /// What the front sees of an exchange, whatever its stream.
 class Exchange {
 public:
     virtual ~Exchange() = default;
-    /// Whether nothing of it is under way: its request has yet to arrive whole, or its answer has gone out.
-    virtual bool idle() const = 0;
+    /// Once, when the front has room for it.
+    virtual void start() = 0;
+    virtual Stage stage() const = 0;
     virtual void close() = 0;
 };
 
@@ -37,15 +54,16 @@ class StreamExchange final : public Exchange, public std::enable_shared_from_thi
 public:
     StreamExchange(Stream stream, std::string from, const Service& service);
 
-    void start();
-    bool idle() const override { return awaiting_ || answered_; }
+    void start() override;
+    Stage stage() const override { return stage_; }
     void close() override;
 
 private:
     void readHead();
     void readBody();
     void handle();
-    void respond(int status, std::string_view body = "");
+    void respond(int status, std::string_view body = "", bool keep = false);
+    void awaitNext();
     void finish();
     void drain();
     void armDeadline(std::chrono::steady_clock::duration span);
@@ -54,8 +72,9 @@ private:
     const std::string from_;
     const Service& service_;
     asio::steady_timer deadline_;
-    bool awaiting_ = true;
-    bool answered_ = false;
+    Stage stage_ = Stage::Opening;
+    /// Whether the client lets the connection stay open after the answer.
+    bool keep_ = false;
     std::string received_;
     std::string body_;
     std::size_t bodyLeft_ = 0;

@@ -45,7 +45,10 @@ int readRequestLine(std::string_view line, RequestHead& head) {
     const std::string_view version = line.substr(last + 1);
     if (!isToken(head.method) || !isToken(target))
         return BAD_REQUEST;
-    return version.starts_with("HTTP/1.") ? 0 : VERSION_NOT_SUPPORTED;
+    if (!version.starts_with("HTTP/1."))
+        return VERSION_NOT_SUPPORTED;
+    head.keepsConnection = version != "HTTP/1.0";
+    return 0;
 }
 
 int readHeader(std::string_view line, RequestHead& head) {
@@ -63,6 +66,13 @@ int readHeader(std::string_view line, RequestHead& head) {
         head.contentLength = static_cast<std::size_t>(*length);
     } else if (sameWord(name, "Transfer-Encoding")) {
         return NOT_IMPLEMENTED;
+    } else if (sameWord(name, "Connection")) {
+        for (std::string_view options = value; !options.empty();) {
+            const std::size_t comma = std::min(options.find(','), options.size());
+            if (sameWord(trimmed(options.substr(0, comma)), "close"))
+                head.keepsConnection = false;
+            options.remove_prefix(std::min(comma + 1, options.size()));
+        }
     } else if (sameWord(name, "Expect")) {
         if (!sameWord(value, "100-continue"))
             return BAD_REQUEST;

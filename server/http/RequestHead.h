@@ -21,6 +21,8 @@ struct RequestHead {
     std::string path;
     std::optional<std::size_t> contentLength;
     bool expectsContinue = false;
+    /// HTTP/1.1 without `Connection: close`: the client may send another request over the connection.
+    bool keepsConnection = false;
     /// An HTTP status to answer at once, when the head cannot be served; 0 when it can.
     int refusal = 0;
 };

@@ -43,10 +43,12 @@ RawSocket::RawSocket(int port, const std::string& from)
     }
 }
 
-RawSocket::RawSocket(RawSocket&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+RawSocket::RawSocket(RawSocket&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), early_(std::move(other.early_)) {}
 
 RawSocket& RawSocket::operator=(RawSocket&& other) noexcept {
     std::swap(descriptor_, other.descriptor_);
+    std::swap(early_, other.early_);
     return *this;
 }
 
@@ -80,6 +82,30 @@ std::string RawSocket::receive(std::chrono::milliseconds wait) {
     return received;
 }
 
+std::string RawSocket::receiveAnswer(std::chrono::milliseconds wait) {
+    std::string received = std::exchange(early_, {});
+    char buffer[4096];
+    const auto end = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (const std::size_t head = received.find("\r\n\r\n"); head != std::string::npos) {
+            const std::size_t length = received.find("Content-Length: ");
+            const std::size_t size = head + 4 + (length < head ? std::stoul(received.substr(length + 16)) : 0);
+            if (received.size() >= size) {
+                early_ = received.substr(size);
+                received.resize(size);
+                return received;
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !ready(descriptor_, POLLIN, left))
+            return received;
+        const ssize_t count = ::recv(descriptor_, buffer, sizeof buffer, 0);
+        if (count <= 0)
+            return received;
+        received.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
 bool RawSocket::closed(std::chrono::milliseconds wait) {
     if (!ready(descriptor_, POLLIN, wait))
         return false;
@@ -107,14 +133,16 @@ void Tricklers::step() {
     }
 }
 
+std::string postHead(std::string_view body, std::string_view headers) {
+    return "POST /peticion.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+           std::string(headers) + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+}
+
 std::string postFrom(const std::string& from, int port, std::string_view body) {
     RawSocket socket(port, from);
-    const std::string head = "POST /peticion.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                             "Content-Length: " +
-                             std::to_string(body.size()) + "\r\n\r\n";
-    if (!socket.send(head) || !socket.send(body))
+    if (!socket.send(postHead(body)) || !socket.send(body))
         return "";
-    const std::string answer = socket.receive(std::chrono::seconds(5));
+    const std::string answer = socket.receiveAnswer();
     const std::size_t start = answer.find("\r\n\r\n");
     return start == std::string::npos ? "" : answer.substr(start + 4);
 }

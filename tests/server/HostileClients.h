@@ -25,11 +25,15 @@ public:
     bool send(std::string_view bytes, std::chrono::milliseconds patience = std::chrono::seconds(2));
     /// What arrives until the server hangs up or the wait is over.
     std::string receive(std::chrono::milliseconds wait);
+    /// One whole answer, head and body, or what has arrived of it when the server hangs up or the wait is over. What
+    /// arrives beyond it is kept for the next.
+    std::string receiveAnswer(std::chrono::milliseconds wait = std::chrono::seconds(5));
     /// Whether the server has hung up, looking for that long.
     bool closed(std::chrono::milliseconds wait);
 
 private:
     int descriptor_ = -1;
+    std::string early_;
 };
 
 /// Many connections that each send a request's head one byte at a time, and reconnect when they are cut off.
@@ -48,6 +52,9 @@ private:
     std::vector<std::size_t> sent_;
     int cutOff_ = 0;
 };
+
+/// The head of a POST of that body to the game server.
+std::string postHead(std::string_view body, std::string_view headers = "");
 
 /// Posts the body as the game does, from that address of 127.0.0.0/8, and returns the answer's body.
 std::string postFrom(const std::string& from, int port, std::string_view body);

@@ -1,3 +1,4 @@
+#include "engine/CurlHttp.h"
 #include "server/HostileClients.h"
 #include "server/HttpFront.h"
 #include "server/OverHttp.h"
@@ -91,7 +92,8 @@ TEST_F(HttpTest, SixtyFourClientsAtOnceGetNoError) {
     GameServer::Options crowded = options();
     crowded.newAccountsPerAddress = 0;
     GameServer game(crowded);
-    const HttpFront front(game);
+    // All come from one address.
+    const HttpFront front(game, {.mostPerOrigin = 64});
     std::vector<std::future<int>> clients;
     for (int i = 0; i < 64; ++i) {
         clients.push_back(std::async(std::launch::async, [&] {
@@ -189,6 +191,121 @@ TEST_F(HttpTest, ClientsThatHaveTheirAnswerButStayMakeWayToo) {
     }
     // Each took one of this process's descriptors, and the server no more than its bound.
     EXPECT_LE(openDescriptors() - before, 60 + 8);
+}
+
+TEST_F(HttpTest, AConnectionCarriesRequestAfterRequestUnlessItsClientOrARefusalEndsIt) {
+    const HttpFront front(game);
+    const std::string body = ana.request("datos_principal");
+    const std::string post = postHead(body) + body;
+    struct Case {
+        std::string request;
+        std::string status;
+        bool kept;
+    };
+    const std::vector<Case> cases{
+        {post, "200", true},
+        {postHead(body, "Connection: keep-alive, Close\r\n") + body, "200", false},
+        {"POST /peticion.php HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}", "200", false},
+        {"POST /other HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", "404", false},
+    };
+    for (const auto& [request, status, kept] : cases) {
+        RawSocket socket(front.port());
+        ASSERT_TRUE(socket.send(request));
+        const std::string answer = socket.receiveAnswer();
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 " + status + " ")) << request.substr(0, 60);
+        EXPECT_EQ(answer.find("Connection: close") == std::string::npos, kept) << request.substr(0, 60);
+        if (!kept) {
+            EXPECT_TRUE(socket.closed(5s)) << request.substr(0, 60);
+            continue;
+        }
+        // The next two come in one piece, the second before the first is answered.
+        ASSERT_TRUE(socket.send(post + post));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_THAT(socket.receiveAnswer(), testing::AllOf(testing::StartsWith("HTTP/1.1 200 "),
+                                                               testing::HasSubstr(R"("correcto":"true")")));
+    }
+}
+
+TEST_F(HttpTest, AKeptConnectionClosesAfterItsTimeAndFirstWhenRoomIsNeeded) {
+    const std::string body = ana.request("datos_principal");
+    const std::string post = postHead(body) + body;
+    const std::string half = post.substr(0, post.size() / 2);
+    {
+        const HttpFront front(game, {.requestDeadline = 300ms});
+        RawSocket kept(front.port());
+        ASSERT_TRUE(kept.send(post));
+        ASSERT_THAT(kept.receiveAnswer(), testing::StartsWith("HTTP/1.1 200 "));
+        EXPECT_TRUE(kept.closed(5s));
+    }
+
+    const HttpFront front(game, {.mostConnections = 3});
+    RawSocket kept(front.port(), "127.0.0.2");
+    ASSERT_TRUE(kept.send(post));
+    ASSERT_THAT(kept.receiveAnswer(), testing::StartsWith("HTTP/1.1 200 "));
+    // Two clients, older than the newcomer but younger than the kept connection, are still sending their requests.
+    std::vector<RawSocket> slow;
+    for (const char* from : {"127.0.0.3", "127.0.0.4"}) {
+        slow.emplace_back(front.port(), from);
+        ASSERT_TRUE(slow.back().send(half));
+    }
+    const RawSocket newcomer(front.port(), "127.0.0.5");
+    EXPECT_TRUE(kept.closed(5s));
+    for (RawSocket& client : slow) {
+        ASSERT_TRUE(client.send(post.substr(half.size())));
+        EXPECT_THAT(client.receiveAnswer(), testing::StartsWith("HTTP/1.1 200 "));
+    }
+}
+
+TEST_F(HttpTest, WhenTheGamesKeptConnectionMakesWayItsNextRequestCountsOnce) {
+    const HttpFront front(game, {.mostPerOrigin = 1});
+    engine::CurlHttp client;
+    ana.transport = [&](const std::string& request) {
+        engine::HttpResponse response;
+        client.enqueue({.url = front.url(), .body = request},
+                       {engine::Lifetime::forever(), [&](const engine::HttpResponse& answer) { response = answer; }});
+        while (!client.isIdle())
+            client.deliver();
+        if (!response.succeeded)
+            throw std::runtime_error(response.error);
+        return response.body;
+    };
+    const Members invitation{{"idJugador2", ben.id}, {"idioma", "en"}};
+    ana.send("partida_usuario", invitation);
+    for (int round = 0; round < 3; ++round) {
+        // Another connection from the same address takes the place of the game's, which is kept between requests.
+        RawSocket other(front.port());
+        EXPECT_TRUE(other.send(postHead("{}") + "{}"));
+        EXPECT_THAT(other.receiveAnswer(), testing::StartsWith("HTTP/1.1 200 "));
+        ana.send("crear_partida_3r", invitation);
+    }
+    EXPECT_THAT(column(ben.lists()["listaJugadasPendientes"], "modoJuego"),
+                testing::UnorderedElementsAre("1", "2", "2", "2"));
+}
+
+TEST_F(HttpTest, AFewAddressesHoldingConnectionsCutOffNoHonestClient) {
+    const HttpFront front(game, {.requestDeadline = 60s, .mostConnections = 20, .mostPerOrigin = 4});
+    const std::string body = ana.request("datos_principal");
+    const std::string post = postHead(body) + body;
+    std::vector<RawSocket> honest;
+    for (int i = 0; i < 3; ++i) {
+        honest.emplace_back(front.port(), "127.0.1." + std::to_string(i + 1));
+        ASSERT_TRUE(honest.back().send(post.substr(0, 20)));
+    }
+    // Four addresses, each of which tries ten connections. Only four of each stay.
+    std::vector<RawSocket> hostile;
+    for (int i = 0; i < 40; ++i)
+        hostile.emplace_back(front.port(), "127.0.2." + std::to_string(i % 4 + 1));
+    const auto cutOff = [&] {
+        return std::ranges::count_if(hostile, [](RawSocket& socket) { return socket.closed(0ms); });
+    };
+    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+         cutOff() < 24 && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(cutOff(), 24);
+    for (RawSocket& client : honest) {
+        ASSERT_TRUE(client.send(post.substr(20)));
+        EXPECT_THAT(client.receiveAnswer(), testing::StartsWith("HTTP/1.1 200 "));
+    }
 }
 
 TEST_F(HttpTest, TheFrontClosesWhileClientsKeepConnecting) {
