@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -22,6 +23,7 @@ struct Settings {
     std::string database = "kwizendor-server.db";
     unsigned houseDelay = DEFAULT_HOUSE_DELAY;
     std::string newestVersion{server::gameVersion()};
+    std::optional<std::uint64_t> seed;
 };
 
 void describeOptions(CLI::App& app, Settings& settings) {
@@ -42,6 +44,8 @@ void describeOptions(CLI::App& app, Settings& settings) {
     app.add_option("--newest-version", settings.newestVersion,
                    "Version that older games are asked to update to; its whole number counts")
         ->type_name("VERSION");
+    app.add_option("--seed", settings.seed, "Makes every draw of the games the same at each start, for tests")
+        ->type_name("N");
 }
 
 std::string questionsFolder() {
@@ -67,6 +71,7 @@ void serveUntilStopped(const Settings& settings) {
         {.databasePath = settings.database,
          .questionsFolder = questionsFolder(),
          .houseDelay = std::chrono::seconds(settings.houseDelay),
+         .seed = settings.seed,
          .newestVersion = settings.newestVersion,
          .seatedForDuel = [&seating](auto one, auto other) { return seating.startDuel(one, other); }});
     const server::HttpFront front(game, settings.http);

@@ -101,9 +101,15 @@ void DesktopHost::receive(const std::string& name, const Value& value) {
         withdrawShown([game = value["idPartida"].asText()](const Value& notice) {
             return notice["ID_PARTIDA"].asText() == game;
         });
+    // A phone registers for pushes as the player's main screen opens, which is also when someone has signed in.
+    if (name == "registrarGCM" && value["idUsuario"].asText() != registered_) {
+        registered_ = value["idUsuario"].asText();
+        untilAsking_ = engine::Seconds::zero();
+    }
     if (name == "logoutFB") {
         // The next player starts with the first-run settings.
         preferences_ = {};
+        registered_.clear();
         forgetNotices();
     }
     for (const FixedAnswer& answer : fixedAnswers())
@@ -115,6 +121,9 @@ void DesktopHost::advance(engine::Seconds elapsed) {
     if (notifications_)
         notifications_->poll();
     untilAsking_ -= elapsed;
+    // What came while the player looked at the window is told as they leave it.
+    if (const bool background = engine::stage().isPaused(); std::exchange(inBackground_, background) != background)
+        untilAsking_ = background ? engine::Seconds::zero() : untilAsking_;
     if (untilAsking_ <= engine::Seconds::zero())
         askForNotices();
 }

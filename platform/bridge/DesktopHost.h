@@ -68,6 +68,9 @@ private:
     Preferences preferences_;
     engine::Seconds untilAsking_{0};
     bool asking_ = false;
+    bool inBackground_ = false;
+    /// The account that the game last registered for notices; empty after a logout.
+    std::string registered_;
     /// The game waits for the pending notification until the server answers, or for a few seconds at most.
     bool waiting_ = false;
     std::map<std::string, engine::Value> shown_;

@@ -182,6 +182,20 @@ TEST_F(DesktopHostTest, AsksNowAndThenOneAtATimeAndNeverWhileSwitchedOff) {
     send("grabarPrefsNotis", ValueMap{{"notis", "1"}});
     host.advance(0s);
     EXPECT_EQ(asked, 3);
+    notify({});
+
+    // Someone signs in, the window goes to the background: each asks at once, and the main screen opening again
+    // for the same player does not.
+    for (const auto& [registered, expected] : {std::pair{"5", 4}, std::pair{"5", 4}, std::pair{"6", 5}}) {
+        send("registrarGCM", ValueMap{{"idUsuario", registered}});
+        host.advance(0s);
+        EXPECT_EQ(asked, expected) << registered;
+        if (asked == expected && notify)
+            std::exchange(notify, {})({});
+    }
+    stage.setPaused(true);
+    host.advance(0s);
+    EXPECT_EQ(asked, 6);
 }
 
 } // namespace

@@ -13,10 +13,12 @@ import tempfile
 import threading
 import time
 
-from real_window_test import PATIENCE, Display, Failure, Game, green, need
+from real_window_test import PATIENCE, Display, Failure, Game, end_cleanly_on_signals, green, need
 
-# The house takes a free seat after a second, and the game asks for notices every 25 s.
+# The house takes a free seat at once; the game asks for notices as the player signs in and every 25 s.
 NOTICE_PATIENCE = 45.0
+# Draws that make the house's first move end on a category square, which brings the player's turn, never a challenge.
+SEED = "7"
 
 
 class Lines:
@@ -64,69 +66,87 @@ def wait_for_log(game, text, patience=PATIENCE):
         time.sleep(0.05)
 
 
+def stop(helpers):
+    """Asks each helper to end, which lets the notification service take its bus and folder with it."""
+    for helper in helpers:
+        helper.terminate()
+    for helper in helpers:
+        try:
+            helper.wait(timeout=PATIENCE)
+        except subprocess.TimeoutExpired:
+            helper.kill()
+            helper.wait()
+
+
 def play(game_binary, server_binary, service_binary, screenshots):
     display = Display()
     helpers = []
     try:
         with tempfile.TemporaryDirectory() as data:
-            service, said = start([service_binary], "the notification service", stdin=subprocess.PIPE)
-            helpers.append(service)
-            bus = said.first("bus ").split(" ", 1)[1]
-            server, told = start([server_binary, "--port", "0", "--realtime-port", "0", "--house-delay", "1",
-                                  "--db", os.path.join(data, "server.db")], "the server")
-            helpers.append(server)
-            url = told.first("Game server: ").split(": ", 1)[1]
-            rooms = told.first("Live duels:").split()[-1]
-
-            game = Game(game_binary, display, os.path.join(data, "game"), ["--server", url, "--realtime", rooms],
-                        {"DBUS_SESSION_BUS_ADDRESS": bus})
             try:
-                game.enter_as_guest()
-                # A board game against a random opponent, which the house takes up.
-                game.tap_when("the main screen's new game button", 200, 268, green)
-                game.tap_when("the new game's play button", 250, 1195, green)
-                wait_for_log(game, "creada bien")
-                game.wait("the main screen again", 200, 268, green)
-
-                subprocess.run([need("xdotool"), "windowunmap", "--sync", str(game.window)], check=True,
-                               env=dict(os.environ, DISPLAY=display.name), timeout=PATIENCE)
-                wait_for_log(game, "Background")
-                shown = said.first("shown ", NOTICE_PATIENCE)
-                number, summary, body = shown.split(" ", 1)[1].split("\t")
-                if summary != "Kwizendor" or not body.startswith("Your turn against "):
-                    raise Failure(f"the notification says '{summary}: {body}'")
-                if visible(game):
-                    raise Failure("the window was not minimised")
-
-                service.stdin.write(f"click {number}\n")
-                service.stdin.flush()
-                wait_for_log(game, "irPantallaNotificacion pantalla TABLERO")
-                wait_for_log(game, "ForeGround")
-                # A game screen offers its wildcard gift when it first opens.
-                game.tap_when("the board's wildcard gift", 250, 1040, green)
-                game.wait("the board", 250, 1040, lambda rgb: not green(rgb))
-                if not visible(game):
-                    raise Failure("the click did not bring the window back")
-                if screenshots:
-                    display.save(game.window, os.path.join(screenshots, "notification_board.png"))
-                code = game.quit()
-            except BaseException:
-                game.process.kill()
-                game.process.wait()
-                print("\n".join(game.log[-40:]), file=sys.stderr)
-                raise
+                code, said = play_with(game_binary, server_binary, service_binary, screenshots, display, data, helpers)
+            finally:
+                # Before the folder goes, since the server writes into it.
+                stop(helpers)
         if code != 0:
             raise Failure(f"the game ended with code {code}")
         if sum("shown" in line for line in said.lines) != 1:
             raise Failure(f"one move was announced more than once: {said.lines}")
     finally:
-        for helper in helpers:
-            helper.terminate()
-            helper.wait()
         display.close()
 
 
+def play_with(game_binary, server_binary, service_binary, screenshots, display, data, helpers):
+    service, said = start([service_binary], "the notification service", stdin=subprocess.PIPE)
+    helpers.append(service)
+    bus = said.first("bus ").split(" ", 1)[1]
+    server, told = start([server_binary, "--port", "0", "--realtime-port", "0", "--house-delay", "0",
+                          "--seed", SEED, "--db", os.path.join(data, "server.db")], "the server")
+    helpers.append(server)
+    url = told.first("Game server: ").split(": ", 1)[1]
+    rooms = told.first("Live duels:").split()[-1]
+
+    game = Game(game_binary, display, os.path.join(data, "game"), ["--server", url, "--realtime", rooms],
+                {"DBUS_SESSION_BUS_ADDRESS": bus})
+    try:
+        game.enter_as_guest()
+        # A board game against a random opponent, which the house takes up.
+        game.tap_when("the main screen's new game button", 200, 268, green)
+        game.tap_when("the new game's play button", 250, 1195, green)
+        wait_for_log(game, "creada bien")
+        game.wait("the main screen again", 200, 268, green)
+
+        subprocess.run([need("xdotool"), "windowunmap", "--sync", str(game.window)], check=True,
+                       env=dict(os.environ, DISPLAY=display.name), timeout=PATIENCE)
+        wait_for_log(game, "Background")
+        shown = said.first("shown ", NOTICE_PATIENCE)
+        number, summary, body = shown.split(" ", 1)[1].split("\t")
+        if summary != "Kwizendor" or not body.startswith("Your turn against "):
+            raise Failure(f"the notification says '{summary}: {body}'")
+        if visible(game):
+            raise Failure("the window was not minimised")
+
+        service.stdin.write(f"click {number}\n")
+        service.stdin.flush()
+        wait_for_log(game, "irPantallaNotificacion pantalla TABLERO")
+        wait_for_log(game, "ForeGround")
+        # A game screen offers its wildcard gift when it first opens.
+        game.tap_when("the board's wildcard gift", 250, 1040, green)
+        game.wait("the board", 250, 1040, lambda rgb: not green(rgb))
+        if not visible(game):
+            raise Failure("the click did not bring the window back")
+        if screenshots:
+            display.save(game.window, os.path.join(screenshots, "notification_board.png"))
+        return game.quit(), said
+    except BaseException:
+        game.process.kill()
+        game.process.wait()
+        print("\n".join(game.log[-40:]), file=sys.stderr)
+        raise
+
+
 def main():
+    end_cleanly_on_signals()
     arguments = sys.argv[1:]
     if len(arguments) not in (3, 4):
         print(__doc__, file=sys.stderr)

@@ -44,6 +44,35 @@ class XImage(ctypes.Structure):
                 ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
 
 
+class XWindowAttributes(ctypes.Structure):
+    """The start of Xlib's structure, up to the member read."""
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int)]
+
+
+class XErrorEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("display", ctypes.c_void_p), ("resourceid", ctypes.c_ulong),
+                ("serial", ctypes.c_ulong), ("error_code", ctypes.c_ubyte), ("request_code", ctypes.c_ubyte),
+                ("minor_code", ctypes.c_ubyte)]
+
+
+IS_VIEWABLE = 2
+BAD_WINDOW = 3
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(XErrorEvent))
+# The codes of the X errors since the last request that looked.
+_errors = []
+
+
+@ERROR_HANDLER
+def _remember_error(_display, event):
+    _errors.append(event.contents.error_code)
+    return 0
+
+
 class Display:
     """A virtual X server, and what its windows show."""
 
@@ -70,25 +99,53 @@ class Display:
         self.x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
         self.x11.XDestroyImage.argtypes = [ctypes.c_void_p]
         self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
+        self.x11.XSetErrorHandler.argtypes = [ERROR_HANDLER]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # Xlib's own handler ends the program, which would leave the display and every helper behind.
+        self.x11.XSetErrorHandler(_remember_error)
         self.connection = self.x11.XOpenDisplay(self.name.encode())
         if not self.connection:
             self.server.kill()
+            self.server.wait()
             raise Failure(f"cannot open the display {self.name}")
 
-    def colour(self, window, x, y):
-        """The (red, green, blue) of one pixel of the window."""
-        image = self.x11.XGetImage(self.connection, window, x, y, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
-        if not image:
+    def viewable(self, window):
+        """Whether the window is mapped and all its parents too, so that its pixels can be read."""
+        attributes = (ctypes.c_byte * 256)()  # XWindowAttributes, of which only map_state is read
+        _errors.clear()
+        if not self.x11.XGetWindowAttributes(self.connection, window, attributes) or _errors:
             raise Failure("the game's window has gone")
+        map_state = ctypes.cast(attributes, ctypes.POINTER(XWindowAttributes)).contents.map_state
+        return map_state == IS_VIEWABLE
+
+    def _image(self, window, x, y, width, height):
+        """The window's pixels, or None while it is not on the screen."""
+        if not self.viewable(window):
+            return None
+        _errors.clear()
+        image = self.x11.XGetImage(self.connection, window, x, y, width, height, 0xFFFFFFFF, 2)  # ZPixmap
+        if image:
+            return image
+        self.x11.XSync(self.connection, 0)
+        if BAD_WINDOW in _errors:
+            raise Failure("the game's window has gone")
+        return None  # Unmapped between the two calls.
+
+    def colour(self, window, x, y):
+        """The (red, green, blue) of one pixel of the window; None while the window is not on the screen."""
+        image = self._image(window, x, y, 1, 1)
+        if not image:
+            return None
         pixel = self.x11.XGetPixel(image, 0, 0)
         self.x11.XDestroyImage(image)
         return (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF
 
     def save(self, window, path, width=720, height=1280):
         """A PNG of the window, for a person to look at."""
-        image = self.x11.XGetImage(self.connection, window, 0, 0, width, height, 0xFFFFFFFF, 2)
+        image = self._image(window, 0, 0, width, height)
         if not image:
-            raise Failure("the game's window has gone")
+            raise Failure("the game's window is not on the screen")
         header = ctypes.cast(image, ctypes.POINTER(XImage)).contents
         data = ctypes.string_at(header.data, header.bytes_per_line * height)
         rows = bytearray()
@@ -152,15 +209,27 @@ class Game:
                      **(environment or {})))
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
+        try:
+            self.window = self._shown_window()
+        except BaseException:
+            self.process.kill()
+            self.process.wait()
+            raise
+
+    def _shown_window(self):
+        # The game makes its window hidden and shows it once it is ready: only then can its pixels be read.
         deadline = time.monotonic() + PATIENCE
         while True:
             if self.process.poll() is not None:
                 raise Failure(f"the game ended (code {self.process.returncode}) before it opened its window")
             found = subprocess.run([need("xdotool"), "search", "--name", "^Kwizendor$"], capture_output=True,
-                                   text=True, env=dict(os.environ, DISPLAY=display.name), timeout=PATIENCE)
-            if found.stdout.split():
-                self.window = int(found.stdout.split()[0])
-                break
+                                   text=True, env=dict(os.environ, DISPLAY=self.display.name), timeout=PATIENCE)
+            for window in map(int, found.stdout.split()):
+                try:
+                    if self.display.viewable(window):
+                        return window
+                except Failure:
+                    pass  # Gone since the search.
             if time.monotonic() > deadline:
                 raise Failure("the game's window did not open")
             time.sleep(0.05)
@@ -179,7 +248,7 @@ class Game:
                 raise Failure(f"the game ended (code {self.process.returncode}) while waiting for {what}")
             rgb = self.display.colour(self.window, x, y)
             now = [self.display.colour(self.window, px, py) for px, py in PROBES]
-            still = still + 1 if looks(rgb) and now == before else 0
+            still = still + 1 if rgb is not None and looks(rgb) and now == before else 0
             if still == STILL_SAMPLES:
                 return
             before = now
@@ -212,6 +281,7 @@ class Game:
             return self.process.wait(timeout=PATIENCE)
         except subprocess.TimeoutExpired:
             self.process.kill()
+            self.process.wait()
             raise Failure("the game did not end when asked to")
 
 
@@ -260,7 +330,16 @@ def install(cmake, build, prefix):
     return os.path.join(prefix, "bin/kwizendor")
 
 
+def end_cleanly_on_signals():
+    """A test stopped from outside still ends what it started and removes its folders."""
+    def stop(number, _frame):
+        raise Failure(f"stopped by signal {number}")
+    for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        signal.signal(number, stop)
+
+
 def main():
+    end_cleanly_on_signals()
     arguments = sys.argv[1:]
     if len(arguments) not in (1, 3) or (len(arguments) == 3) != (arguments[0] == "--install"):
         print(__doc__, file=sys.stderr)

@@ -1,5 +1,8 @@
 #include "support/desktop/PrivateBus.h"
 
+#include <sys/prctl.h>
+
+#include <csignal>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -16,9 +19,14 @@ PrivateBus::PrivateBus(const TempFolder& folder) {
                              "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
                              "<allow own=\"*\"/></policy></busconfig>";
     GError* error = nullptr;
-    process_ = g_subprocess_new(
-        static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_SILENCE), &error,
-        daemon.get(), "--nofork", "--print-address", ("--config-file=" + config).c_str(), nullptr);
+    GSubprocessLauncher* launcher = g_subprocess_launcher_new(
+        static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_SILENCE));
+    // A test killed outright takes its bus with it.
+    g_subprocess_launcher_set_child_setup(
+        launcher, [](gpointer) { prctl(PR_SET_PDEATHSIG, SIGKILL); }, nullptr, nullptr);
+    process_ = g_subprocess_launcher_spawn(launcher, &error, daemon.get(), "--nofork", "--print-address",
+                                           ("--config-file=" + config).c_str(), nullptr);
+    g_object_unref(launcher);
     if (!process_) {
         const std::string why = error->message;
         g_error_free(error);

@@ -1,10 +1,13 @@
 // A notification service on a bus of its own, for a test that drives the real game. It prints "bus ADDRESS" first and
 // then "shown ID<tab>SUMMARY<tab>BODY" for each notification; "click ID" on its input clicks one, and the end of its
-// input ends it.
+// input ends it, as do SIGTERM, SIGINT and SIGHUP, each taking the bus and its folder along.
 
 #include "support/desktop/PrivateBus.h"
 #include "support/desktop/ScriptedNotificationService.h"
 
+#include <glib-unix.h>
+
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -40,6 +43,12 @@ int main() {
         std::pair<support::ScriptedNotificationService*, GMainLoop*> state{&service, loop};
         GIOChannel* input = g_io_channel_unix_new(0);
         g_io_add_watch(input, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP), readCommand, &state);
+        for (const int stop : {SIGTERM, SIGINT, SIGHUP})
+            g_unix_signal_add(stop, G_SOURCE_FUNC(+[](gpointer running) {
+                                  g_main_loop_quit(static_cast<GMainLoop*>(running));
+                                  return G_SOURCE_CONTINUE;
+                              }),
+                              loop);
         g_main_loop_run(loop);
         g_io_channel_unref(input);
         g_main_loop_unref(loop);
