@@ -35,10 +35,12 @@ std::vector<SeccionTorneos> seccionesDe(const Torneos& torneos) {
     std::vector<Torneo> enJuego;
     std::vector<Torneo> eliminado;
     std::vector<Torneo> leToca = torneos.getTorneosLeToca();
-    for (std::size_t i = 0; i < leToca.size(); ++i) {
-        engine::log("coge id otro {} de {}", i, leToca.size());
-        (leToca[i].getEliminado() == 0 ? enJuego : eliminado).push_back(std::move(leToca[i]));
-    }
+    // One pass counts, and one lays out each of the two sections.
+    for (int pasada = 0; pasada < 3; ++pasada)
+        for (std::size_t i = 0; i < leToca.size(); ++i)
+            engine::log("coge id otro {} de {}", i, leToca.size());
+    for (Torneo& torneo : leToca)
+        (torneo.getEliminado() == 0 ? enJuego : eliminado).push_back(std::move(torneo));
     return {
         {SECCION_TE_TOCA, TORNEOS_ME_TOCA, torneos.getTorneosMeToca()},
         {{"cabecera_hueso.png", "pentientes_torneo"}, TORNEOS_ESPERANDO, torneos.getTorneosEsperando()},

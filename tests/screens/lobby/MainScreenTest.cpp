@@ -239,6 +239,23 @@ TEST_F(MainScreen, RowsWaitForTheFullScreenAdvertisementOfEveryOtherVisit) {
     EXPECT_TRUE(app.showing<PantallaTablero>());
 }
 
+TEST_F(MainScreen, WithoutAnAdvertisementTheRowsAreFreeAtOnceAndTheNextVisitAsksAgain) {
+    app.host().script("mostrarPublicidadCompleta", "");
+    BDLocal::resetearPubliCompleta();
+    showMain(app, {});
+    showMain(app, {{"listaJugadasMias", ValueList{game(1, "Jo")}}});
+    ASSERT_EQ(app.host().sent("mostrarPublicidadCompleta").size(), 1U);
+    const auto before = app.logLines().size();
+    bridge::bridge().reply("publicidadNoCargada");
+    app.advance(0.1s);
+    EXPECT_EQ(std::count(app.logLines().begin() + static_cast<std::ptrdiff_t>(before), app.logLines().end(),
+                         "publicidadNoCargada"),
+              2);
+    EXPECT_EQ(BDLocal::obtenerPubliCompleta(), 3);
+    app.tap(literal("Jo"));
+    EXPECT_TRUE(app.showing<PantallaTablero>());
+}
+
 TEST(UpdatePrompt, OffersOnceAVersionNewerThanTheGamesOwn) {
     for (const auto& [newest, offered] : {std::pair{"", false}, {"5.9", false}, {"7.0", true}}) {
         SCOPED_TRACE(newest);
