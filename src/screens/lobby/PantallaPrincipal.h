@@ -123,7 +123,6 @@ private:
     Ref<Sprite> flechaSiguiente;
     Ref<Sprite> flechaAnterior;
     Ref<VistaPartidas> vistaLista;
-    Ref<Sprite> pie_;
 
     /// The last answer that the server accepted.
     Partidas listadoPartidas;

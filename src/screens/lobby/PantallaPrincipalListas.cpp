@@ -86,9 +86,8 @@ void PantallaPrincipal::renovarLista(bool hayAnterior, bool haySiguiente) {
     flechaSiguiente->setVisible(haySiguiente);
     if (vistaLista)
         vistaLista->detach();
-    // The footer rises to carry the arrows.
+    // The list rises to make room for the arrows.
     const float base = hayAnterior || haySiguiente ? 125 : ALTO_PIE;
-    pie_->setPosition(Punto{CENTRO.x, base});
     vistaLista = add(engine::make<VistaPartidas>(base, 590 - base));
 }
 

@@ -41,6 +41,18 @@ TEST_F(MainScreen, EachButtonLeadsToItsScreen) {
     EXPECT_FALSE(app.sees(field())) << "joining a tournament asks for no name";
 }
 
+TEST_F(MainScreen, StandsOnItsHeaderAloneAndTheFinishedGamesHaveNoFooter) {
+    for (const bool light : {false, true}) {
+        BDLocal::setBoolForKey(BDLocal::BD_LOCAL_TABLERO_CLARO, light);
+        visit();
+        EXPECT_TRUE(app.sees(picture(conTema("cabecera.jpg"))));
+        EXPECT_FALSE(app.sees(picture(conTema("fondo.jpg"))));
+        EXPECT_FALSE(app.sees(picture(conTema("pie.png"))));
+        showFinished(app, {game(1, "Jo")});
+        EXPECT_FALSE(app.sees(picture(conTema("pie.png"))));
+    }
+}
+
 TEST_F(MainScreen, ATabReloadsAtEveryTapAndIsRememberedAfterARestart) {
     EXPECT_EQ(app.network().lastSent(LISTS)["tipoLista"], Value(-1));
     EXPECT_TRUE(app.sees(text("nueva_partida")));
