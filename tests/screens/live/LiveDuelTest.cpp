@@ -13,7 +13,9 @@ TEST_F(LiveDuel, FourRoundsAreScoredSentAndReportedByTheMaster) {
     startAsMaster();
     playRounds({{5, 2}, {1, 4}, {3, 3}, {4, 0}});
     EXPECT_EQ(totals(), "13-9");
-    EXPECT_TRUE(app.sees(text("ganado")));
+    EXPECT_EQ(app.find(text("ganado")).opacity(), 200) << "the result takes the place of the waiting text";
+    EXPECT_EQ(count(picture("bt_verde.png")), 1U) << "play becomes the rematch";
+    EXPECT_TRUE(app.sees(text("revancha")));
     EXPECT_TRUE(app.sees(picture("bt_juego_chat_off.png")));
     EXPECT_TRUE(client().offline());
 
@@ -85,10 +87,11 @@ TEST_F(LiveDuel, TheCountdownLastsElevenSecondsAndALateStartChangesNothing) {
     app.advance(12s);
     EXPECT_FALSE(asking());
     EXPECT_EQ(count(picture("acierto.png")), 5U);
-    EXPECT_TRUE(app.sees(literal("Esperando al oponente...")));
+    const engine::Rect marker = app.find(picture("acierto.png")).bounds();
+    EXPECT_EQ((marker.bottom() + marker.top()) / 2, 165) << "the markers wait on the board";
+    EXPECT_FALSE(app.sees(literal("Esperando al oponente..."))) << "only the countdown waits in words";
     rival.answer(0, 2, 3);
     EXPECT_EQ(totals(), "5-2");
-    EXPECT_FALSE(app.sees(literal("Esperando al oponente...")));
 }
 
 TEST_F(LiveDuel, AnswersCountInTheirOwnRoundEvenBeforeTheQuestionsAndFiveAtMost) {
