@@ -39,6 +39,8 @@ private:
         // An answer that nobody awaits stays unread: after a logout it would bring a token back.
         if (!pantalla && !sigueGuardado())
             return;
+        if (pantalla && envio_.alLlegar && !envio_.alLlegar())
+            return;
 
         Accion entregar;
         try {

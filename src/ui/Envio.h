@@ -39,6 +39,9 @@ struct Envio {
     std::function<void(const ErrorPeticion&)> alReenviar;
     /// Runs after the last failure. Left empty, the failure's text is shown in an alert.
     std::function<void(const ErrorPeticion&)> alRendirse;
+    /// Runs as each answer arrives, before it is read. When it says no, the answer is dropped unread: nothing is
+    /// posted again, and a stored text stays.
+    std::function<bool()> alLlegar;
 };
 
 /// For `Envio::alReenviar`: the usual log line.
