@@ -130,6 +130,8 @@ private:
     /// Resends of the lists, and of the token. Once spent, a further failed load alerts at once, until a load or an
     /// action resets it.
     int numPeticiones = 0;
+    /// The stored result is on its way, or waits for its next resend, which takes no overlay.
+    bool enviandoGuardada_ = false;
 
     AccionPendiente accionPendiente = AccionPendiente::NINGUNA;
     int idPartidaSelec = 0;

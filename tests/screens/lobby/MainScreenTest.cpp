@@ -127,6 +127,41 @@ TEST_F(MainScreen, AStoredResultSurvivesBeingOfflineAndCannotBePostedTwiceAtOnce
     EXPECT_TRUE(app.sees(text("terminadas")));
 }
 
+TEST_F(MainScreen, AResendPostsTheResultStoredByThenAndTheListsResendLetANewResultGoFirst) {
+    const std::string game = startGame();
+    storeResult(game);
+    auto newer = nuevaPeticion<Partidas>(STORED);
+    const std::string newerText = newer.set("idPartida", game).set("nueva", 1).serialize();
+    const auto storeNewer = [&](auto&, auto&) {
+        BDLocal::setStringForKey(BDLocal::HAY_PETICION, newerText);
+        return std::string();
+    };
+    bool overlayAtResend = true;
+    app.network().script(STORED, storeNewer, 1);
+    app.network().script(STORED, [&](const std::string& body, const TestNetwork::Server& server) {
+        overlayAtResend = screen().hayCargando;
+        return server(body);
+    }, 1);
+    visit();
+    ASSERT_EQ(count(STORED), 2U);
+    EXPECT_EQ(app.network().lastSent(STORED)["nueva"], 1);
+    EXPECT_FALSE(overlayAtResend);
+    EXPECT_EQ(storedResult(), "");
+
+    app.network().clearRules();
+    app.network().script(LISTS, [&](auto&, auto&) {
+        BDLocal::setStringForKey(BDLocal::HAY_PETICION, newerText);
+        return std::string();
+    }, 1);
+    app.network().clearRecord();
+    visit();
+    const auto sent = app.network().sent();
+    ASSERT_GE(sent.size(), 3U);
+    EXPECT_EQ(sent[1]["accion"], STORED) << "the resend of the lists goes after the result stored meanwhile";
+    EXPECT_EQ(sent[2]["accion"], LISTS);
+    EXPECT_EQ(storedResult(), "");
+}
+
 TEST_F(MainScreen, AStoredResultIsDroppedWhenItsAnswerIsARefusalOrUnreadable) {
     const std::pair<std::string, std::size_t> answers[] = {{R"({"correcto":"false","mensaje":"no"})", 1},
                                                            {"<html>", 21}};
