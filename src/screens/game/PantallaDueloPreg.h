@@ -2,8 +2,8 @@
 
 // The turn-based question duel: four rounds of five questions, which each player answers when it is their turn.
 
-#include "screens/game/RevanchaEnDirecto.h"
 #include "screens/game/PantallaPorTurnos.h"
+#include "screens/game/RevanchaEnDirecto.h"
 
 namespace kwizendor {
 

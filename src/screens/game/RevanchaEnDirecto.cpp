@@ -33,7 +33,8 @@ void RevanchaEnDirecto::onDesconectado() {
     conexionPerdida_ = true;
     pantalla_.mostrarAlertaConexion("usuario_perdido_conexion");
     suscripcion_.poner(tiempoReal().onRejoin, [this](bool haVuelto) { onRejoin(haVuelto); });
-    pantalla_.after(ESPERAR_CONTRARIO.duracion, [this] { timeout(); }, ESPERAR_CONTRARIO.clave);
+    pantalla_.after(
+        ESPERAR_CONTRARIO.duracion, [this] { timeout(); }, ESPERAR_CONTRARIO.clave);
     // A rival who is still there answers at once.
     tiempoReal().mandarPing();
 }
@@ -64,7 +65,8 @@ void RevanchaEnDirecto::onPerdidoConexion() {
         pararEsperas();
         yoSinConexion_ = true;
         pantalla_.mostrarAlertaConexion("yo_perdido_conexion");
-        pantalla_.after(RENDIRSE.duracion, [this] { timeoutReconectar(); }, RENDIRSE.clave);
+        pantalla_.after(
+            RENDIRSE.duracion, [this] { timeoutReconectar(); }, RENDIRSE.clave);
     }
     suscripcion_.poner(tiempoReal().listenerPartidas,
                        {.onEmpezarPartida = [this](const std::string&) { onSalaRecuperada(); },

@@ -14,8 +14,7 @@ public:
     /// Tells the player, and sets what the alert's OK leads to.
     using AlPerder = std::function<void(Perdida)>;
 
-    RevanchaEnDirecto(Alertas& pantalla, AlPerder alPerder)
-        : ArranqueDuelo(pantalla), alPerder_(std::move(alPerder)) {}
+    RevanchaEnDirecto(Alertas& pantalla, AlPerder alPerder) : ArranqueDuelo(pantalla), alPerder_(std::move(alPerder)) {}
 
 private:
     void onDesconectado() override;

@@ -42,11 +42,9 @@ void PantallaPrincipal::pedirListas() {
         obtenerListaPartidas();
         return true;
     };
-    pedir(peticion.serialize(), &PantallaPrincipal::recibirListaPartidas,
-          {.reenvios = MAX_REENVIOS,
-           .contador = &numPeticiones,
-           .alRendirse = avisar,
-           .tomarReenvio = antesLoGuardado});
+    pedir(
+        peticion.serialize(), &PantallaPrincipal::recibirListaPartidas,
+        {.reenvios = MAX_REENVIOS, .contador = &numPeticiones, .alRendirse = avisar, .tomarReenvio = antesLoGuardado});
 }
 
 void PantallaPrincipal::recibirPeticionFallida(const BaseBean& /*respuesta*/) {

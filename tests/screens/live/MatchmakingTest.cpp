@@ -90,7 +90,8 @@ TEST_F(Matchmaking, AnInvitationWaitsUnderItsOverlayOnlyOnceConnectedAndInItsRoo
     ASSERT_TRUE(waiting());
     const std::vector<std::string>& log = app.logLines();
     const auto connected = std::ranges::find(log, "PANTALLA PRINCIPAL CONECTADO PHOTON partida_real_amigo 1 0");
-    const auto overlay = std::ranges::find_if(log, [](const auto& line) { return line.starts_with("Alertas::mostrarAlertaLobby"); });
+    const auto overlay =
+        std::ranges::find_if(log, [](const auto& line) { return line.starts_with("Alertas::mostrarAlertaLobby"); });
     ASSERT_NE(connected, log.end());
     EXPECT_GT(overlay, connected);
 }

@@ -78,7 +78,8 @@ TEST_F(TournamentBracket, EverySizeIsFollowedRoundByRoundToThePodium) {
 
 /// The x of every line of the bracket, in design pixels.
 void linesOf(const Node& node, std::vector<float>& xs) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->pictureName().starts_with("torneos_linea"))
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        sprite && sprite->pictureName().starts_with("torneos_linea"))
         xs.push_back(sprite->position().x);
     for (const auto& child : node.children())
         linesOf(*child, xs);

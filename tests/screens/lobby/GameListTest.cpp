@@ -281,9 +281,13 @@ TEST_F(GameList, MalformedEntriesAreShownAsFarAsTheyGoAndLeaveTheScreenUsable) {
 TEST_F(GameList, EveryRowShowsItsTimeEvenWhenItsGameIsOver) {
     const ValueMap nothingLeft{{"estado", "2"}, {"dias", 0}, {"horas", 0}, {"minutos", 0}};
     const std::function<void()> shows[] = {
-        [&] { showMain(app, {{"listaJugadasTerminadas", ValueList{game(1, "Jo", nothingLeft)}}}); },
+        [&] {
+            showMain(app, {{"listaJugadasTerminadas", ValueList{game(1, "Jo", nothingLeft)}}});
+        },
         [&] { showFinished(app, {game(1, "Jo", nothingLeft)}); },
-        [&] { showTournaments(app, {{"torneosTerminados", ValueList{tournament(6, "f", nothingLeft)}}}); },
+        [&] {
+            showTournaments(app, {{"torneosTerminados", ValueList{tournament(6, "f", nothingLeft)}}});
+        },
     };
     for (const auto& show : shows) {
         show();

@@ -138,10 +138,13 @@ TEST_F(MainScreen, AResendPostsTheResultStoredByThenAndTheListsResendLetANewResu
     };
     bool overlayAtResend = true;
     app.network().script(STORED, storeNewer, 1);
-    app.network().script(STORED, [&](const std::string& body, const TestNetwork::Server& server) {
-        overlayAtResend = screen().hayCargando;
-        return server(body);
-    }, 1);
+    app.network().script(
+        STORED,
+        [&](const std::string& body, const TestNetwork::Server& server) {
+            overlayAtResend = screen().hayCargando;
+            return server(body);
+        },
+        1);
     visit();
     ASSERT_EQ(count(STORED), 2U);
     EXPECT_EQ(app.network().lastSent(STORED)["nueva"], 1);
@@ -149,10 +152,13 @@ TEST_F(MainScreen, AResendPostsTheResultStoredByThenAndTheListsResendLetANewResu
     EXPECT_EQ(storedResult(), "");
 
     app.network().clearRules();
-    app.network().script(LISTS, [&](auto&, auto&) {
-        BDLocal::setStringForKey(BDLocal::HAY_PETICION, newerText);
-        return std::string();
-    }, 1);
+    app.network().script(
+        LISTS,
+        [&](auto&, auto&) {
+            BDLocal::setStringForKey(BDLocal::HAY_PETICION, newerText);
+            return std::string();
+        },
+        1);
     app.network().clearRecord();
     visit();
     const auto sent = app.network().sent();
