@@ -9,7 +9,6 @@ from art.kit import (
     circle,
     disc,
     flower,
-    footer,
     glyph,
     header,
     icon,
@@ -58,7 +57,6 @@ def pictures():
     yield from themed("fondo.jpg", background)
     yield from themed("cabecera_sin_logo.jpg", header)
     yield from themed("cabecera.jpg", lambda theme: header(theme).add(logo().at(360, 54)))
-    yield from themed("pie.png", footer)
 
     yield from themed("bt_atras.png", back_button)
     for name, colour in BUTTONS.items():

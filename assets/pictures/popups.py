@@ -1,7 +1,7 @@
-"""The panels and emblems of the popups and of the loading overlay, and the wildcards."""
+"""The emblems of the popups and of the loading overlay, and the wildcards."""
 
-from art.kit import badge, disc, flower, glyph, rect, slab, star, themed
-from art.palette import BLUE, GOLD, GREEN, INDIGO, NIGHT, ORANGE, PAPER, RED, SLATE, VIOLET
+from art.kit import badge, disc, flower, glyph, slab, star, themed
+from art.palette import BLUE, GOLD, GREEN, NIGHT, ORANGE, PAPER, RED, SLATE, VIOLET
 from art.picture import Picture
 
 SIZE = 232
@@ -30,14 +30,7 @@ def wildcard(number, picked=False):
     return disc(96, colour).add(glyph("auto_fix_normal", 48, 34, 50, NIGHT), *crosses)
 
 
-def panel():
-    """Stretched behind a popup: only its outer thirds keep their shape."""
-    return slab(420, 420, INDIGO, radius=36)
-
-
 def pictures():
-    yield "panel_popup.png", panel()
-    yield "panel_popup_titulo.png", panel().add(rect(0, 0, 420, 132, VIOLET, 36), rect(0, 96, 420, 36, VIOLET))
     for name, emblem in EMBLEMS.items():
         yield f"{name}.png", disc(SIZE, *emblem)
     yield "alerta_ronda_final.png", disc(SIZE, PAPER).add(flower(190).at(116, 114))

@@ -1,7 +1,6 @@
 #include "ui/Alertas.h"
 
 #include "core/MensajesPlataforma.h"
-#include "ui/Panel.h"
 #include "ui/Velo.h"
 
 namespace kwizendor {
@@ -21,7 +20,7 @@ Letra letraDeMensaje(int tamanoNominal) {
 }
 
 BotonesConfirmacion ponerConfirmacion(Node& contenido, std::string_view texto, std::string_view imagen) {
-    ponerPanelConTitulo(contenido, 140, "atencion", 54);
+    ponerTexto(contenido, "atencion", Letra::titulo(54).sinPasarDe(420), {240, 750});
     ponerTexto(contenido, texto, letraDeAviso(30, 210), {240, 590});
     if (!imagen.empty())
         ponerImagen(contenido, imagen, {240, 400});
@@ -36,7 +35,6 @@ void Alertas::mostrarAlerta(std::string_view texto, std::string_view imagen) {
     if (imagen.empty() && texto == "ERROR_CONEXION")
         imagen = "alerta_sin_conexion.png";
 
-    ponerPanel(*contenido, 140, imagen.empty() ? 510 : 730);
     ponerTexto(*contenido, texto, letraDeAviso(32, 240), imagen.empty() ? Punto{240, 365} : Punto{240, 585});
     tocarBtPopup(ponerBoton(*contenido, {"bt_verde.png", "aceptar", {240, 200}}), OCULTAR_CANCELAR);
     if (!imagen.empty())

@@ -1,7 +1,6 @@
 #include "core/PublicidadAdmob.h"
 #include "ui/Alertas.h"
 #include "ui/Comodines.h"
-#include "ui/Panel.h"
 
 #include <algorithm>
 
@@ -38,7 +37,7 @@ void Alertas::mostrarAlertaPopupComodines() {
         return;
     comodinSelec = {};
 
-    ponerPanelConTitulo(*contenido, 90, "enhorabuena", 44);
+    ponerTexto(*contenido, "enhorabuena", Letra::titulo(44).sinPasarDe(420), {240, 750});
     ponerTexto(*contenido, "comodines_extra", letraDeMensaje(30), {240, 520});
     ponerLiteral(*contenido, disponibles, letraDeMensaje(30), {240, 350});
     for (std::size_t i = 0; i < X_COMODINES.size(); ++i) {
@@ -62,7 +61,7 @@ void Alertas::mostrarAlertaPopupComodinesRegaloDiario() {
     Jugador::sumarComodines(COMODINES_POR_REGALO);
 
     Node& contenido = *abrirPopup(255, AlAbrir::DejarAnuncio);
-    ponerPanelConTitulo(contenido, 90, "enhorabuena", 44, 700);
+    ponerTexto(contenido, "enhorabuena", Letra::titulo(44).sinPasarDe(420), {240, 700});
     ponerLiteral(contenido, antesDelRegalo, letraDeMensaje(30), CENTRO);
     ponerComodines(contenido, 300);
     tocarBtPopup(ponerBoton(contenido, ACEPTAR), OCULTAR_CANCELAR);

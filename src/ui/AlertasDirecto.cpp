@@ -1,5 +1,4 @@
 #include "ui/Alertas.h"
-#include "ui/Panel.h"
 #include "ui/Velo.h"
 
 namespace kwizendor {
@@ -22,9 +21,8 @@ void Alertas::mostrarAlertaLobby(std::string_view texto1, std::string_view texto
 
     Node& capa = add(engine::make<Velo>(255), Z_LOBBY).setTag(TAG_LOBBY);
     avanzar();
-    ponerPanel(capa, 140, 680);
-    avanzar();
     const Letra letra = Letra::texto(40).caja(Caja::enPixeles(420, 100)).centrada();
+    avanzar();
     ponerTexto(capa, "esperando_contrincante", letra.conSombra(), {240, 605});
     avanzar();
     ponerTexto(capa, "nueva_partida", letra, {240, 525});
@@ -59,9 +57,8 @@ void Alertas::mostrarAlertaConexion(std::string_view clave) {
         return;
     contenidoPopup = nullptr;
 
-    ponerPanel(*contenido, 170, 690);
     ponerImagen(*contenido, "alerta_sin_conexion.png", {240, 480});
-    ponerTexto(*contenido, "sin_conexion", Letra::texto(46).conSombra(), {240, 630});
+    ponerTexto(*contenido, "atencion", Letra::texto(46).conSombra(), {240, 630});
     ponerTexto(*contenido, clave, letraDeMensaje(30), {240, 170});
     contenido->setPosition({0, TAMANO_DISENO.height}).run({act::moveTo(0.3s, {}, engine::Ease::BackOut)});
 }

@@ -39,6 +39,8 @@ private:
         // An answer that nobody awaits stays unread: after a logout it would bring a token back.
         if (!pantalla && !sigueGuardado())
             return;
+        if (pantalla && envio_.alLlegar && !envio_.alLlegar())
+            return;
 
         Accion entregar;
         try {
@@ -63,8 +65,15 @@ private:
             ++hechos;
             if (envio_.alReenviar)
                 envio_.alReenviar(error);
-            if (envio_.cargando != Cargando::No)
+            if (envio_.tomarReenvio && envio_.tomarReenvio())
+                return;
+            if (envio_.reenviarLoGuardado) {
+                quitarCargando(pantalla);
+                if (std::string guardado = BDLocal::getStringForKey(envio_.guardarEn); !guardado.empty())
+                    texto_ = std::move(guardado);
+            } else if (envio_.cargando != Cargando::No) {
                 pantalla.mostrarCargando();
+            }
             enviar();
             return;
         }

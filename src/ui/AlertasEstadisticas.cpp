@@ -1,3 +1,4 @@
+#include "core/MensajesPlataforma.h"
 #include "engine/ColorLayer.h"
 #include "net/EstadisPartidaActual.h"
 #include "ui/Alertas.h"
@@ -61,14 +62,21 @@ void Alertas::pedirEstadisPartida(const DatosPartida& partida, int idContrincant
         BDLocal::setStringForKey(BDLocal::HAY_PETICION_REENVIO, "");
         mostrarAlerta("error_obtener_estadis_totales");
     };
+    // An answer that finds another popup open is dropped, and its request stays stored.
+    const auto alLlegar = [this] {
+        if (hayCargando)
+            ocultarCargando();
+        MensajesPlataforma::quitarPublicidadFB();
+        return !hayPopup;
+    };
     pedir<EstadisPartidaActual>(
         peticion.serialize(),
         [this, idioma = partida.idioma](const auto& respuesta) { mostrarAlertaEstadisPartida(respuesta, idioma); },
-        {.reenvios = 20, .guardarEn = BDLocal::HAY_PETICION_REENVIO, .alRendirse = rendirse});
+        {.reenvios = 20, .guardarEn = BDLocal::HAY_PETICION_REENVIO, .alRendirse = rendirse, .alLlegar = alLlegar});
 }
 
 void Alertas::mostrarAlertaEstadisPartida(const EstadisPartidaActual& respuesta, std::string_view idiomaEstadis) {
-    Node* contenido = abrirPopup(200);
+    Node* contenido = abrirPopup(200, AlAbrir::DejarAnuncio);
     if (!contenido)
         return;
     ponerMarco(*contenido, {"estadisticas"}).fondo.setPicture(TablaEstadisticas::fondo(idiomaEstadis));

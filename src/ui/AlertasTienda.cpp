@@ -2,7 +2,6 @@
 
 #include "engine/Device.h"
 #include "ui/Alertas.h"
-#include "ui/Panel.h"
 
 #include <optional>
 
@@ -64,7 +63,7 @@ void Alertas::mostrarAlertaPuntuar() {
     if (!contenido)
         return;
 
-    ponerPanelConTitulo(*contenido, 210, "puntuar", 50);
+    ponerTexto(*contenido, "puntuar", Letra::titulo(50).sinPasarDe(420), {240, 750});
     ponerTexto(*contenido, "puntuar_juego", Letra::titulo(26).caja({400, 300}).centrada(), {240, 520});
     for (const float x : {100.F, 170.F, 240.F, 310.F, 380.F})
         ponerImagen(*contenido, "ico_estrella.png", {x, 430});
@@ -78,7 +77,7 @@ void Alertas::mostrarAlertaActualizar(int version) {
     BDLocal::setIntForKey(BDLocal::ACTUALIZAR_APP, version);
 
     Node& contenido = *abrirPopup(230);
-    ponerPanelConTitulo(contenido, 90, "actualizar", 54);
+    ponerTexto(contenido, "actualizar", Letra::titulo(54).sinPasarDe(420), {240, 750});
     ponerTexto(contenido, "txt_actualizar", Letra::texto(30).caja({400, 300}).centrada(), {240, 520});
     ponerImagen(contenido, "alerta_ronda_final.png", CENTRO);
     for (const Opcion& opcion : OPCIONES_ACTUALIZAR)

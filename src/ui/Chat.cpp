@@ -1,7 +1,6 @@
 #include "ui/Chat.h"
 
 #include "core/MensajesPlataforma.h"
-#include "engine/Stage.h"
 #include "net/ComentarioChat.h"
 #include "net/HacerPeticion.h"
 #include "net/Usuario.h"
@@ -109,8 +108,7 @@ void Chat::enviar(const std::string& peticion, Envio envio) {
 void Chat::anotarRespuesta() {
     if (pantalla_.hayCargando)
         pantalla_.ocultarCargando();
-    if (!std::exchange(consultadoAmigos, true))
-        engine::stage().setFocus(editBoxChat.get());
+    consultadoAmigos = true;
 }
 
 void Chat::recibirChat(const ComentarioChat& respuesta) {

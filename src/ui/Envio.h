@@ -39,6 +39,15 @@ struct Envio {
     std::function<void(const ErrorPeticion&)> alReenviar;
     /// Runs after the last failure. Left empty, the failure's text is shown in an alert.
     std::function<void(const ErrorPeticion&)> alRendirse;
+    /// A resend posts what `guardarEn` holds by then, which a newer text may have replaced, and goes out without the
+    /// loading overlay.
+    bool reenviarLoGuardado = false;
+    /// Asked before each resend; when it has sent something else in its place, it says so and the text is not posted
+    /// again.
+    std::function<bool()> tomarReenvio;
+    /// Runs as each answer arrives, before it is read. When it says no, the answer is dropped unread: nothing is
+    /// posted again, and a stored text stays.
+    std::function<bool()> alLlegar;
 };
 
 /// For `Envio::alReenviar`: the usual log line.

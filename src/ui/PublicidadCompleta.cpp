@@ -51,6 +51,7 @@ void PublicidadCompleta::resetearPubliCompleta() {
 
 void PublicidadCompleta::publicidadNoCargada() {
     engine::log("publicidadNoCargada");
+    engine::log("publicidadNoCargada");
     dejarPulsar();
     if (alTerminar_)
         alTerminar_();

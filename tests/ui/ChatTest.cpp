@@ -22,6 +22,7 @@ struct Chatting : UiTest {
         app.settle();
     }
     void say(const std::string& message) {
+        app.tap(field());
         app.type(message);
         app.press(engine::Key::Return);
     }
@@ -43,6 +44,7 @@ TEST_F(Chatting, TwoFriendsSeeEachOthersMessagesOnceAndInOrder) {
     hear(jorge, "¿Qué tal?");
     hear(jorge, "aceptar");
     openChat(jorge);
+    EXPECT_EQ(engine::stage().focus(), nullptr) << "only the player's own tap starts the typing";
     EXPECT_TRUE(app.sees(literal("CHAT"))) << "the title is no text of the dictionary";
     say("  ¡Olé, señor!  ");
     say("   ");

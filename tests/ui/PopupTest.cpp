@@ -46,11 +46,38 @@ TEST_F(Popup, EachKindOfClosingRunsItsCallback) {
     }
 }
 
-TEST_F(Popup, OnlyAConnectionErrorBringsItsOwnPicture) {
-    for (const std::string key : {"ERROR_CONEXION", "error_campos"}) {
-        screen().mostrarAlerta(key);
-        EXPECT_EQ(app.sees(picture("alerta_sin_conexion.png")), key == "ERROR_CONEXION");
-        app.tap(text("aceptar"));
+/// Every picture that the open popup holds, in drawing order.
+Events picturesOf(const Node& node) {
+    Events found;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+        found.push_back(sprite->pictureName());
+    for (const auto& child : node.children())
+        std::ranges::move(picturesOf(*child), std::back_inserter(found));
+    return found;
+}
+
+TEST_F(Popup, HoldsOnlyItsButtonsAndThePictureAskedForOrThatOfAConnectionError) {
+    const std::function<void(std::string_view, std::string_view)> alert = [this](auto text, auto image) {
+        screen().mostrarAlerta(text, image);
+    };
+    const std::function<void(std::string_view, std::string_view)> confirmation = [this](auto text, auto image) {
+        screen().mostrarAlertaConfirmacion(text, image);
+    };
+    const struct {
+        const std::function<void(std::string_view, std::string_view)>& open;
+        std::string text, image;
+        Events pictures;
+    } cases[] = {
+        {alert, "ERROR_CONEXION", "", {"bt_verde.png", "alerta_sin_conexion.png"}},
+        {alert, "error_campos", "", {"bt_verde.png"}},
+        {alert, "error_campos", "alerta_reto.png", {"bt_verde.png", "alerta_reto.png"}},
+        {confirmation, "ERROR_CONEXION", "", {"bt_verde.png", "bt_rojo.png"}},
+        {confirmation, "Sure?", "alerta_reto.png", {"alerta_reto.png", "bt_verde.png", "bt_rojo.png"}},
+    };
+    for (const auto& [open, text, image, pictures] : cases) {
+        open(text, image);
+        EXPECT_EQ(picturesOf(screen().popup()), pictures) << text << ' ' << image;
+        screen().descartarPopup();
     }
 }
 
@@ -96,6 +123,7 @@ TEST_F(Popup, TheLostConnectionIgnoresTheBackKeyAndStaysUntilRemoved) {
     app.pressBack();
     app.tap(BACK_BUTTON);
     EXPECT_TRUE(app.sees(text("yo_perdido_conexion")));
+    EXPECT_TRUE(app.sees(text("atencion")));
 
     screen().descartarPopup();
     app.pressBack();

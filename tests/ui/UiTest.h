@@ -24,6 +24,7 @@ struct ProbeScreen : Alertas {
     void onSalir() override { events.emplace_back("leave"); }
     void onSelecContrinMulti() override { events.emplace_back("opponent"); }
     void onCancelPartidaTR() override { events.emplace_back("stop waiting"); }
+    const Node& popup() const { return *capaPopup; }
 
     Events events;
 };

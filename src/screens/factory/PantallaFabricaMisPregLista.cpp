@@ -60,7 +60,6 @@ bool PantallaFabricaMisPregLista::init(TipoMisPreguntas tipo) {
     const Accion volver = irA<PantallaFabricaMisPreg>(Desde::Izquierda);
     teclaAtras([this, volver] { estoyMostrandoPreg ? cerrarPregunta() : volver(); });
     ponerMarco({listado.titulo, volver, {.anima = false, .si = [this] { return !estoyMostrandoPreg; }}});
-    ponerPie(*this);
 
     pedir(nuevaPeticion<Usuario>(listado.accion).serialize(), &PantallaFabricaMisPregLista::recibirMisPreguntas,
           envioDeFabrica(numReenviosMisPreg, [this](const ErrorPeticion&) { mostrarSinPreguntas(); }));

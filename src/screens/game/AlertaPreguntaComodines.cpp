@@ -57,6 +57,9 @@ void AlertaPregunta::cambiarPregunta() {
         return;
     cobrarComodin(COMODIN_CAMBIAR_PREGUNTA);
     detenerPregunta(1s);
+    // The miss counted in advance for the question that goes stays counted; the new one counts its own.
+    if (cuentaFalloPorAdelantado(serieEnCurso(), *datosPartida))
+        ++fallosCat.at(preguntaActual().categoria - 1);
     preguntas.at(numPreguntas - 1) = std::move(recambio.front());
 }
 

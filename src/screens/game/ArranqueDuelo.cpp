@@ -47,7 +47,7 @@ void ArranqueDuelo::escuchar(int idRival) {
         onRecibeUnido({id, nombre, idFB});
     });
     suscripcion_.poner(listener.onRecibeEmepzar, std::bind_front(&ArranqueDuelo::onRecibeEmpezar, this));
-    suscripcion_.poner(listener.onDesconectado, [this] { onAbandonado(); });
+    suscripcion_.poner(listener.onDesconectado, [this] { onDesconectado(); });
     suscripcion_.poner(listener.onAbandonado, [this] { onAbandonado(); });
     suscripcion_.poner(listener.onPerdidoConexion, [this] { onPerdidoConexion(); });
 }
@@ -75,8 +75,10 @@ void ArranqueDuelo::programar(engine::Seconds espera, Accion paso) {
 }
 
 void ArranqueDuelo::invitar(const Amigo& amigo, const std::string& idioma) {
+    // Until the room is there no overlay keeps a second press away.
+    if (pasoAplazado_ || pantalla_.hayPopupLobby)
+        return;
     tipoDeEspera_ = "partida_real_amigo ";
-    pantalla_.mostrarAlertaLobby(amigo.nombre, amigo.idFB);
     escuchar(amigo.idUsuario);
     enElLobby([this, amigo, idioma] {
         LoadBalancingListener& listener = tiempoReal();
@@ -87,6 +89,7 @@ void ArranqueDuelo::invitar(const Amigo& amigo, const std::string& idioma) {
              .onEsperando = [] { engine::log("Esperando amigo..."); }});
         listener.createRoom(amigo.nombre, /*abierta=*/false, /*nombreExacto=*/false,
                             Constantes::PARAM_MODO_PARTIDA_DUELO_PREG, idioma);
+        pantalla_.mostrarAlertaLobby(amigo.nombre, amigo.idFB);
     });
 
     auto aviso = nuevaPeticion<Usuario>(Constantes::ACCION_NOTIFICACION_TR);
@@ -120,7 +123,7 @@ void ArranqueDuelo::onRecibeUnido(const Amigo& jugador) {
     };
     const auto rendirse = [this, vigente](const ErrorPeticion& error) {
         if (!vigente.expired())
-            fallar(error.what());
+            fallarPreguntas(error);
     };
     pantalla_.pedir<PartidaDueloReal>(peticionDeDuelo(jugador, tiempoReal().idiomaSala(), tiempoReal().tipoSala()),
                                       recibir, {.alRendirse = rendirse});
@@ -145,6 +148,14 @@ void ArranqueDuelo::onRecibeEmpezar(const std::string& texto, int idPartida) {
 void ArranqueDuelo::onAbandonado() {
     engine::log("onAbandonado");
     fallar("rechazo_partida", "alerta_borrar_partida.png");
+}
+
+void ArranqueDuelo::onDesconectado() {
+    engine::log("onDesconectado");
+    // Questions on their way would open a duel without its rival.
+    peticionEnCurso_.reset();
+    if (tiempoReal().getClient().busyWithRoom())
+        tiempoReal().abandonRoom();
 }
 
 void ArranqueDuelo::onPerdidoConexion() {

@@ -5,6 +5,7 @@
 // nothing is closed, with its overlays and its room. Subclasses add the ways of finding the room.
 
 #include "core/Amigo.h"
+#include "net/ErrorPeticion.h"
 #include "net/PartidaDueloReal.h"
 #include "realtime/Suscripcion.h"
 #include "ui/Navegacion.h"
@@ -18,7 +19,11 @@ public:
     /// It is a member of that screen.
     explicit ArranqueDuelo(Alertas& pantalla) : pantalla_(pantalla) {}
 
-    /// Waits under the overlay in a room addressed to the friend, whom the server notifies.
+    virtual ~ArranqueDuelo() = default;
+    ArranqueDuelo(const ArranqueDuelo&) = delete;
+    ArranqueDuelo& operator=(const ArranqueDuelo&) = delete;
+
+    /// Waits in a room addressed to the friend, whom the server notifies. The overlay comes once the room is there.
     void invitar(const Amigo& amigo, const std::string& idioma);
     /// Gives up the wait without a word.
     void cancelar();
@@ -38,6 +43,13 @@ protected:
     /// The second player's step.
     void unirse();
     void onAbandonado();
+    /// The other player left the room as inactive: the room is left and the wait goes on.
+    virtual void onDesconectado();
+    /// This device's link ended. Once in the lobby the wait stays.
+    virtual void onPerdidoConexion();
+    /// The master's request for the questions failed: the wait ends with the reason.
+    virtual void fallarPreguntas(const ErrorPeticion& error) { fallar(error.what()); }
+    void fallar(std::string_view texto, std::string_view imagen = {});
 
     Alertas& pantalla_;
     Suscripcion suscripcion_;
@@ -49,9 +61,7 @@ private:
     void onRecibeUnido(const Amigo& jugador);
     void recibirPreguntas(const PartidaDueloReal& duelo);
     void onRecibeEmpezar(const std::string& texto, int idPartida);
-    void onPerdidoConexion();
     void seguirEnElLobby();
-    void fallar(std::string_view texto, std::string_view imagen = {});
 
     int idRival_ = 0;
     Accion pasoAplazado_;

@@ -67,6 +67,26 @@ void PantallaDueloPreg::onConfirmar() {
         pedirRevanchaEnDirecto();
 }
 
+void PantallaDueloPreg::perderRevancha(RevanchaEnDirecto::Perdida perdida) {
+    const bool delRival = perdida == RevanchaEnDirecto::Perdida::DelRival;
+    mostrarAlerta("usuario_desconexion", delRival ? "alerta_sin_conexion.png" : "");
+    accionPendiente = delRival ? Pendiente::DESCONECTADO : Pendiente::RECUPERAR;
+}
+
+void PantallaDueloPreg::onCancel() {
+    switch (accionPendiente) {
+    case Pendiente::DESCONECTADO:
+        arranque_.cancelar();
+        irAPrincipal();
+        break;
+    case Pendiente::RECUPERAR:
+        irAPrincipal();
+        break;
+    default:
+        PantallaPorTurnos::onCancel();
+    }
+}
+
 void PantallaDueloPreg::pedirRevanchaEnDirecto() {
     engine::log("Estaod conexion {} {}", static_cast<int>(tiempoReal().getClient().state()),
                 Constantes::PARAM_MODO_PARTIDA_DUELO_PREG);

@@ -2,8 +2,8 @@
 
 // The turn-based question duel: four rounds of five questions, which each player answers when it is their turn.
 
-#include "screens/game/ArranqueDuelo.h"
 #include "screens/game/PantallaPorTurnos.h"
+#include "screens/game/RevanchaEnDirecto.h"
 
 namespace kwizendor {
 
@@ -22,12 +22,14 @@ private:
     bool admiteTeclaAtras() const override { return dejamosPulsarPartida() || abiertaPorId; }
     void onOcultarPregunta() override;
     void onConfirmar() override;
+    void onCancel() override;
 
     /// The rematch of a duel that was played live is a live one.
     void pedirRevanchaEnDirecto();
     void onCancelPartidaTR() override { arranque_.cancelar(); }
+    void perderRevancha(RevanchaEnDirecto::Perdida perdida);
 
-    ArranqueDuelo arranque_{*this};
+    RevanchaEnDirecto arranque_{*this, [this](RevanchaEnDirecto::Perdida perdida) { perderRevancha(perdida); }};
 };
 
 } // namespace kwizendor

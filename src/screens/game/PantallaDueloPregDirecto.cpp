@@ -145,8 +145,6 @@ void PantallaDueloPregDirecto::onOcultarPregunta() {
         actualizarTablero();
     } else {
         capaMarcadores->setPosition(MARCADORES_EN_TABLERO);
-        // The opponent may take a while over the last answers.
-        etiquetaEspera->setVisible(true);
     }
 }
 

@@ -97,7 +97,6 @@ private:
 
     Ref<Node> tabla_;
     Ref<Node> btJugar;
-    Ref<Node> btRevancha_;
     Ref<Node> btChat_;
     Ref<Label> etiquetaCuentaAtras;
     Ref<Node> cuadroInfo;

@@ -14,13 +14,8 @@ void PantallaDueloPregDirecto::dibujarPartida() {
     ponerNombres();
     ponerTabla();
 
-    const auto ponerBtVerde = [this](std::string_view clave) -> Node& {
-        Node& boton = ponerBoton(*this, {"bt_verde.png", clave, {240, 120}}).setScale(1.2F);
-        tocarBt(boton, [this] { pulsarJugar(); }, {.anima = false});
-        return boton;
-    };
-    btJugar = ponerBtVerde("jugar");
-    btRevancha_ = ponerBtVerde("revancha").setVisible(false);
+    btJugar = ponerBoton(*this, {"bt_verde.png", "jugar", {240, 120}}).setScale(1.2F);
+    tocarBt(*btJugar, [this] { pulsarJugar(); }, {.anima = false});
 
     cuadroInfo = ponerImagen(*this, "cuadrado_info.png", {240, 213});
     etiquetaCuentaAtras = ponerLiteral(*this, "", Letra::titulo(36).conSombra(), {240, 193});
@@ -48,7 +43,7 @@ void PantallaDueloPregDirecto::actualizarTablero() {
     etiquetaEspera->setVisible(false);
     ponerTabla();
     fase = finPartida ? Fase::TERMINADA : Fase::PREPARADA;
-    btJugar->setVisible(!finPartida);
+    btJugar->setVisible(true);
     if (finPartida)
         ponerResultado();
     onTableroAlDia();
@@ -56,8 +51,12 @@ void PantallaDueloPregDirecto::actualizarTablero() {
 
 void PantallaDueloPregDirecto::ponerResultado() {
     PublicidadAdmob::quitarPublicidadBanner();
-    ponerTexto(*this, anunciarResultado(), Letra::titulo(40).sinPasarDe(420), {240, 215});
-    btRevancha_->setVisible(true);
+    etiquetaEspera->setText(Utilidades::obtenerCadenaIdioma(anunciarResultado()));
+    etiquetaEspera->setVisible(true);
+    // Play now asks for a rematch.
+    for (const auto& hijo : btJugar->children())
+        if (auto* rotulo = dynamic_cast<Label*>(hijo.get()))
+            rotulo->setText(Utilidades::obtenerCadenaIdioma("revancha"));
     btChat_->setVisible(!BDLocal::getBoolForKey(BDLocal::BD_LOCAL_OCULTAR_CHAT));
 }
 

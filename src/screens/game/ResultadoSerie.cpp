@@ -85,6 +85,13 @@ ResultadoSerie resultadoDeSerie(const Serie& serie, const DatosPartida& partida)
     return resultadoDeCasilla(serie, partida);
 }
 
+bool cuentaFalloPorAdelantado(const Serie& serie, const DatosPartida& partida) {
+    return !serie.porRespuesta && !serie.esReto && !serie.esRondaFinal &&
+           partida.modoJuego != Constantes::PARAM_MODO_PARTIDA_PRACTICA &&
+           partida.modoJuego != Constantes::PARAM_MODO_PARTIDA_TRES_RAYA &&
+           partida.modoJuego != Constantes::PARAM_MODO_PARTIDA_DUELO_PREG;
+}
+
 void anadirRecuento(BaseBean& peticion, const PorCategoria& aciertosCat, const PorCategoria& fallosCat) {
     for (std::size_t i = 0; i < aciertosCat.size(); ++i)
         peticion.set(fmt::format("aciertoCat{}", i + 1), aciertosCat[i]);

@@ -54,6 +54,8 @@ struct ResultadoSerie {
 };
 
 ResultadoSerie resultadoDeSerie(const Serie& serie, const DatosPartida& partida);
+/// A board square's one question is stored as missed before it is answered.
+bool cuentaFalloPorAdelantado(const Serie& serie, const DatosPartida& partida);
 
 /// Adds "aciertoCat1" to "falloCat7".
 void anadirRecuento(BaseBean& peticion, const PorCategoria& aciertosCat, const PorCategoria& fallosCat);

@@ -19,6 +19,10 @@ void RevanchaDuelo::pedir(const PartidaDueloReal& terminado) {
     });
 }
 
+void RevanchaDuelo::onDesconectado() {
+    engine::log("onDesconectado");
+}
+
 void RevanchaDuelo::buscarSala() {
     const auto empezar = [this](const std::string&) {
         engine::log("empezar partida revancha");

@@ -14,6 +14,8 @@ public:
     void pedir(const PartidaDueloReal& terminado);
 
 private:
+    /// A rival who drops out of the room is not waited for.
+    void onDesconectado() override;
     void buscarSala();
     void crearSala() const;
     void onEsperando();

@@ -18,6 +18,9 @@ constexpr int MODO = Constantes::PARAM_MODO_PARTIDA_DUELO_PREG;
 /// In seconds, before the automatic opponent steps in.
 constexpr int ESPERA_MINIMA = 5;
 constexpr int ESPERA_MAXIMA = 14;
+/// Failures of the questions that pass without a word.
+constexpr int FALLOS_CALLADOS = 20;
+constexpr std::string_view ALEATORIA = "partida_real_aleatoria ";
 
 void recibirPreguntasAuto(const PartidaDueloReal& duelo) {
     cambiarEscena(PantallaDueloPregAuto::createScene(ArranqueDuelo::comoMaster(duelo)));
@@ -25,8 +28,13 @@ void recibirPreguntasAuto(const PartidaDueloReal& duelo) {
 
 } // namespace
 
+bool BusquedaDuelo::esAleatoria() const {
+    return tipoDeEspera_ == ALEATORIA;
+}
+
 void BusquedaDuelo::buscar(const std::string& idioma) {
-    tipoDeEspera_ = "partida_real_aleatoria ";
+    tipoDeEspera_ = ALEATORIA;
+    idioma_ = idioma;
     pantalla_.mostrarAlertaLobby("", "");
     escuchar();
     enElLobby([this, idioma] { buscarSala(idioma); });
@@ -46,8 +54,25 @@ void BusquedaDuelo::buscarSala(const std::string& idioma) {
                                                        .onNoRandom = crearSala,
                                                        .onEsperando = [] { engine::log("Esperando aleatoria..."); }});
     tiempoReal().joinRandomRoom(/*abierta=*/true, "", MODO, idioma);
+    armarRivalAutomatico();
+}
+
+void BusquedaDuelo::armarRivalAutomatico() {
     programar(std::chrono::seconds(engine::random().between(ESPERA_MINIMA, ESPERA_MAXIMA)),
-              [this, idioma] { crearPartidaAuto(idioma); });
+              [this, idioma = idioma_] { crearPartidaAuto(idioma); });
+}
+
+void BusquedaDuelo::onDesconectado() {
+    ArranqueDuelo::onDesconectado();
+    if (esAleatoria())
+        armarRivalAutomatico();
+}
+
+void BusquedaDuelo::fallarPreguntas(const ErrorPeticion& error) {
+    if (numReenviosAmigos_++ >= FALLOS_CALLADOS)
+        pantalla_.mostrarAlerta(error.what());
+    if (esAleatoria())
+        armarRivalAutomatico();
 }
 
 void BusquedaDuelo::crearPartidaAuto(const std::string& idioma) {

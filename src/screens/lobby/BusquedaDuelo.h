@@ -14,8 +14,18 @@ public:
     void buscar(const std::string& idioma);
 
 private:
+    bool esAleatoria() const;
     void buscarSala(const std::string& idioma);
+    /// The automatic opponent comes in 5 to 14 s, unless a player joins first.
+    void armarRivalAutomatico();
     void crearPartidaAuto(const std::string& idioma);
+    void onDesconectado() override;
+    /// The wait goes on, and so does a search's way to the automatic opponent. The player is told from the 21st
+    /// failure on.
+    void fallarPreguntas(const ErrorPeticion& error) override;
+
+    std::string idioma_;
+    int numReenviosAmigos_ = 0;
 };
 
 } // namespace kwizendor

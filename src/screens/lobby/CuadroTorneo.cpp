@@ -15,9 +15,8 @@ namespace {
 
 constexpr engine::Color VERDE{110, 245, 140};
 constexpr float ESCALA_FLOR = 0.46F;
-/// A line straddles the border between two pages, and each of them draws its half.
+/// The lines that lead into a round stand at the left edge of its page.
 constexpr float X_ENTRADA = 2;
-constexpr float X_SALIDA = 482;
 
 struct Pagina {
     const char* fondo;
@@ -139,12 +138,8 @@ void CuadroTorneo::ponerFase(const Torneo& torneo, Fase fase) {
         forma.fondo, fmt::format("{} - {}", torneo.getNombre(), Utilidades::obtenerCadenaIdioma(forma.clave)), 28);
     if (fase != Fase::Octavos)
         ponerLineas(pagina, torneo, fase, X_ENTRADA);
-    if (fase == Fase::Finales) {
-        ponerLineasAlPodio(pagina, torneo, X_SALIDA);
+    if (fase == Fase::Finales)
         ponerRotulosDeFinales(pagina, torneo);
-    } else {
-        ponerLineas(pagina, torneo, desplazada(fase, 1), X_SALIDA);
-    }
 
     const auto partidas = partidasDe(torneo, fase);
     for (std::size_t i = 0; i < partidas.size(); ++i)

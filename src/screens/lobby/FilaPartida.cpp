@@ -130,9 +130,6 @@ void FilaPartida::ponerTiempo(const DatosListaJugadas& jugada) {
     const int dias = jugada.getInt("dias");
     const int horas = jugada.getInt("horas");
     const int minutos = jugada.getInt("minutos");
-    // A game that is over does not have "under a minute" left.
-    if (jugada.getEstado() >= Constantes::ESTADO_PARTIDA_TERMINADA && dias == 0 && horas == 0 && minutos == 0)
-        return;
     const Punto centro = esAlta() ? Punto{medidas_.xTiempoAlta, 32 * static_cast<float>(contrarios_) + 38}
                                   : Punto{355, medidas_.yTiempo};
     ponerLiteral(*this, Utilidades::ponerFecha(dias, horas, minutos),

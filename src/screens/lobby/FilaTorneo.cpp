@@ -45,11 +45,9 @@ FilaTorneo::FilaTorneo(TipoListaTorneos tipo, const Torneo& torneo) : Sprite("se
     ponerLiteral(*this, torneo.getNombre(), letraDeFila(26, 510), {260, 64});
 
     // The progress and the time share the second line, each in a box of its own.
-    const bool terminado = tipo == TORNEOS_TERMINADOS;
-    if (!terminado)
+    if (tipo != TORNEOS_TERMINADOS)
         ponerLiteral(*this, progreso(tipo, torneo), letraDeFila(22, 270), {180, 23});
-    if (!terminado || torneo.getDias() != 0 || torneo.getHoras() != 0 || torneo.getMinutos() != 0)
-        ponerLiteral(*this, tiempoRestante(torneo), letraDeFila(22, 276).aLaDerecha(), {370, 23});
+    ponerLiteral(*this, tiempoRestante(torneo), letraDeFila(22, 276).aLaDerecha(), {370, 23});
 }
 
 } // namespace kwizendor

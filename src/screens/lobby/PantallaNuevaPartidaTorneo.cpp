@@ -60,7 +60,6 @@ void PantallaNuevaPartidaTorneo::ponerFormularioUnirse() {
     ponerImagen(*this, "sec_reja_5_jug.png", {240, 610});
     ponerTexto(*this, "idioma", Letra::texto(26).negra(), {240, 690});
     ponerIdiomas({80, 630}, 80);
-    ponerTexto(*this, "torneo_al_azar", Letra::texto(22).negra().caja({420, 60}).centrada().aMediaAltura(), {240, 548});
     ponerBotonJugar("unirse", 440, [this] { crear(peticionDeTorneo(Constantes::ACCION_PARTIDA_TORNEO_UNIRSE)); });
 }
 

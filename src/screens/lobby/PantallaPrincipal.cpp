@@ -10,7 +10,6 @@
 #include "screens/lobby/PantallaNuevaPartidaTorneo.h"
 #include "screens/settings/PantallaMenu.h"
 #include "screens/start/PantallaEntrada.h"
-#include "ui/Pie.h"
 
 namespace kwizendor {
 namespace {
@@ -92,8 +91,7 @@ void PantallaPrincipal::mostrarPantalla() {
 }
 
 void PantallaPrincipal::ponerCabecera() {
-    ponerMarco({});
-    pie_ = ponerPie(*this);
+    ponerMarcoSobreVelo(*this, {});
     tocarBt(ponerImagen(*this, conTema("bt_menu.png"), {40, 764}, 1), [] {
         MensajesPlataforma::quitarPublicidadFB();
         cambiarEscena(PantallaMenu::createScene(), Desde::Izquierda);

@@ -123,7 +123,6 @@ private:
     Ref<Sprite> flechaSiguiente;
     Ref<Sprite> flechaAnterior;
     Ref<VistaPartidas> vistaLista;
-    Ref<Sprite> pie_;
 
     /// The last answer that the server accepted.
     Partidas listadoPartidas;
@@ -131,6 +130,8 @@ private:
     /// Resends of the lists, and of the token. Once spent, a further failed load alerts at once, until a load or an
     /// action resets it.
     int numPeticiones = 0;
+    /// The stored result is on its way, or waits for its next resend, which takes no overlay.
+    bool enviandoGuardada_ = false;
 
     AccionPendiente accionPendiente = AccionPendiente::NINGUNA;
     int idPartidaSelec = 0;

@@ -12,6 +12,9 @@ void PantallaPrincipal::obtenerListaPartidas() {
         pedirListas();
         return;
     }
+    // Its answer loads the lists.
+    if (std::exchange(enviandoGuardada_, true))
+        return;
 
     numPeticiones = 0;
     // Only a lost connection is worth another attempt: the server has said no to anything else for good.
@@ -19,7 +22,8 @@ void PantallaPrincipal::obtenerListaPartidas() {
           {.reenvios = MAX_REENVIOS,
            .guardarEn = BDLocal::HAY_PETICION,
            .soloSinConexion = true,
-           .alRendirse = [this](auto& error) { fallarPeticionFallida(error); }});
+           .alRendirse = [this](auto& error) { fallarPeticionFallida(error); },
+           .reenviarLoGuardado = true});
 }
 
 void PantallaPrincipal::pedirListas() {
@@ -31,15 +35,25 @@ void PantallaPrincipal::pedirListas() {
         dejarPulsarPartida();
         mostrarAlerta(error.what());
     };
-    pedir(peticion.serialize(), &PantallaPrincipal::recibirListaPartidas,
-          {.reenvios = MAX_REENVIOS, .contador = &numPeticiones, .alRendirse = avisar});
+    // A turn's result stored in the meantime goes first, as at the start of a load.
+    const auto antesLoGuardado = [this] {
+        if (BDLocal::getStringForKey(BDLocal::HAY_PETICION).empty())
+            return false;
+        obtenerListaPartidas();
+        return true;
+    };
+    pedir(
+        peticion.serialize(), &PantallaPrincipal::recibirListaPartidas,
+        {.reenvios = MAX_REENVIOS, .contador = &numPeticiones, .alRendirse = avisar, .tomarReenvio = antesLoGuardado});
 }
 
 void PantallaPrincipal::recibirPeticionFallida(const BaseBean& /*respuesta*/) {
+    enviandoGuardada_ = false;
     obtenerListaPartidas();
 }
 
 void PantallaPrincipal::fallarPeticionFallida(const ErrorPeticion& error) {
+    enviandoGuardada_ = false;
     // The server may never have seen the turn, so it is kept for the next load.
     if (error.sinRespuesta()) {
         mostrarAlerta(ErrorPeticion::ERROR_CONEXION);

@@ -35,10 +35,12 @@ std::vector<SeccionTorneos> seccionesDe(const Torneos& torneos) {
     std::vector<Torneo> enJuego;
     std::vector<Torneo> eliminado;
     std::vector<Torneo> leToca = torneos.getTorneosLeToca();
-    for (std::size_t i = 0; i < leToca.size(); ++i) {
-        engine::log("coge id otro {} de {}", i, leToca.size());
-        (leToca[i].getEliminado() == 0 ? enJuego : eliminado).push_back(std::move(leToca[i]));
-    }
+    // One pass counts, and one lays out each of the two sections.
+    for (int pasada = 0; pasada < 3; ++pasada)
+        for (std::size_t i = 0; i < leToca.size(); ++i)
+            engine::log("coge id otro {} de {}", i, leToca.size());
+    for (Torneo& torneo : leToca)
+        (torneo.getEliminado() == 0 ? enJuego : eliminado).push_back(std::move(torneo));
     return {
         {SECCION_TE_TOCA, TORNEOS_ME_TOCA, torneos.getTorneosMeToca()},
         {{"cabecera_hueso.png", "pentientes_torneo"}, TORNEOS_ESPERANDO, torneos.getTorneosEsperando()},
@@ -84,9 +86,8 @@ void PantallaPrincipal::renovarLista(bool hayAnterior, bool haySiguiente) {
     flechaSiguiente->setVisible(haySiguiente);
     if (vistaLista)
         vistaLista->detach();
-    // The footer rises to carry the arrows.
+    // The list rises to make room for the arrows.
     const float base = hayAnterior || haySiguiente ? 125 : ALTO_PIE;
-    pie_->setPosition(Punto{CENTRO.x, base});
     vistaLista = add(engine::make<VistaPartidas>(base, 590 - base));
 }
 

@@ -42,7 +42,6 @@ bool PantallaTerminadas::init() {
     PublicidadAdmob::bajarPublicidadBanner();
 
     ponerMarcoYTecla({.atras = irA<PantallaMenu>(Desde::Izquierda), .toque = {.anima = false}});
-    ponerPie(*this);
     btEliminarTodas = ponerImagen(*this, "ico_eliminar_todas_partidas.png", {440, 764}, 1);
     tocarBt(btEliminarTodas->setScale(1.5F),
             [this] { confirmar(AccionPendiente::TERMINAR_TODAS, "desea_eliminar_todas_partidas_terminadas"); },

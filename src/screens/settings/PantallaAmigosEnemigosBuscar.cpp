@@ -5,7 +5,6 @@
 #include "screens/settings/PantallaAmigosEnemigos.h"
 #include "screens/settings/PantallaAmigosEnemigosListado.h"
 #include "ui/BuscadorUsuarios.h"
-#include "ui/Pie.h"
 
 namespace kwizendor {
 
@@ -18,7 +17,6 @@ bool PantallaAmigosEnemigosBuscar::init(int tipo) {
     tipoLista = tipo;
     teclaAtras(irA<PantallaAmigosEnemigos>(Desde::Izquierda));
     ponerMarco({datosDeLista(tipo).titulo, [this] { volverALaLista(); }});
-    ponerPie(*this);
 
     const BuscadorUsuarios::Opciones opciones{
         .alElegir = [this](const Amigo& usuario, std::size_t) { selectedAmigoEnemigo(usuario.idUsuario); },

@@ -6,7 +6,6 @@
 #include "screens/settings/PantallaAmigosEnemigos.h"
 #include "screens/settings/PantallaAmigosEnemigosBuscar.h"
 #include "ui/ListaUsuarios.h"
-#include "ui/Pie.h"
 
 namespace kwizendor {
 namespace {
@@ -29,7 +28,6 @@ bool PantallaAmigosEnemigosListado::init(int tipo) {
     tipoLista = tipo;
     const DatosTipoLista datos = datosDeLista(tipo);
     ponerMarcoYTecla({datos.titulo, irA<PantallaAmigosEnemigos>(Desde::Izquierda)});
-    ponerPie(*this);
     ponerFilas({{datos.iconoAniadir, datos.textoAniadir, irA<PantallaAmigosEnemigosBuscar>(Desde::Derecha, tipo)}});
 
     pedir(nuevaPeticion<Usuario>(datos.accionListar).serialize(),

@@ -4,7 +4,6 @@
 #include "net/DatosRanking.h"
 #include "screens/settings/PantallaRankingSelec.h"
 #include "ui/ListaUsuarios.h"
-#include "ui/Pie.h"
 
 #include <algorithm>
 
@@ -106,7 +105,6 @@ bool PantallaRanking::init(ModoRanking modo) {
     Alertas::init();
     ranking_ = *std::ranges::find(MODOS_RANKING, modo, &DatosModoRanking::modo);
     ponerMarcoYTecla({ranking_.titulo, irA<PantallaRankingSelec>(Desde::Izquierda), {.anima = false}});
-    ponerPie(*this);
     const auto compartirRanking = [this] {
         engine::log("se comparte en fb");
         compartir();

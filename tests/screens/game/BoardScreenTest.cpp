@@ -116,6 +116,23 @@ TEST_F(BoardScreen, StatisticsOfTheRivalAloneLeaveThePlayersAtZero) {
     EXPECT_TRUE(app.sees(literal("Total 0%")));
 }
 
+TEST_F(BoardScreen, StatisticsThatMeetAnotherPopupAreDroppedUnreadAndStayStored) {
+    app.open(game.scene());
+    app.network().setHeld(true);
+    app.network().drop("obtener_estadis_partida", 1);
+    app.tap(picture("bt_juego_estadist.png"));
+    app.screen<Alertas>()->mostrarAlerta("A message");
+    app.host().clearRecord();
+    app.network().setHeld(false);
+    app.settle();
+
+    EXPECT_EQ(posts("obtener_estadis_partida"), 1U) << "a failure that is not read is not posted again";
+    EXPECT_FALSE(stored(BDLocal::HAY_PETICION_REENVIO).isNull());
+    EXPECT_FALSE(app.screen<Alertas>()->hayCargando);
+    EXPECT_EQ(app.host().sent("quitarPublicidadFB").size(), 1U);
+    EXPECT_TRUE(app.sees(literal("A message")));
+}
+
 TEST_F(BoardScreen, StatisticsThatCannotBeFetchedAreGivenUp) {
     app.network().drop("obtener_estadis_partida");
     app.open(game.scene());

@@ -261,7 +261,7 @@ TEST_F(WildcardInPlay, TheFirstTwoRemoveWrongAnswersAndAreSpent) {
     EXPECT_TRUE(stored(BDLocal::HAY_PETICION_COMODIN).isNull());
 }
 
-TEST_F(WildcardInPlay, TheThirdSwapsTheQuestionAndLeavesNoMissBehind) {
+TEST_F(WildcardInPlay, TheThirdSwapsTheQuestionAndKeepsTheMissCountedForTheOneThatWent) {
     cacheQuestions(CATEGORY, 1);
     const Pregunta first = ask({CATEGORY}).front();
     EXPECT_EQ(app.find(icon(3)).opacity(), 255);
@@ -273,7 +273,7 @@ TEST_F(WildcardInPlay, TheThirdSwapsTheQuestionAndLeavesNoMissBehind) {
     const Pregunta second = answer(app, false);
     EXPECT_NE(second.idPregunta, first.idPregunta);
     EXPECT_EQ(posted("toma_jugada", "idPregunta"), std::vector{second.idPregunta});
-    EXPECT_EQ(posted("toma_jugada", "falloCat3"), std::vector{1});
+    EXPECT_EQ(posted("toma_jugada", "falloCat3"), std::vector{2});
     EXPECT_EQ(posted("actualizar_comodin", "comodin3"), std::vector{1});
     EXPECT_EQ(game().comodin3, 0);
 }

@@ -13,7 +13,9 @@ TEST_F(LiveDuel, FourRoundsAreScoredSentAndReportedByTheMaster) {
     startAsMaster();
     playRounds({{5, 2}, {1, 4}, {3, 3}, {4, 0}});
     EXPECT_EQ(totals(), "13-9");
-    EXPECT_TRUE(app.sees(text("ganado")));
+    EXPECT_EQ(app.find(text("ganado")).opacity(), 200) << "the result takes the place of the waiting text";
+    EXPECT_EQ(count(picture("bt_verde.png")), 1U) << "play becomes the rematch";
+    EXPECT_TRUE(app.sees(text("revancha")));
     EXPECT_TRUE(app.sees(picture("bt_juego_chat_off.png")));
     EXPECT_TRUE(client().offline());
 
@@ -85,10 +87,11 @@ TEST_F(LiveDuel, TheCountdownLastsElevenSecondsAndALateStartChangesNothing) {
     app.advance(12s);
     EXPECT_FALSE(asking());
     EXPECT_EQ(count(picture("acierto.png")), 5U);
-    EXPECT_TRUE(app.sees(literal("Esperando al oponente...")));
+    const engine::Rect marker = app.find(picture("acierto.png")).bounds();
+    EXPECT_EQ((marker.bottom() + marker.top()) / 2, 165) << "the markers wait on the board";
+    EXPECT_FALSE(app.sees(literal("Esperando al oponente..."))) << "only the countdown waits in words";
     rival.answer(0, 2, 3);
     EXPECT_EQ(totals(), "5-2");
-    EXPECT_FALSE(app.sees(literal("Esperando al oponente...")));
 }
 
 TEST_F(LiveDuel, AnswersCountInTheirOwnRoundEvenBeforeTheQuestionsAndFiveAtMost) {
@@ -183,6 +186,18 @@ struct Rematch : LiveTest {
     }
 
     bool inNewDuel() const { return app.showing<PantallaDueloPregReal>() && app.sees(text("jugar")); }
+    /// The finished duel on the turn-based screen, whose rematch offer is accepted.
+    void acceptOffer() {
+        app.open(PantallaDueloPreg::createScene(duelId));
+        app.tap(text("aceptar"));
+    }
+    /// The offer is accepted once to connect, and then to wait in the room, which the rival enters.
+    void waitOnTheTurnBasedScreen() {
+        acceptOffer();
+        app.tap(text("aceptar"));
+        acceptOffer();
+        ASSERT_TRUE(rival.enterRoom());
+    }
 
     std::string duelId;
 };
@@ -229,18 +244,48 @@ TEST_F(Rematch, TwoWhoAskAtOnceStillMeet) {
     EXPECT_TRUE(inNewDuel());
 }
 
+TEST_F(Rematch, ARivalWhoDropsOutOfTheRoomIsNeitherARefusalNorAwaited) {
+    app.tap(text("revancha"));
+    ASSERT_TRUE(rival.enterRoom());
+    rival.dropLink();
+    app.advance(20s);
+    EXPECT_TRUE(waiting());
+    EXPECT_FALSE(app.screen<Alertas>()->hayPopup);
+}
+
+TEST_F(Rematch, OnTheTurnBasedScreenARivalWhoDropsOutIsAwaitedFifteenSeconds) {
+    waitOnTheTurnBasedScreen();
+    rival.dropLink();
+    EXPECT_TRUE(app.sees(text("usuario_perdido_conexion")));
+    app.advance(14.5s);
+    EXPECT_FALSE(app.sees(text("usuario_desconexion")));
+    app.advance(1s);
+    EXPECT_TRUE(app.sees(picture("alerta_sin_conexion.png")));
+    expectWayOut("usuario_desconexion");
+}
+
+TEST_F(Rematch, OnTheTurnBasedScreenTheOwnLostLinkIsGivenUpAfterTenSeconds) {
+    waitOnTheTurnBasedScreen();
+    app.stopRelay();
+    app.advance(0.5s);
+    EXPECT_TRUE(app.sees(text("yo_perdido_conexion")));
+    app.advance(9s);
+    EXPECT_FALSE(app.sees(text("usuario_desconexion")));
+    app.advance(1s);
+    EXPECT_TRUE(app.sees(text("usuario_desconexion")));
+    EXPECT_FALSE(app.sees(picture("alerta_sin_conexion.png")));
+    app.tap(text("aceptar"));
+    EXPECT_TRUE(app.showing<PantallaPrincipal>());
+}
+
 TEST_F(Rematch, FromTheTurnBasedScreenIsAnInvitation) {
-    const auto acceptOffer = [&] {
-        app.open(PantallaDueloPreg::createScene(duelId));
-        app.tap(text("aceptar"));
-    };
     acceptOffer();
     expectWaitEnded("error_conexion_appwrap");
     EXPECT_EQ(posts("aviso_partida_tiempo_real"), 0U);
 
     acceptOffer();
     ASSERT_TRUE(rival.enterRoom());
-    rival.dropLink();
+    rival.leave();
     expectWaitEnded("rechazo_partida");
     EXPECT_TRUE(app.showing<PantallaDueloPreg>());
 

@@ -1,5 +1,7 @@
 #include "LiveTest.h"
 
+#include <algorithm>
+
 namespace kwizendor {
 namespace {
 
@@ -52,22 +54,46 @@ TEST_F(Matchmaking, AnUnreadableDuelCountsAsTheRivalLeaving) {
     expectWaitEnded("rechazo_partida");
 }
 
-TEST_F(Matchmaking, QuestionsThatFailAreShownAndTheRivalIsReleased) {
-    app.network().drop(QUESTIONS);
+TEST_F(Matchmaking, QuestionsThatFailPassInSilenceAndTheAutomaticOpponentStillComes) {
+    app.network().drop(QUESTIONS, 1);
     startAsMaster();
-    expectWaitEnded("ERROR_CONEXION");
-    EXPECT_FALSE(rival.hasCompany());
-    EXPECT_EQ(posts(QUESTIONS), 1U);
+    EXPECT_TRUE(waiting());
+    EXPECT_FALSE(app.screen<Alertas>()->hayPopup);
+    EXPECT_TRUE(rival.hasCompany()) << "the rival may still be sent the start";
+    EXPECT_EQ(posts(QUESTIONS), 1U) << "nor are they asked for again";
+    app.advance(15s);
+    EXPECT_TRUE(app.showing<PantallaDueloPregAuto>());
 }
 
-TEST_F(Matchmaking, QuestionsThatArriveAfterTheRivalHasGoneOpenNothing) {
+TEST_F(Matchmaking, ARivalWhoDropsOutIsLeftAndTheSearchGoesOnToTheAutomaticOpponent) {
     app.network().setHeld(true);
     startAsMaster();
     rival.dropLink();
     app.network().setHeld(false);
     app.settle();
-    expectWaitEnded("rechazo_partida");
-    EXPECT_TRUE(app.showing<PantallaNuevaPartida>());
+    EXPECT_TRUE(app.showing<PantallaNuevaPartida>()) << "the questions that come late open nothing";
+    EXPECT_TRUE(waiting());
+    EXPECT_FALSE(app.sees(text("rechazo_partida")));
+    EXPECT_FALSE(client().busyWithRoom());
+    app.advance(15s);
+    EXPECT_TRUE(app.showing<PantallaDueloPregAuto>());
+}
+
+TEST_F(Matchmaking, AnInvitationWaitsUnderItsOverlayOnlyOnceConnectedAndInItsRoom) {
+    me.ask("nuevo_amigo", {{"idNuevoAmigo", rival.account().id()}});
+    app.open(PantallaNuevaPartida::createScene());
+    ASSERT_TRUE(client().offline());
+    app.tap(picture("bt_duelo_off.png"));
+    app.tap(picture("bt_amigos_off.png"));
+    app.tap(literal("Pablo"));
+    app.tap(text("jugar"));
+    ASSERT_TRUE(waiting());
+    const std::vector<std::string>& log = app.logLines();
+    const auto connected = std::ranges::find(log, "PANTALLA PRINCIPAL CONECTADO PHOTON partida_real_amigo 1 0");
+    const auto overlay =
+        std::ranges::find_if(log, [](const auto& line) { return line.starts_with("Alertas::mostrarAlertaLobby"); });
+    ASSERT_NE(connected, log.end());
+    EXPECT_GT(overlay, connected);
 }
 
 TEST_F(Matchmaking, AJoinDisarmsTheAutomaticOpponentOnTheMaster) {
@@ -216,10 +242,13 @@ TEST_F(Invitation, AcceptingAfterTheFriendHasLeftSaysSo) {
     expectWaitEnded("rechazo_partida");
 }
 
-TEST_F(Invitation, LosingTheFriendAfterAcceptingSaysSo) {
+TEST_F(Invitation, AFriendWhoDropsOutAfterTheAcceptanceIsLeftAndNotAwaitedForEver) {
     restoreWindow();
     app.tap(text("aceptar"));
     rival.dropLink();
+    EXPECT_FALSE(client().busyWithRoom());
+    EXPECT_FALSE(app.sees(text("rechazo_partida")));
+    app.advance(60s);
     expectWaitEnded("rechazo_partida");
 }
 

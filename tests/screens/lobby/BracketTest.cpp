@@ -76,6 +76,27 @@ TEST_F(TournamentBracket, EverySizeIsFollowedRoundByRoundToThePodium) {
     }
 }
 
+/// The x of every line of the bracket, in design pixels.
+void linesOf(const Node& node, std::vector<float>& xs) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        sprite && sprite->pictureName().starts_with("torneos_linea"))
+        xs.push_back(sprite->position().x);
+    for (const auto& child : node.children())
+        linesOf(*child, xs);
+}
+
+TEST_F(TournamentBracket, TheLinesIntoARoundStandOnlyAtTheLeftEdgeOfItsPage) {
+    std::vector<Player> rivals;
+    const std::string id = createWith(rivals, 4, "torneos_cuatro_jug");
+    finishRound(id, rivals);
+    finishRound(id, rivals);
+    app.open(PantallaTorneo::createScene(id));
+    std::vector<float> xs;
+    linesOf(pages(), xs);
+    EXPECT_GE(xs.size(), 3U) << "two into the finals, and the winner's into the podium";
+    EXPECT_EQ(std::ranges::count(xs, 2 * 1.5F), std::ranges::ssize(xs));
+}
+
 TEST_F(TournamentBracket, ThePlayButtonOpensTheOwnMatchWhoeverIsToMove) {
     std::vector<Player> rivals;
     const std::string id = createWith(rivals, 4, "torneos_cuatro_jug");

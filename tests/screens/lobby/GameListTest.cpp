@@ -40,7 +40,6 @@ TEST_F(GameList, AGameOfEveryModeIsAcceptedOpenedSurrenderedAndDeleted) {
         confirm(cancel, text("desea_terminar_la_partida"));
         EXPECT_EQ(count("terminar_partida" + mode.suffix), 1U);
         EXPECT_EQ(outline(), (Outline{"rojo", id}));
-        EXPECT_FALSE(app.sees(text("menos_de_un_minuto")));
 
         confirm(cancel, text("desea_eliminar_la_partida"));
         EXPECT_EQ(count("eliminar_partida" + mode.suffix), 1U);
@@ -277,6 +276,23 @@ TEST_F(GameList, MalformedEntriesAreShownAsFarAsTheyGoAndLeaveTheScreenUsable) {
     app.tap(text("torneos"));
     EXPECT_EQ(app.network().lastSent("datos_principal")["tipoLista"], Value(2));
     EXPECT_EQ(outline(), Outline{});
+}
+
+TEST_F(GameList, EveryRowShowsItsTimeEvenWhenItsGameIsOver) {
+    const ValueMap nothingLeft{{"estado", "2"}, {"dias", 0}, {"horas", 0}, {"minutos", 0}};
+    const std::function<void()> shows[] = {
+        [&] {
+            showMain(app, {{"listaJugadasTerminadas", ValueList{game(1, "Jo", nothingLeft)}}});
+        },
+        [&] { showFinished(app, {game(1, "Jo", nothingLeft)}); },
+        [&] {
+            showTournaments(app, {{"torneosTerminados", ValueList{tournament(6, "f", nothingLeft)}}});
+        },
+    };
+    for (const auto& show : shows) {
+        show();
+        EXPECT_TRUE(app.sees(text("menos_de_un_minuto"))) << app.describe();
+    }
 }
 
 TEST_F(GameList, TheChatIconOpensTheChatOfItsKindOfGame) {

@@ -41,6 +41,18 @@ TEST_F(MainScreen, EachButtonLeadsToItsScreen) {
     EXPECT_FALSE(app.sees(field())) << "joining a tournament asks for no name";
 }
 
+TEST_F(MainScreen, StandsOnItsHeaderAloneAndTheFinishedGamesHaveNoFooter) {
+    for (const bool light : {false, true}) {
+        BDLocal::setBoolForKey(BDLocal::BD_LOCAL_TABLERO_CLARO, light);
+        visit();
+        EXPECT_TRUE(app.sees(picture(conTema("cabecera.jpg"))));
+        EXPECT_FALSE(app.sees(picture(conTema("fondo.jpg"))));
+        EXPECT_FALSE(app.sees(picture(conTema("pie.png"))));
+        showFinished(app, {game(1, "Jo")});
+        EXPECT_FALSE(app.sees(picture(conTema("pie.png"))));
+    }
+}
+
 TEST_F(MainScreen, ATabReloadsAtEveryTapAndIsRememberedAfterARestart) {
     EXPECT_EQ(app.network().lastSent(LISTS)["tipoLista"], Value(-1));
     EXPECT_TRUE(app.sees(text("nueva_partida")));
@@ -113,6 +125,47 @@ TEST_F(MainScreen, AStoredResultSurvivesBeingOfflineAndCannotBePostedTwiceAtOnce
     app.tap(tab);
     EXPECT_EQ(storedResult(), "");
     EXPECT_TRUE(app.sees(text("terminadas")));
+}
+
+TEST_F(MainScreen, AResendPostsTheResultStoredByThenAndTheListsResendLetANewResultGoFirst) {
+    const std::string game = startGame();
+    storeResult(game);
+    auto newer = nuevaPeticion<Partidas>(STORED);
+    const std::string newerText = newer.set("idPartida", game).set("nueva", 1).serialize();
+    const auto storeNewer = [&](auto&, auto&) {
+        BDLocal::setStringForKey(BDLocal::HAY_PETICION, newerText);
+        return std::string();
+    };
+    bool overlayAtResend = true;
+    app.network().script(STORED, storeNewer, 1);
+    app.network().script(
+        STORED,
+        [&](const std::string& body, const TestNetwork::Server& server) {
+            overlayAtResend = screen().hayCargando;
+            return server(body);
+        },
+        1);
+    visit();
+    ASSERT_EQ(count(STORED), 2U);
+    EXPECT_EQ(app.network().lastSent(STORED)["nueva"], 1);
+    EXPECT_FALSE(overlayAtResend);
+    EXPECT_EQ(storedResult(), "");
+
+    app.network().clearRules();
+    app.network().script(
+        LISTS,
+        [&](auto&, auto&) {
+            BDLocal::setStringForKey(BDLocal::HAY_PETICION, newerText);
+            return std::string();
+        },
+        1);
+    app.network().clearRecord();
+    visit();
+    const auto sent = app.network().sent();
+    ASSERT_GE(sent.size(), 3U);
+    EXPECT_EQ(sent[1]["accion"], STORED) << "the resend of the lists goes after the result stored meanwhile";
+    EXPECT_EQ(sent[2]["accion"], LISTS);
+    EXPECT_EQ(storedResult(), "");
 }
 
 TEST_F(MainScreen, AStoredResultIsDroppedWhenItsAnswerIsARefusalOrUnreadable) {
@@ -235,6 +288,23 @@ TEST_F(MainScreen, RowsWaitForTheFullScreenAdvertisementOfEveryOtherVisit) {
     EXPECT_EQ(BDLocal::obtenerPubliCompleta(), 1);
 
     app.advance(0.5s);
+    app.tap(literal("Jo"));
+    EXPECT_TRUE(app.showing<PantallaTablero>());
+}
+
+TEST_F(MainScreen, WithoutAnAdvertisementTheRowsAreFreeAtOnceAndTheNextVisitAsksAgain) {
+    app.host().script("mostrarPublicidadCompleta", "");
+    BDLocal::resetearPubliCompleta();
+    showMain(app, {});
+    showMain(app, {{"listaJugadasMias", ValueList{game(1, "Jo")}}});
+    ASSERT_EQ(app.host().sent("mostrarPublicidadCompleta").size(), 1U);
+    const auto before = app.logLines().size();
+    bridge::bridge().reply("publicidadNoCargada");
+    app.advance(0.1s);
+    EXPECT_EQ(std::count(app.logLines().begin() + static_cast<std::ptrdiff_t>(before), app.logLines().end(),
+                         "publicidadNoCargada"),
+              2);
+    EXPECT_EQ(BDLocal::obtenerPubliCompleta(), 3);
     app.tap(literal("Jo"));
     EXPECT_TRUE(app.showing<PantallaTablero>());
 }

@@ -92,5 +92,16 @@ TEST_F(NewTournament, JoiningAsksForEightPlayersInTheChosenLanguageAndTheFullBra
     EXPECT_EQ(dynamic_cast<engine::PageView&>(*app.screen<PantallaTorneo>()->children().front()).pageCount(), 4);
 }
 
+TEST_F(NewTournament, TheJoinFormSaysNoMoreThanItsTitleItsLanguagesAndItsButton) {
+    app.open(PantallaNuevaPartidaTorneo::createScene(TORNEO_UNIRSE));
+    std::set<std::string> shown;
+    for (const Node* label : app.findAll(containing("")))
+        shown.insert(dynamic_cast<const Label&>(*label).text());
+    const std::set<std::string> expected{Utilidades::obtenerCadenaIdioma("unirse_torneo"),
+                                         Utilidades::obtenerCadenaIdioma("idioma"),
+                                         Utilidades::obtenerCadenaIdioma("unirse")};
+    EXPECT_EQ(shown, expected);
+}
+
 } // namespace
 } // namespace kwizendor

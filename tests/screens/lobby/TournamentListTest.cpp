@@ -1,6 +1,8 @@
 #include "HomeTest.h"
 #include "screens/lobby/PantallaTorneo.h"
 
+#include <algorithm>
+
 namespace kwizendor {
 namespace {
 
@@ -37,6 +39,8 @@ TEST_F(TournamentList, FiveSectionsSetTheCountersAndTheReminder) {
          {"torneosLeToca", ValueList{tournament(4, "d", {{"eliminado", 1}}), tournament(5, "e", {{"porTiempo", 1}})}},
          {"torneosTerminados", ValueList{tournament(6, "f")}}});
     EXPECT_EQ(outline(), (Outline{"verde", "1", "2", "hueso", "3", "naranja", "5", "morado", "4", "rojo", "6"}));
+    EXPECT_EQ(std::ranges::count_if(app.logLines(), [](const auto& line) { return line.starts_with("coge id otro"); }),
+              6);
     EXPECT_TRUE(app.sees(text("sig_ronda_en", Utilidades::ponerFecha(2, 23, 0))));
     EXPECT_EQ(stored(BDLocal::BD_LOCAL_NUM_PARTIDADS_MI_TURNO), 2);
     EXPECT_EQ(BDLocal::getStringForKey(BDLocal::BD_LOCAL_PARTIDAS_IDS), "#a1#a2#b1#b2#c1#c2#e1#e2#d1#d2");

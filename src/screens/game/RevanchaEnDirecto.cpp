@@ -1,0 +1,108 @@
+#include "screens/game/RevanchaEnDirecto.h"
+
+#include "realtime/ObjPhoton.h"
+#include "ui/Alertas.h"
+
+namespace kwizendor {
+namespace {
+
+struct Plazo {
+    std::string_view clave;
+    engine::Seconds duracion;
+};
+
+constexpr Plazo ESPERAR_CONTRARIO{"timeout", 15s};
+constexpr Plazo RECONECTAR{"conectarRoom", 1s};
+constexpr Plazo RENDIRSE{"timeoutReconectar", 10s};
+
+} // namespace
+
+bool RevanchaEnDirecto::enEspera() const {
+    return pantalla_.hayPopupLobby;
+}
+
+void RevanchaEnDirecto::pararEsperas() {
+    for (const Plazo& plazo : {ESPERAR_CONTRARIO, RECONECTAR, RENDIRSE})
+        pantalla_.stopAction(plazo.clave);
+}
+
+void RevanchaEnDirecto::onDesconectado() {
+    engine::log("onDesconectado");
+    if (!enEspera() || conexionPerdida_)
+        return;
+    conexionPerdida_ = true;
+    pantalla_.mostrarAlertaConexion("usuario_perdido_conexion");
+    suscripcion_.poner(tiempoReal().onRejoin, [this](bool haVuelto) { onRejoin(haVuelto); });
+    pantalla_.after(
+        ESPERAR_CONTRARIO.duracion, [this] { timeout(); }, ESPERAR_CONTRARIO.clave);
+    // A rival who is still there answers at once.
+    tiempoReal().mandarPing();
+}
+
+void RevanchaEnDirecto::onRejoin(bool haVuelto) {
+    engine::log("onRejoin");
+    if (!haVuelto || !conexionPerdida_)
+        return;
+    conexionPerdida_ = false;
+    pantalla_.stopAction(ESPERAR_CONTRARIO.clave);
+    pantalla_.descartarPopup();
+    pantalla_.mostrarAlerta("usuario_reconexion", "alerta_nueva_partida.png");
+}
+
+void RevanchaEnDirecto::timeout() {
+    if (!conexionPerdida_)
+        return;
+    pantalla_.descartarPopup();
+    alPerder_(Perdida::DelRival);
+}
+
+void RevanchaEnDirecto::onPerdidoConexion() {
+    engine::log("onPerdidoConexion");
+    // Every failed attempt to rejoin comes here again, and is repeated until the time is up.
+    if (!pantalla_.isRunning(RENDIRSE.clave)) {
+        if (!enEspera() || yoSinConexion_)
+            return;
+        pararEsperas();
+        yoSinConexion_ = true;
+        pantalla_.mostrarAlertaConexion("yo_perdido_conexion");
+        pantalla_.after(
+            RENDIRSE.duracion, [this] { timeoutReconectar(); }, RENDIRSE.clave);
+    }
+    suscripcion_.poner(tiempoReal().listenerPartidas,
+                       {.onEmpezarPartida = [this](const std::string&) { onSalaRecuperada(); },
+                        .onNoRandom =
+                            [this] {
+                                engine::log("no ramdom reconexion");
+                                timeoutReconectar();
+                            },
+                        .onEsperando =
+                            [this] {
+                                engine::log("esperando reconexion {:d}", yoSinConexion_);
+                                timeoutReconectar();
+                            }});
+    pantalla_.after(
+        RECONECTAR.duracion,
+        [] {
+            engine::log("uniendose a partida activa");
+            tiempoReal().getClient().rejoin();
+        },
+        RECONECTAR.clave);
+}
+
+void RevanchaEnDirecto::onSalaRecuperada() {
+    engine::log("empezar partida reconexion");
+    pararEsperas();
+    if (pantalla_.hayPopup)
+        engine::log("onGameStart haypopup");
+    pantalla_.descartarPopup();
+    tiempoReal().mandarRejoin();
+    yoSinConexion_ = false;
+}
+
+void RevanchaEnDirecto::timeoutReconectar() {
+    pararEsperas();
+    pantalla_.descartarPopup();
+    alPerder_(Perdida::Propia);
+}
+
+} // namespace kwizendor
