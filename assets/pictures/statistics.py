@@ -31,7 +31,7 @@ def total_tile(y):
 
 def record(x, name, colour):
     face = slab(TILE_WIDTH, 206, WHITE).at(x, 707)
-    return face + glyph(name, x - 66, 710, 52, colour) + marks(x - 86, x + 20, grid(0, 318)[1], GREEN, RED)
+    return face + glyph(name, x - 66, 710, 52, colour) + marks(x - 96, x + 10, grid(0, 318)[1], GREEN, RED)
 
 
 def score_sheet(football):
@@ -43,7 +43,8 @@ def score_sheet(football):
         rect(0, grid(0, 440)[1], SCREEN_WIDTH, SCREEN_HEIGHT, PANEL, radius=20),
         *(category_tile(*place, category.colour, name) for place, category, name in zip(places, PETALS, glyphs)),
         total_tile(rows[-1]),
-        *(record(x, *look) for x, look in zip(COLUMNS, RECORDS)),
+        # A little right of the tiles above, to hold a share of 100% where the screens write it.
+        *(record(x + 8, *look) for x, look in zip(COLUMNS, RECORDS)),
         slab(672, 112, NIGHT).at(360, 892),
         glyph("military_tech", 80, 889, 68, GOLD),
         footer(DARK).clipped(0, grid(0, 90)[1]),
