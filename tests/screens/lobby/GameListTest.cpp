@@ -281,6 +281,15 @@ TEST_F(GameList, EachTextOfARowStandsWhereTheRowPutsIt) {
                           {literal("Peggy"), label({355, 33}, 26, {300, 50}, {204, 85, 0})},
                       });
 
+    // Over more than one page the list makes room for the arrows.
+    const auto list = [this]() -> const engine::Node& {
+        return *app.find(literal("Ann")).parent()->parent();
+    };
+    EXPECT_EQ(list().size(), engine::Size(Caja{480, 500}));
+    showMain(app, {{"listaJugadasOtro", numbered(1, 20)}, {"listaJugadasMias", ValueList{game(30, "Ann")}}});
+    EXPECT_EQ(list().size(), engine::Size(Caja{480, 405}));
+    EXPECT_EQ(list().position(), engine::Vec2(0, 200));
+
     showFinished(app, games);
     expectPlaced(app, {
                           {literal("Ann"), label({310, 65}, 28, {450, 80})},
