@@ -15,17 +15,17 @@ void PantallaDueloPregDirecto::dibujarPartida() {
     ponerTabla();
 
     const auto ponerBtVerde = [this](std::string_view clave) -> Node& {
-        Node& boton = ponerBoton(*this, {"bt_verde.png", clave, {240, 120}}).setScale(1.2F);
+        Node& boton = ponerBoton(*this, {"bt_verde.png", clave, {240, 100}}).setScale(1.2F);
         tocarBt(boton, [this] { pulsarJugar(); }, {.anima = false});
         return boton;
     };
     btJugar = ponerBtVerde("jugar");
     btRevancha_ = ponerBtVerde("revancha").setVisible(false);
 
-    cuadroInfo = ponerImagen(*this, "cuadrado_info.png", {240, 213});
-    etiquetaCuentaAtras = ponerLiteral(*this, "", Letra::titulo(36).conSombra(), {240, 193});
+    cuadroInfo = ponerImagen(*this, "cuadrado_info.png", {240, 200});
+    etiquetaCuentaAtras = ponerLiteral(*this, "", Letra::titulo(36).conSombra(), {240, 180});
     // The one text of the duel that is the same in every language.
-    etiquetaEspera = ponerLiteral(*this, "Esperando al oponente...", Letra::titulo(25), {240, 240});
+    etiquetaEspera = ponerLiteral(*this, "Esperando al oponente...", Letra::titulo(25), {240, 230});
     etiquetaEspera->setOpacity(200);
     mostrarCuentaAtras(false);
 }

@@ -1,6 +1,7 @@
 #include "LiveTest.h"
 #include "rooms/HostileLink.h"
 #include "screens/game/PantallaDueloPreg.h"
+#include "support/Layout.h"
 
 namespace kwizendor {
 namespace {
@@ -89,6 +90,25 @@ TEST_F(LiveDuel, TheCountdownLastsElevenSecondsAndALateStartChangesNothing) {
     rival.answer(0, 2, 3);
     EXPECT_EQ(totals(), "5-2");
     EXPECT_FALSE(app.sees(literal("Esperando al oponente...")));
+}
+
+TEST_F(LiveDuel, ThePlayButtonAndTheCountdownStandWhereTheBoardPutsThem) {
+    startAsMaster();
+    const Node& play = app.find(picture("bt_verde.png"));
+    EXPECT_EQ(play.position(), engine::Vec2(Punto{240, 100}));
+    EXPECT_EQ(play.scale(), engine::Vec2(1.2F, 1.2F));
+
+    app.touch(text("jugar"));
+    app.step();
+    const Query countdown{"the countdown", [](const Node& node) {
+                              const auto* label = dynamic_cast<const Label*>(&node);
+                              return label && label->style().shadow != engine::Vec2{};
+                          }};
+    expectPlaced(app, {
+                          {countdown, {.at = {240, 180}, .size = 36, .shadow = true}},
+                          {literal("Esperando al oponente..."), {.at = {240, 230}, .size = 25}},
+                      });
+    EXPECT_EQ(app.find(picture("cuadrado_info.png")).position(), engine::Vec2(Punto{240, 200}));
 }
 
 TEST_F(LiveDuel, AnswersCountInTheirOwnRoundEvenBeforeTheQuestionsAndFiveAtMost) {
