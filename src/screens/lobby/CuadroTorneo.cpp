@@ -102,8 +102,8 @@ void ponerDatosPartida(Node& pagina, const PartidasTorneo& partida, float y) {
 }
 
 void ponerRotulosDeFinales(Node& pagina, const Torneo& torneo) {
-    ponerTexto(pagina, "primer_segundo_puesto", Letra::titulo(24), {240, 620});
-    ponerTexto(pagina, "tercer_cuarto_puesto", Letra::titulo(24), {240, 320});
+    ponerTexto(pagina, "primer_segundo_puesto", Letra::titulo(24), {240, 620}, 1);
+    ponerTexto(pagina, "tercer_cuarto_puesto", Letra::titulo(24), {240, 320}, 1);
     if (tercerPuestoCancelado(torneo))
         ponerTexto(pagina, "partida_cancelada", Letra::texto(26).cajaDeFila(), {300, 241});
 }

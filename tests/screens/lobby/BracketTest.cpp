@@ -120,7 +120,11 @@ TEST_F(TournamentBracket, EachTextOfACellAndOfThePodiumStandsWhereTheLayoutPutsI
 
     // A final without a match for third place.
     Bracket{.rounds = {{{ME, 2, ME}, {3, 4, 3}}, {{ME, 3}}}}.open(app);
-    expectPlaced(app, {{text("partida_cancelada"), {.at = {300, 241}, .size = 26, .box = box}}});
+    expectPlaced(app, {
+                          {text("partida_cancelada"), {.at = {300, 241}, .size = 26, .box = box}},
+                          {text("primer_segundo_puesto"), {.at = {240, 620}, .size = 24, .z = 1}},
+                          {text("tercer_cuarto_puesto"), {.at = {240, 320}, .size = 24, .z = 1}},
+                      });
 
     Bracket{.rounds = {{{ME, 2, ME}, {3, 4, 3}}, {{ME, 3, ME}, {2, 4, 4}}}, .podium = {ME, 3, 4}}.open(app);
     app.tap(text("aceptar"));
