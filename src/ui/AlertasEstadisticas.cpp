@@ -71,7 +71,8 @@ void Alertas::mostrarAlertaEstadisPartida(const EstadisPartidaActual& respuesta,
     Node* contenido = abrirPopup(200);
     if (!contenido)
         return;
-    ponerMarco(*contenido, {.titulo = "estadisticas", .tamanoTitulo = 30}).fondo.setPicture(TablaEstadisticas::fondo(idiomaEstadis));
+    ponerMarco(*contenido, {.titulo = "estadisticas", .tamanoTitulo = 30})
+        .fondo.setPicture(TablaEstadisticas::fondo(idiomaEstadis));
     ponerBtCerrar(*this, *contenido);
     contenido->add(engine::make<Comparacion>(*this, respuesta));
 

@@ -19,15 +19,16 @@ long hundredths(float value) {
 bool Placement::operator==(const Placement& other) const {
     return hundredths(at.x) == hundredths(other.at.x) && hundredths(at.y) == hundredths(other.at.y) &&
            size == other.size && colour == other.colour && hundredths(box.ancho) == hundredths(other.box.ancho) &&
-           hundredths(box.alto) == hundredths(other.box.alto) && align == other.align && shadow == other.shadow && z == other.z;
+           hundredths(box.alto) == hundredths(other.box.alto) && align == other.align && shadow == other.shadow &&
+           z == other.z;
 }
 
 std::ostream& operator<<(std::ostream& out, const Placement& placement) {
     constexpr const char* ALIGNS[] = {"left", "centre", "right"};
     return out << "at (" << placement.at.x << ", " << placement.at.y << "), size " << placement.size << ", colour ("
-               << int{placement.colour.red} << ", " << int{placement.colour.green} << ", "
-               << int{placement.colour.blue} << "), box " << placement.box.ancho << " x " << placement.box.alto
-               << ", " << ALIGNS[static_cast<int>(placement.align)] << (placement.shadow ? ", shadow" : "") << ", z "
+               << int{placement.colour.red} << ", " << int{placement.colour.green} << ", " << int{placement.colour.blue}
+               << "), box " << placement.box.ancho << " x " << placement.box.alto << ", "
+               << ALIGNS[static_cast<int>(placement.align)] << (placement.shadow ? ", shadow" : "") << ", z "
                << placement.z;
 }
 

@@ -51,7 +51,8 @@ TEST_F(Popup, EachTextStandsWhereItsPopupPutsIt) {
             EXPECT_EQ(node.position(), engine::Vec2(at));
             // The caption, in the button's own space, stands 5 units above its centre.
             const auto& label = *node.children().front();
-            EXPECT_EQ(label.position(), engine::Vec2(Punto::enPixeles(node.size().width / 2, node.size().height / 2).mas(0, 5)));
+            EXPECT_EQ(label.position(),
+                      engine::Vec2(Punto::enPixeles(node.size().width / 2, node.size().height / 2).mas(0, 5)));
         }
         app.pressBack();
     }

@@ -91,10 +91,10 @@ struct FilaPartida::Medidas {
 };
 
 const FilaPartida::Medidas& FilaPartida::medidasDe(Estilo estilo) {
-    static constexpr Medidas PRINCIPAL{
-        455, 125, 300, 26, Caja::enPixeles(300, 50), 18, Caja::enPixeles(300, 60), 22, 245, true};
-    static constexpr Medidas TERMINADAS{
-        440, 130, 310, 28, Caja::enPixeles(300, 80), 22, Caja::enPixeles(200, 40), 20, 260, false};
+    static constexpr Medidas PRINCIPAL{455, 125, 300, 26, Caja::enPixeles(300, 50), 18, Caja::enPixeles(300, 60),
+                                       22,  245, true};
+    static constexpr Medidas TERMINADAS{440, 130, 310,  28, Caja::enPixeles(300, 80), 22, Caja::enPixeles(200, 40),
+                                        20,  260, false};
     return estilo == Estilo::Principal ? PRINCIPAL : TERMINADAS;
 }
 

@@ -87,7 +87,8 @@ void PantallaNuevaPartida::ponerModos() {
     GrupoOpciones& botones = add(engine::make<GrupoOpciones>(*this));
     for (const Modo& modo : MODOS) {
         botones.poner(modo.boton, {modo.x, 640}, [this, elegido = modo.modoJuego] { elegirModo(elegido); });
-        ponerTexto(*this, modo.clave, Letra::texto(20).negra().caja(Caja::enPixeles(100, 40)).centrada(), {modo.x, 575});
+        ponerTexto(*this, modo.clave, Letra::texto(20).negra().caja(Caja::enPixeles(100, 40)).centrada(),
+                   {modo.x, 575});
     }
     botones.marcar(0);
 }

@@ -34,10 +34,9 @@ bool PantallaAjustesEstadisticas::init(std::string_view idioma, int idUsuario) {
     esAmigo = idUsuario != Jugador::id();
     const bool esFutbol = idioma == Constantes::IDIOMA_ESPANOL_FUT;
     teclaAtras([this] { volver(); });
-    const NodosMarco marco =
-        ponerMarco({.titulo = esFutbol ? "partidas_futbol_espaniol" : "partidas_idiomas",
-                    .atras = [this] { volver(); },
-                    .centroTitulo = {260, 765}});
+    const NodosMarco marco = ponerMarco({.titulo = esFutbol ? "partidas_futbol_espaniol" : "partidas_idiomas",
+                                         .atras = [this] { volver(); },
+                                         .centroTitulo = {260, 765}});
     marco.fondo.setPicture(TablaEstadisticas::fondo(idioma));
     if (!esAmigo)
         ponerCompartir();

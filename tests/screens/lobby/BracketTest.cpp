@@ -128,13 +128,13 @@ TEST_F(TournamentBracket, EachTextOfACellAndOfThePodiumStandsWhereTheLayoutPutsI
 
     Bracket{.rounds = {{{ME, 2, ME}, {3, 4, 3}}, {{ME, 3, ME}, {2, 4, 4}}}, .podium = {ME, 3, 4}}.open(app);
     app.tap(text("aceptar"));
-    expectPlaced(app, {
-                          {name(ME),
-                           {.at = {240, 500}, .size = 26, .colour = VERDE, .box = {260, 0}, .align = HAlign::Centre,
-                            .z = 1}},
-                          {name(3), {.at = {30, 423}, .size = 20, .box = box, .align = HAlign::Right, .z = 1}},
-                          {name(4), {.at = {460, 395}, .size = 20, .box = box, .z = 1}},
-                      });
+    expectPlaced(
+        app, {
+                 {name(ME),
+                  {.at = {240, 500}, .size = 26, .colour = VERDE, .box = {260, 0}, .align = HAlign::Centre, .z = 1}},
+                 {name(3), {.at = {30, 423}, .size = 20, .box = box, .align = HAlign::Right, .z = 1}},
+                 {name(4), {.at = {460, 395}, .size = 20, .box = box, .z = 1}},
+             });
 }
 
 TEST_F(TournamentBracket, ACellShowsTheWinnerTheStarsAndTheTimeLeft) {

@@ -282,9 +282,7 @@ TEST_F(GameList, EachTextOfARowStandsWhereTheRowPutsIt) {
                       });
 
     // Over more than one page the list makes room for the arrows.
-    const auto list = [this]() -> const engine::Node& {
-        return *app.find(literal("Ann")).parent()->parent();
-    };
+    const auto list = [this]() -> const engine::Node& { return *app.find(literal("Ann")).parent()->parent(); };
     EXPECT_EQ(list().size(), engine::Size(Caja{480, 500}));
     showMain(app, {{"listaJugadasOtro", numbered(1, 20)}, {"listaJugadasMias", ValueList{game(30, "Ann")}}});
     EXPECT_EQ(list().size(), engine::Size(Caja{480, 405}));

@@ -41,13 +41,14 @@ TEST_F(NewTournament, EachFormPlacesItsHeadingsAndLanguagesWhereTheLayoutPutsThe
     const auto centreOf = [this](const char* picture) { return app.find(support::picture(picture)).position(); };
 
     pickFriend("Bruno");
-    expectPlaced(app, {
-                          {text("nombre"), heading(680)},
-                          {text("jugadores"), heading(600)},
-                          {text("idioma"), heading(515)},
-                          {text("oponentes"), heading(430)},
-                          {literal("Bruno"), {.at = {108, 335}, .size = 20, .colour = engine::BLACK, .box = {136, 37.5}}},
-                      });
+    expectPlaced(app,
+                 {
+                     {text("nombre"), heading(680)},
+                     {text("jugadores"), heading(600)},
+                     {text("idioma"), heading(515)},
+                     {text("oponentes"), heading(430)},
+                     {literal("Bruno"), {.at = {108, 335}, .size = 20, .colour = engine::BLACK, .box = {136, 37.5}}},
+                 });
     EXPECT_EQ(centreOf("bt_esp_off.png"), engine::Vec2(Punto{139, 525}));
     EXPECT_EQ(centreOf("bt_fut_off.png"), engine::Vec2(Punto{435, 525}));
 

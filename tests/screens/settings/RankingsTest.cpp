@@ -90,14 +90,14 @@ TEST_F(Rankings, EachTextStandsWhereTheLayoutPutsIt) {
     // The titles above a list with the player's position have boxes in proportion to their width.
     constexpr float TITLE_HEIGHT = 60 * escalaX / escalaY;
     const std::string mine = std::to_string(me.id());
-    app.network().answer("obtener_estadis_top_10", {{"totalUsu", "1234567"},
-                                                    {"listaNombres", ValueList{"Ann"}},
-                                                    {"listaNumPartidasGanadas", ValueList{4321}}});
+    app.network().answer(
+        "obtener_estadis_top_10",
+        {{"totalUsu", "1234567"}, {"listaNombres", ValueList{"Ann"}}, {"listaNumPartidasGanadas", ValueList{4321}}});
     app.network().answer("obtener_estadis_top_10_amigos",
                          {{"listaNombres", ValueList{"Ann"}}, {"listaNumPartidasGanadas", ValueList{4321}}});
-    app.network().answer("obtener_estadis_ganadas_perdidas_amigos", {{"listaNombres", ValueList{"Ann"}},
-                                                                     {"listaIdGanador", ValueList{mine}},
-                                                                     {"listaNumGanadas", ValueList{"3"}}});
+    app.network().answer(
+        "obtener_estadis_ganadas_perdidas_amigos",
+        {{"listaNombres", ValueList{"Ann"}}, {"listaIdGanador", ValueList{mine}}, {"listaNumGanadas", ValueList{"3"}}});
     const auto title = [](int size) -> Placement {
         return {.at = {250, 765}, .size = size, .box = {330, 0}, .align = HAlign::Centre, .z = 2};
     };
@@ -116,8 +116,7 @@ TEST_F(Rankings, EachTextStandsWhereTheLayoutPutsIt) {
            {.at = {270, 135}, .size = 28, .colour = BLACK, .box = {300, 50}}}}},
         {{"ranking", "top_tablero"},
          {{text("top_tablero"), title(32)},
-          {literal("Your position:  1.234.567"),
-           {.at = {310, 670}, .size = 28, .colour = NARANJA, .box = {350, 60}}},
+          {literal("Your position:  1.234.567"), {.at = {310, 670}, .size = 28, .colour = NARANJA, .box = {350, 60}}},
           {literal("Players:  1.234.567"), {.at = {270, 635}, .size = 24, .colour = BLACK}},
           {text("usuario"), {.at = {200, 565}, .size = 30, .colour = BLACK, .box = {300, TITLE_HEIGHT}}},
           {text("partidas_ganadas"), {.at = {420, 565}, .size = 30, .colour = BLACK, .box = {200, TITLE_HEIGHT}}},
