@@ -86,7 +86,7 @@ TEST_F(Chatting, TheListAndEachTextStandWhereTheChatPutsThem) {
                        {literal("Hola"), expected("Hola", engine::HAlign::Left)}});
     const Node& list = *app.find(literal("Hola")).parent()->parent();
     EXPECT_EQ(list.size(), engine::Size(Caja{480, 650}));
-    EXPECT_EQ(list.position(), engine::Vec2(0, 70));
+    EXPECT_EQ(list.position(), (engine::Vec2{0, 70}));
 }
 
 TEST_F(Chatting, AGamesChatNamesTheOthersAndHasNoReportButton) {

@@ -96,7 +96,7 @@ TEST_F(LiveDuel, ThePlayButtonAndTheCountdownStandWhereTheBoardPutsThem) {
     startAsMaster();
     const Node& play = app.find(picture("bt_verde.png"));
     EXPECT_EQ(play.position(), engine::Vec2(Punto{240, 100}));
-    EXPECT_EQ(play.scale(), engine::Vec2(1.2F, 1.2F));
+    EXPECT_EQ(play.scale(), (engine::Vec2{1.2F, 1.2F}));
 
     app.touch(text("jugar"));
     app.step();

@@ -116,7 +116,7 @@ TEST_F(TournamentBracket, EachTextOfACellAndOfThePodiumStandsWhereTheLayoutPutsI
     ASSERT_EQ(flowers.size(), 4U);
     EXPECT_EQ(flowers[0]->position(), engine::Vec2(Punto{139, 567}));
     EXPECT_EQ(flowers[1]->position(), engine::Vec2(Punto{139, 534}));
-    EXPECT_EQ(flowers[0]->scale(), engine::Vec2(0.5F, 0.5F));
+    EXPECT_EQ(flowers[0]->scale(), (engine::Vec2{0.5F, 0.5F}));
 
     // A final without a match for third place.
     Bracket{.rounds = {{{ME, 2, ME}, {3, 4, 3}}, {{ME, 3}}}}.open(app);

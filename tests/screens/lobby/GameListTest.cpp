@@ -286,7 +286,7 @@ TEST_F(GameList, EachTextOfARowStandsWhereTheRowPutsIt) {
     EXPECT_EQ(list().size(), engine::Size(Caja{480, 500}));
     showMain(app, {{"listaJugadasOtro", numbered(1, 20)}, {"listaJugadasMias", ValueList{game(30, "Ann")}}});
     EXPECT_EQ(list().size(), engine::Size(Caja{480, 405}));
-    EXPECT_EQ(list().position(), engine::Vec2(0, 200));
+    EXPECT_EQ(list().position(), (engine::Vec2{0, 200}));
 
     showFinished(app, games);
     expectPlaced(app, {
