@@ -92,8 +92,20 @@ TEST_F(LiveDuel, TheCountdownLastsElevenSecondsAndALateStartChangesNothing) {
     EXPECT_FALSE(app.sees(literal("Esperando al oponente...")));
 }
 
-TEST_F(LiveDuel, ThePlayButtonAndTheCountdownStandWhereTheBoardPutsThem) {
+TEST_F(LiveDuel, TheBoardAndItsCountdownStandWhereTheBoardPutsThem) {
     startAsMaster();
+    using engine::HAlign;
+    const Caja cell = Caja::enPixeles(240, 50);
+    const Caja header = Caja::enPixeles(300, 80);
+    expectPlaced(app,
+                 {
+                     {text("tu"), {.at = {80, 753}, .size = 26, .box = header, .align = HAlign::Centre}},
+                     {literal("Pablo"), {.at = {365, 750}, .size = 22, .box = header, .align = HAlign::Centre}},
+                     {literal("-"),
+                      {.at = {120, 680}, .size = 40, .colour = engine::BLACK, .box = cell, .align = HAlign::Centre}},
+                     {text("total"), {.at = {240, 305}, .size = 36, .box = cell, .align = HAlign::Centre}},
+                     {literal("0"), {.at = {120, 310}, .size = 40, .box = cell, .align = HAlign::Centre}},
+                 });
     const Node& play = app.find(picture("bt_verde.png"));
     EXPECT_EQ(play.position(), engine::Vec2(Punto{240, 100}));
     EXPECT_EQ(play.scale(), (engine::Vec2{1.2F, 1.2F}));
