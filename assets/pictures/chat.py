@@ -3,7 +3,7 @@
 from art.kit import SCREEN_WIDTH, card, icon, rect, sheet, slab
 from art.palette import MINT, PAPER
 
-SIZES = {1: (400, 80), 2: (660, 80), 3: (700, 128), 4: (700, 176), 5: (700, 204)}
+SIZES = {1: (480, 80), 2: (660, 80), 3: (700, 128), 4: (700, 176), 5: (700, 204)}
 MARGIN = 10
 
 

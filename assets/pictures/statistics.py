@@ -5,7 +5,7 @@ from art.palette import DARK, GOLD, GREEN, INDIGO, LINEN, MEDALS, MIST, NIGHT, O
 from art.picture import Picture
 
 COLUMNS = (132, 360, 588)  # The middle of each.
-COUNT_ROWS = (650, 559, 468)  # The grid y of each row's counts.
+COUNT_ROWS = (645, 555, 466)  # The grid y of each row's counts.
 TILE_WIDTH = 216
 # The black figures: their glyph and its colour.
 RECORDS = (("star", OCHRE), ("bolt", VIOLET), ("emoji_events", GREEN))
@@ -25,12 +25,13 @@ def category_tile(x, y, colour, name):
 def total_tile(y):
     """It fills the two columns that the last row has left."""
     face = slab(COLUMNS[2] - COLUMNS[1] + TILE_WIDTH, 134, VIOLET).at((COLUMNS[1] + COLUMNS[2]) / 2, y - 30)
-    return face + glyph("functions", COLUMNS[1] - 66, y - 58, 52) + marks(332, 528, y)
+    # The sum of the right answers is long: its tick stands well clear of it.
+    return face + glyph("functions", COLUMNS[1] - 66, y - 58, 52) + marks(296, 528, y)
 
 
 def record(x, name, colour):
     face = slab(TILE_WIDTH, 206, WHITE).at(x, 707)
-    return face + glyph(name, x - 66, 710, 52, colour) + marks(x - 86, x + 20, grid(0, 320)[1], GREEN, RED)
+    return face + glyph(name, x - 66, 710, 52, colour) + marks(x - 96, x + 10, grid(0, 318)[1], GREEN, RED)
 
 
 def score_sheet(football):
@@ -38,10 +39,12 @@ def score_sheet(football):
     places = [(x, y) for y in rows for x in COLUMNS]
     glyphs = [category.football_glyph if football else category.glyph for category in PETALS]
     return background(DARK).add(
-        rect(0, 586, SCREEN_WIDTH, SCREEN_HEIGHT, PANEL, radius=20),
+        # It starts where the top of a single game's panel over the games' figures lies.
+        rect(0, grid(0, 440)[1], SCREEN_WIDTH, SCREEN_HEIGHT, PANEL, radius=20),
         *(category_tile(*place, category.colour, name) for place, category, name in zip(places, PETALS, glyphs)),
         total_tile(rows[-1]),
-        *(record(x, *look) for x, look in zip(COLUMNS, RECORDS)),
+        # A little right of the tiles above, to hold a share of 100% where the screens write it.
+        *(record(x + 8, *look) for x, look in zip(COLUMNS, RECORDS)),
         slab(672, 112, NIGHT).at(360, 892),
         glyph("military_tech", 80, 889, 68, GOLD),
         footer(DARK).clipped(0, grid(0, 90)[1]),

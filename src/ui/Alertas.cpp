@@ -7,11 +7,8 @@ namespace kwizendor {
 namespace {
 
 constexpr std::string_view CIERRE = "cierre";
-
-/// Centred in the room that it has, so that one line sits as well as five.
-Letra letraDeAviso(int tamanoNominal, float alto) {
-    return letraDeMensaje(tamanoNominal).caja({420, alto}).aMediaAltura();
-}
+/// The captions of a popup's buttons stand this much above the button's centre.
+constexpr float SUBIDA_ROTULO = 5;
 
 } // namespace
 
@@ -21,11 +18,11 @@ Letra letraDeMensaje(int tamanoNominal) {
 
 BotonesConfirmacion ponerConfirmacion(Node& contenido, std::string_view texto, std::string_view imagen) {
     ponerTexto(contenido, "atencion", Letra::titulo(54).sinPasarDe(420), {240, 750});
-    ponerTexto(contenido, texto, letraDeAviso(30, 210), {240, 590});
+    ponerTexto(contenido, texto, letraDeMensaje(30), {240, 520});
     if (!imagen.empty())
         ponerImagen(contenido, imagen, {240, 400});
-    return {ponerBoton(contenido, {"bt_verde.png", "aceptar", {140, 200}}),
-            ponerBoton(contenido, {"bt_rojo.png", "cancelar", {340, 200}})};
+    return {ponerBoton(contenido, {"bt_verde.png", "aceptar", {140, 200}, 30, SUBIDA_ROTULO}),
+            ponerBoton(contenido, {"bt_rojo.png", "cancelar", {340, 200}, 30, SUBIDA_ROTULO})};
 }
 
 void Alertas::mostrarAlerta(std::string_view texto, std::string_view imagen) {
@@ -35,8 +32,8 @@ void Alertas::mostrarAlerta(std::string_view texto, std::string_view imagen) {
     if (imagen.empty() && texto == "ERROR_CONEXION")
         imagen = "alerta_sin_conexion.png";
 
-    ponerTexto(*contenido, texto, letraDeAviso(32, 240), imagen.empty() ? Punto{240, 365} : Punto{240, 585});
-    tocarBtPopup(ponerBoton(*contenido, {"bt_verde.png", "aceptar", {240, 200}}), OCULTAR_CANCELAR);
+    ponerTexto(*contenido, texto, letraDeMensaje(32), imagen.empty() ? Punto{240, 320} : Punto{240, 540});
+    tocarBtPopup(ponerBoton(*contenido, {"bt_verde.png", "aceptar", {240, 200}, 30, SUBIDA_ROTULO}), OCULTAR_CANCELAR);
     if (!imagen.empty())
         ponerImagen(*contenido, imagen, {240, 380});
 }

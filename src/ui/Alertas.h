@@ -44,6 +44,10 @@ struct Marco {
     Toque toque;
     /// The title is shown as it stands rather than looked up.
     bool tituloLiteral = false;
+    /// Where the title stands, its nominal size in the title font, and its z.
+    Punto centroTitulo{240, 765};
+    int tamanoTitulo = 32;
+    int zTitulo = 1;
 };
 
 struct NodosCabecera {
@@ -73,6 +77,9 @@ struct Filas {
     float y = 680;
     float paso = 100;
     Toque toque;
+    /// Nominal size of the texts, and how far below the bar's centre their box is centred, in grid units.
+    int tamano = 30;
+    float bajada = 5;
 
     /// Narrower bars, for a longer menu.
     static Filas estrechas() { return {.barra = "sec_reja_90.png", .y = 685, .paso = 90}; }

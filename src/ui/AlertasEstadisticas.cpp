@@ -14,10 +14,10 @@ constexpr engine::Color COLOR_PANEL{241, 237, 224};
 class Comparacion : public Node {
 public:
     Comparacion(Alertas& pantalla, const EstadisPartidaActual& respuesta)
-        : tabla_(add(engine::make<TablaEstadisticas>())) {
+        : tabla_(add(engine::make<TablaEstadisticas>(LugaresTabla{.xPorcentajeTotal = 310, .xTituloEstrellas = 80}))) {
         // The sheet has places for games won and for a level, which a single game lacks.
         tapar({15, 170}, {450, 110});
-        tapar({315, 290}, {155, 140});
+        tapar({310, 290}, {160, 150});
 
         const int mia = respuesta.getListaEstadisPartidaActual(0).idUsuarioElemento == Jugador::id() ? 0 : 1;
         pestanas_ = {{
@@ -79,7 +79,8 @@ void Alertas::mostrarAlertaEstadisPartida(const EstadisPartidaActual& respuesta,
     Node* contenido = abrirPopup(200, AlAbrir::DejarAnuncio);
     if (!contenido)
         return;
-    ponerMarco(*contenido, {"estadisticas"}).fondo.setPicture(TablaEstadisticas::fondo(idiomaEstadis));
+    ponerMarco(*contenido, {.titulo = "estadisticas", .tamanoTitulo = 30})
+        .fondo.setPicture(TablaEstadisticas::fondo(idiomaEstadis));
     ponerBtCerrar(*this, *contenido);
     contenido->add(engine::make<Comparacion>(*this, respuesta));
 

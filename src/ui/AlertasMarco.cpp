@@ -19,22 +19,21 @@ NodosCabecera Alertas::ponerMarcoSobreVelo(Node& padre, const Marco& marco) {
         else
             tocarBt(*nodos.btAtras, marco.atras, marco.toque);
     }
-    const Letra letra = Letra::titulo(32).sinPasarDe(330);
+    const Letra letra = Letra::titulo(marco.tamanoTitulo).sinPasarDe(330);
     if (marco.tituloLiteral)
-        ponerLiteral(padre, std::string(marco.titulo), letra, {240, 765}, 1);
+        ponerLiteral(padre, std::string(marco.titulo), letra, marco.centroTitulo, marco.zTitulo);
     else if (!marco.titulo.empty())
-        ponerTexto(padre, marco.titulo, letra, {240, 765}, 1);
+        ponerTexto(padre, marco.titulo, letra, marco.centroTitulo, marco.zTitulo);
     return nodos;
 }
 
 float Alertas::ponerFilas(const std::vector<Fila>& filas, const Filas& forma) {
-    // Centred on the icon, so that one line and two both sit well on the bar.
-    const Letra letra = Letra::texto(30).negra().caja(Caja::enPixeles(510, 100)).aMediaAltura();
+    const Letra letra = Letra::texto(forma.tamano).negra().cajaDeFila();
     float y = forma.y;
     for (const Fila& fila : filas) {
         tocarBt(ponerImagen(*this, forma.barra, {240, y}), fila.accion, forma.toque);
         ponerImagen(*this, fila.icono, {55, y + 5});
-        ponerTexto(*this, fila.clave, letra, {290, y + 5});
+        ponerTexto(*this, fila.clave, letra, {270, y - forma.bajada});
         y -= forma.paso;
     }
     return y;

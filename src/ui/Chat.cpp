@@ -17,18 +17,18 @@ constexpr int REENVIOS = 21;
 constexpr int LONGITUD_MAXIMA = 100;
 /// In design pixels, as are the bubbles' measures.
 constexpr float ALTO_CAMPO = 70;
-constexpr float MARGEN_TEXTO = 30;
+/// A message's text box, across the bubbles; each bubble is as large as a text of its lengths needs.
+constexpr engine::Size CAJA_TEXTO{440 * escalaX, 180};
+/// Above the edit box.
+constexpr Caja TAMANO_LISTA{480, 650};
 
 struct Bocadillo {
     int numero;
     std::size_t desdeBytes;
-    /// The part of the picture that the text may cover.
-    engine::Size hueco;
 };
 
 constexpr std::array BOCADILLOS{
-    Bocadillo{5, 80, {660, 180}}, Bocadillo{4, 55, {660, 160}}, Bocadillo{3, 30, {660, 112}},
-    Bocadillo{2, 15, {620, 68}},  Bocadillo{1, 0, {360, 68}},
+    Bocadillo{5, 80}, Bocadillo{4, 55}, Bocadillo{3, 30}, Bocadillo{2, 15}, Bocadillo{1, 0},
 };
 
 const Bocadillo& bocadilloPara(std::string_view texto) {
@@ -55,7 +55,7 @@ Chat::Chat(Alertas& pantalla, int idAmigo, int idPartida)
         add(Utilidades::campoInput("", {TAMANO_DISENO.width / 2, ALTO_CAMPO / 2}, {TAMANO_DISENO.width, ALTO_CAMPO},
                                    LONGITUD_MAXIMA, Utilidades::CAMPO_TEXTO));
     editBoxChat->onReturn = [this] { guardarChat(editBoxChat->text()); };
-    listaChat = add(engine::make<engine::ListView>(Caja{480, 684}));
+    listaChat = add(engine::make<engine::ListView>(TAMANO_LISTA));
     listaChat->setPosition({0, ALTO_CAMPO});
 
     pedirChat(Cargando::Durante);
@@ -131,13 +131,13 @@ void Chat::recibirChat(const ComentarioChat& respuesta) {
 
 void Chat::ponerChatEnLista(bool esMio, const std::string& texto, const std::string& jugador) {
     const std::string mostrado = esMio || jugador.empty() ? texto : fmt::format("{}: {}", jugador, texto);
-    const auto& [numero, desdeBytes, hueco] = bocadilloPara(mostrado);
+    const auto& [numero, desdeBytes] = bocadilloPara(mostrado);
     const auto fila = Utilidades::createImgDePlist(fmt::format("chat_{}_{}.png", esMio ? "mio" : "otro", numero));
 
-    const Letra letra = Letra::texto(30).negra().caja(Caja::enPixeles(hueco.width, hueco.height)).aMediaAltura();
-    const float desdeElBorde = MARGEN_TEXTO + hueco.width / 2;
-    const float x = esMio ? TAMANO_DISENO.width - desdeElBorde : desdeElBorde;
-    ponerLiteral(*fila, mostrado, esMio ? letra.aLaDerecha() : letra, Punto::enPixeles(x, fila->size().height / 2));
+    const Letra letra =
+        Letra::texto(30).negra().caja(Caja::enPixeles(CAJA_TEXTO.width, CAJA_TEXTO.height)).aMediaAltura();
+    ponerLiteral(*fila, mostrado, esMio ? letra.aLaDerecha() : letra,
+                 Punto::enPixeles(TAMANO_DISENO.width / 2, fila->size().height / 2));
 
     listaChat->append(fila);
     listaChat->scrollToBottom();

@@ -46,6 +46,11 @@ struct Caja {
 
 inline constexpr Punto CENTRO{240, 400};
 
+// The colours that labels are named by.
+inline constexpr engine::Color NARANJA{255, 127, 0};
+inline constexpr engine::Color VERDE{0, 255, 0};
+inline constexpr engine::Color ROJO{255, 0, 0};
+
 /// A label's style, built up from white, unboxed text: `Letra::texto(30).negra().caja({420, 300}).centrada()`.
 class Letra {
 public:
@@ -64,6 +69,9 @@ public:
     Letra enUnaLinea() const { return con(&engine::TextStyle::singleLine, true); }
     /// One centred line, shrunk when it is wider than `ancho`: for an unboxed label whose text may be long.
     Letra sinPasarDe(float ancho) const { return caja({ancho, 0}).centrada().enUnaLinea(); }
+
+    /// The box of 450 × 80 design pixels that a row's text fills from its top left.
+    Letra cajaDeFila() const { return caja(Caja::enPixeles(450, 80)); }
 
     operator const engine::TextStyle&() const { return estilo_; }
 

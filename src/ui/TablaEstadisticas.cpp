@@ -15,20 +15,25 @@ namespace {
 constexpr std::array CATEGORIAS{1, 6, 2, 4, 5, 3, 7};
 constexpr int COLUMNAS = 3;
 
-/// A tile's figures, from the middle of its line of counts.
-constexpr float DX_ACIERTOS = -28;
-constexpr float DX_FALLOS = 42;
-constexpr float DX_PORCENTAJE = 22;
-constexpr float DY_PORCENTAJE = 37;
+// Of the tiles, by column and by line.
+constexpr std::array X_ACIERTOS{65.0F, 220.0F, 375.0F};
+constexpr std::array X_FALLOS{138.0F, 283.0F, 438.0F};
+constexpr std::array X_PORCENTAJE{120.0F, 270.0F, 422.0F};
+constexpr std::array Y_CUENTAS{645.0F, 555.0F, 466.0F};
+constexpr std::array Y_PORCENTAJE{680.0F, 595.0F, 508.0F};
 
-float xDeColumna(int columna) {
-    return 88 + 152 * static_cast<float>(columna);
-}
+// The totals follow the last tile on its line.
+constexpr Punto ACIERTOS_TOTALES{250, 466};
+constexpr Punto FALLOS_TOTALES{387, 466};
 
-Punto lugarDeCelda(int indice) {
-    const int fila = indice / COLUMNAS;
-    return {xDeColumna(indice % COLUMNAS), 650 - 91 * static_cast<float>(fila)};
-}
+// Of the black blocks, by column.
+constexpr std::array X_GANADOS{65.0F, 215.0F, 365.0F};
+constexpr std::array X_PERDIDOS{135.0F, 285.0F, 435.0F};
+constexpr std::array X_BALANCE{130.0F, 280.0F, 430.0F};
+constexpr std::array X_TITULO_BALANCE{90.0F, 240.0F, 390.0F};
+constexpr float Y_TITULO_BALANCE = 405;
+constexpr float Y_BALANCE = 355;
+constexpr float Y_GANADOS = 318;
 
 /// Truncated: 2 of 3 is 66%.
 std::string porcentaje(std::int64_t aciertos, std::int64_t fallos) {
@@ -42,7 +47,7 @@ Letra letraDeCuenta(float ancho = 36) {
 }
 
 Letra letraDePorcentaje() {
-    return Letra::texto(30);
+    return Letra::texto(32);
 }
 
 } // namespace
@@ -58,23 +63,24 @@ void TablaEstadisticas::mostrar(const EstadisPartidaActual& estadis) {
     std::int64_t totalFallos = 0;
     int indice = 0;
     for (const int categoria : CATEGORIAS) {
-        const Punto lugar = lugarDeCelda(indice++);
+        const auto columna = static_cast<std::size_t>(indice % COLUMNAS);
+        const auto linea = static_cast<std::size_t>(indice++ / COLUMNAS);
         const int aciertos = estadis.getAciertosCat(categoria);
         const int fallos = estadis.getFallosCat(categoria);
-        ponerCuenta(aciertos, letraDeCuenta(), lugar.mas(DX_ACIERTOS, 0));
-        ponerCuenta(fallos, letraDeCuenta(), lugar.mas(DX_FALLOS, 0));
-        ponerLiteral(*this, porcentaje(aciertos, fallos), letraDePorcentaje().sinPasarDe(76),
-                     lugar.mas(DX_PORCENTAJE, DY_PORCENTAJE));
+        ponerCuenta(aciertos, letraDeCuenta(), {X_ACIERTOS[columna], Y_CUENTAS[linea]});
+        ponerCuenta(fallos, letraDeCuenta(), {X_FALLOS[columna], Y_CUENTAS[linea]});
+        ponerLiteral(*this, porcentaje(aciertos, fallos), letraDePorcentaje(),
+                     {X_PORCENTAJE[columna], Y_PORCENTAJE[linea]});
         totalAciertos += aciertos;
         totalFallos += fallos;
     }
 
-    ponerCuenta(totalAciertos, letraDeCuenta(60), {262, 468});
-    ponerCuenta(totalFallos, letraDeCuenta(60), {392, 468});
+    ponerCuenta(totalAciertos, letraDeCuenta(60), ACIERTOS_TOTALES);
+    ponerCuenta(totalFallos, letraDeCuenta(60), FALLOS_TOTALES);
     std::string total = porcentaje(totalAciertos, totalFallos);
     if (totalAciertos + totalFallos >= 1 || !primeraVez)
         total = fmt::format("{} {}", Utilidades::obtenerCadenaIdioma("total"), total);
-    ponerLiteral(*this, total, letraDePorcentaje(), {326, 505});
+    ponerLiteral(*this, total, letraDePorcentaje(), {lugares_.xPorcentajeTotal, Y_PORCENTAJE.back()});
 
     ponerBalance(0, "estrellas", std::to_string(estadis.getEstrellasGanadas()),
                  std::to_string(estadis.getEstrellasPerdidas()));
@@ -83,12 +89,14 @@ void TablaEstadisticas::mostrar(const EstadisPartidaActual& estadis) {
 
 void TablaEstadisticas::ponerBalance(int columna, std::string_view titulo, const std::string& ganados,
                                      const std::string& perdidos) {
-    const float x = xDeColumna(columna);
-    ponerTexto(*this, titulo, Letra::texto(24).negra().sinPasarDe(126), {x, 403});
-    ponerLiteral(*this, ganados, letraDeCuenta().negra(), {x + DX_ACIERTOS, 320});
-    ponerLiteral(*this, perdidos, letraDeCuenta().negra(), {x + DX_FALLOS, 320});
+    const auto i = static_cast<std::size_t>(columna);
+    const float xTitulo = columna == 0 ? lugares_.xTituloEstrellas : X_TITULO_BALANCE[i];
+    ponerTexto(*this, titulo, Letra::texto(24).negra().caja({200, 40}).centrada().enUnaLinea(),
+               {xTitulo, Y_TITULO_BALANCE});
+    ponerLiteral(*this, ganados, letraDeCuenta().negra(), {X_GANADOS[i], Y_GANADOS});
+    ponerLiteral(*this, perdidos, letraDeCuenta().negra(), {X_PERDIDOS[i], Y_GANADOS});
     ponerLiteral(*this, porcentaje(Utilidades::aEntero(ganados), Utilidades::aEntero(perdidos)),
-                 letraDePorcentaje().negra().sinPasarDe(76), {x + DX_PORCENTAJE, 320 + DY_PORCENTAJE});
+                 letraDePorcentaje().negra(), {X_BALANCE[i], Y_BALANCE});
 }
 
 void TablaEstadisticas::ponerCuenta(std::int64_t cuenta, const Letra& letra, Punto centro) {

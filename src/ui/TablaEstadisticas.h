@@ -9,8 +9,16 @@ namespace kwizendor {
 
 class EstadisPartidaActual;
 
+/// What the two sheets place apart.
+struct LugaresTabla {
+    float xPorcentajeTotal = 318;
+    float xTituloEstrellas = 90;
+};
+
 class TablaEstadisticas : public Node {
 public:
+    explicit TablaEstadisticas(LugaresTabla lugares = {}) : lugares_(lugares) {}
+
     /// The sheet that lies under the figures of that question language.
     static const char* fondo(std::string_view idioma);
 
@@ -20,6 +28,8 @@ public:
     void ponerBalance(int columna, std::string_view titulo, const std::string& ganados, const std::string& perdidos);
 
 private:
+    LugaresTabla lugares_;
+
     void ponerCuenta(std::int64_t cuenta, const Letra& letra, Punto centro);
 };
 

@@ -1,5 +1,6 @@
 #include "UiTest.h"
 #include "engine/TextField.h"
+#include "support/Layout.h"
 
 namespace kwizendor {
 namespace {
@@ -68,6 +69,26 @@ TEST_F(Chatting, TheBubbleGrowsWithTheText) {
     }
     openChat(jorge);
     EXPECT_EQ(bubbles(), expected);
+}
+
+TEST_F(Chatting, TheListAndEachTextStandWhereTheChatPutsThem) {
+    hear(jorge, "Hola");
+    openChat(jorge);
+    say("Buenas");
+    app.settle();
+    // In the middle of the bubble's height: the own messages to the right, the others' to the left.
+    const auto expected = [this](const char* said, engine::HAlign align) -> Placement {
+        return {.at = {240, app.find(literal(said)).parent()->size().height / 2 / escalaY},
+                .size = 30,
+                .colour = engine::BLACK,
+                .box = Caja::enPixeles(440 * escalaX, 180),
+                .align = align};
+    };
+    expectPlaced(app, {{literal("Buenas"), expected("Buenas", engine::HAlign::Right)},
+                       {literal("Hola"), expected("Hola", engine::HAlign::Left)}});
+    const Node& list = *app.find(literal("Hola")).parent()->parent();
+    EXPECT_EQ(list.size(), engine::Size(Caja{480, 650}));
+    EXPECT_EQ(list.position(), (engine::Vec2{0, 70}));
 }
 
 TEST_F(Chatting, AGamesChatNamesTheOthersAndHasNoReportButton) {

@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "support/Layout.h"
 
 namespace kwizendor {
 namespace {
@@ -17,6 +18,44 @@ TEST_F(Popup, ClosesOnceHoweverOftenItIsAskedTo) {
     app.advance(1s);
     EXPECT_FALSE(screen().hayPopup);
     EXPECT_EQ(takeEvents(), Events{"confirm"});
+}
+
+TEST_F(Popup, EachTextStandsWhereItsPopupPutsIt) {
+    using engine::HAlign;
+    const auto message = [](int size, Punto at) -> Placement {
+        return {.at = at, .size = size, .box = {420, 300}, .align = HAlign::Centre};
+    };
+    struct Case {
+        std::function<void()> open;
+        std::vector<Placed> table;
+        /// Of the popup's buttons, whose captions are placed on the button.
+        std::vector<std::pair<Query, Punto>> buttons;
+    };
+    const Case cases[] = {
+        {[this] { screen().mostrarAlerta("Plain"); },
+         {{literal("Plain"), message(32, {240, 320})}},
+         {{picture("bt_verde.png"), {240, 200}}}},
+        {[this] { screen().mostrarAlerta("Pictured", "alerta_ronda_final.png"); },
+         {{literal("Pictured"), message(32, {240, 540})}}},
+        {[this] { screen().mostrarAlertaConfirmacion("Sure?"); },
+         {{literal("Sure?"), message(30, {240, 520})},
+          {text("atencion"), {.at = {240, 750}, .size = 54, .box = {420, 0}, .align = HAlign::Centre}}},
+         {{picture("bt_verde.png"), {140, 200}}, {picture("bt_rojo.png"), {340, 200}}}},
+    };
+    for (const Case& each : cases) {
+        each.open();
+        app.settle();
+        expectPlaced(app, each.table);
+        for (const auto& [button, at] : each.buttons) {
+            const Node& node = app.find(button);
+            EXPECT_EQ(node.position(), engine::Vec2(at));
+            // The caption, in the button's own space, stands 5 units above its centre.
+            const auto& label = *node.children().front();
+            EXPECT_EQ(label.position(),
+                      engine::Vec2(Punto::enPixeles(node.size().width / 2, node.size().height / 2).mas(0, 5)));
+        }
+        app.pressBack();
+    }
 }
 
 TEST_F(Popup, KeepsTapsAndTheBackKeyFromTheScreenAndDropsAnotherPopup) {

@@ -33,7 +33,7 @@ void PantallaDueloPregBase::ponerFondo(std::string_view imagen) {
 }
 
 void PantallaDueloPregBase::ponerNombres() {
-    const Caja caja = Caja::enPixeles(240, 80);
+    const Caja caja = Caja::enPixeles(300, 80);
     ponerLiteral(*this, datosPartida->nombreContrincante, Letra::texto(22).caja(caja).centrada().enUnaLinea(),
                  {365, 750});
     ponerTexto(*this, "tu", Letra::texto(26).caja(caja).centrada(), {80, 753});

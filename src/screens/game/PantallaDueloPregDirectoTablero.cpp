@@ -14,13 +14,13 @@ void PantallaDueloPregDirecto::dibujarPartida() {
     ponerNombres();
     ponerTabla();
 
-    btJugar = ponerBoton(*this, {"bt_verde.png", "jugar", {240, 120}}).setScale(1.2F);
+    btJugar = ponerBoton(*this, {"bt_verde.png", "jugar", {240, 100}}).setScale(1.2F);
     tocarBt(*btJugar, [this] { pulsarJugar(); }, {.anima = false});
 
-    cuadroInfo = ponerImagen(*this, "cuadrado_info.png", {240, 213});
-    etiquetaCuentaAtras = ponerLiteral(*this, "", Letra::titulo(36).conSombra(), {240, 193});
+    cuadroInfo = ponerImagen(*this, "cuadrado_info.png", {240, 200});
+    etiquetaCuentaAtras = ponerLiteral(*this, "", Letra::titulo(36).conSombra(), {240, 180});
     // The one text of the duel that is the same in every language.
-    etiquetaEspera = ponerLiteral(*this, "Esperando al oponente...", Letra::titulo(25), {240, 240});
+    etiquetaEspera = ponerLiteral(*this, "Esperando al oponente...", Letra::titulo(25), {240, 230});
     etiquetaEspera->setOpacity(200);
     mostrarCuentaAtras(false);
 }

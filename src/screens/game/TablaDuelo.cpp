@@ -9,14 +9,18 @@ namespace kwizendor {
 namespace {
 
 constexpr float ESCALA_ICONO = 0.7F;
-constexpr float ALTURA_TOTAL = 307;
+constexpr float ALTURA_TOTAL = 310;
+constexpr float ALTURA_ROTULO_TOTAL = 305;
+/// The points stand a little above their row's centre.
+constexpr float SUBIDA_PUNTOS = 5;
 
 float alturaDe(std::size_t ronda) {
     return 675 - 95 * static_cast<float>(ronda);
 }
 
-Letra letraDePuntos() {
-    return Letra::titulo(40).sinPasarDe(120);
+/// Every text of the table fills a box of 240 × 50 design pixels from its top.
+Letra letraDeTabla(int tamanoNominal) {
+    return Letra::titulo(tamanoNominal).caja(Caja::enPixeles(240, 50)).centrada().enUnaLinea();
 }
 
 } // namespace
@@ -24,7 +28,7 @@ Letra letraDePuntos() {
 TablaDuelo::TablaDuelo(const DatosPartida& partida, int rondasPropias, int rondasDelContrario) {
     const auto mios = ponerColumna(partida.puntos1, rondasPropias, 120);
     const auto suyos = ponerColumna(partida.puntos2, rondasDelContrario, 360);
-    ponerTexto(*this, "total", Letra::titulo(26).sinPasarDe(120), {240, ALTURA_TOTAL});
+    ponerTexto(*this, "total", letraDeTabla(36), {240, ALTURA_ROTULO_TOTAL});
 
     cargarIconosCategoria(partida.idioma);
     for (std::size_t i = 0; i < NUM_RONDAS; ++i) {
@@ -42,10 +46,10 @@ TablaDuelo::TablaDuelo(const DatosPartida& partida, int rondasPropias, int ronda
 std::vector<int> TablaDuelo::ponerColumna(std::vector<int> puntos, int rondas, float x) {
     puntos.resize(std::min<std::size_t>(puntos.size(), std::clamp(rondas, 0, NUM_RONDAS)));
     for (std::size_t i = 0; i < NUM_RONDAS; ++i)
-        ponerLiteral(*this, i < puntos.size() ? std::to_string(puntos[i]) : "-", letraDePuntos().negra(),
-                     {x, alturaDe(i) - 2});
+        ponerLiteral(*this, i < puntos.size() ? std::to_string(puntos[i]) : "-", letraDeTabla(40).negra(),
+                     {x, alturaDe(i) + SUBIDA_PUNTOS});
     const auto total = std::accumulate(puntos.begin(), puntos.end(), std::int64_t{0});
-    ponerLiteral(*this, std::to_string(total), letraDePuntos(), {x, ALTURA_TOTAL});
+    ponerLiteral(*this, std::to_string(total), letraDeTabla(40), {x, ALTURA_TOTAL});
     return puntos;
 }
 

@@ -13,8 +13,9 @@
 namespace kwizendor {
 namespace {
 
-constexpr engine::Color VERDE{110, 245, 140};
-constexpr float ESCALA_FLOR = 0.46F;
+constexpr float ESCALA_FLOR = 0.5F;
+constexpr float X_FLOR = 139;
+constexpr float X_NOMBRE = 315;
 /// The lines that lead into a round stand at the left edge of its page.
 constexpr float X_ENTRADA = 2;
 
@@ -70,10 +71,10 @@ void ponerLineasAlPodio(Node& pagina, const Torneo& torneo, float x) {
         ponerLinea(pagina, finales.linea, 1, {x, finales.lineas[1]});
 }
 
-void ponerJugador(Node& pagina, std::string nombre, const Estrellas& estrellas, bool gana, float y) {
-    ponerFlor(pagina, "flor_vacia.png", estrellas, {80, y}, ESCALA_FLOR);
-    const Letra letra = Letra::texto(20).caja({170, 26}).aMediaAltura().enUnaLinea();
-    ponerLiteral(pagina, std::move(nombre), enVerdeSi(gana, letra), {189, y});
+/// A player's flower, and the name a little lower.
+void ponerJugador(Node& pagina, std::string nombre, const Estrellas& estrellas, bool gana, float yFlor, float yNombre) {
+    ponerFlor(pagina, "flor_vacia.png", estrellas, {X_FLOR, yFlor}, ESCALA_FLOR);
+    ponerLiteral(pagina, std::move(nombre), enVerdeSi(gana, Letra::texto(20).cajaDeFila()), {X_NOMBRE, yNombre});
 }
 
 void ponerDatosPartida(Node& pagina, const PartidasTorneo& partida, float y) {
@@ -90,19 +91,20 @@ void ponerDatosPartida(Node& pagina, const PartidasTorneo& partida, float y) {
 
     const BeanDatosPartida juego = partida.getJSONPartida();
     const bool ganaPrimero = partida.getGanador() == partida.getIdJugador1();
-    ponerJugador(pagina, juego.getTexto("jugador2"), juego.getEstrellitasOtro(), decidida && !ganaPrimero, y + 18);
-    ponerJugador(pagina, juego.getTexto("jugador1"), juego.getEstrellitas(), decidida && ganaPrimero, y - 16);
+    ponerJugador(pagina, juego.getTexto("jugador2"), juego.getEstrellitasOtro(), decidida && !ganaPrimero, y + 16,
+                 y + 4);
+    ponerJugador(pagina, juego.getTexto("jugador1"), juego.getEstrellitas(), decidida && ganaPrimero, y - 17, y - 33);
     if (!decidida)
         ponerLiteral(pagina,
                      Utilidades::ponerFecha(juego.getInt("dias"), juego.getInt("horas"), juego.getInt("minutos")),
-                     Letra::texto(16).caja({136, 0}).aLaDerecha().enUnaLinea(), {348, y + 1});
+                     Letra::texto(16).cajaDeFila().aLaDerecha(), {200, y - 16});
 }
 
 void ponerRotulosDeFinales(Node& pagina, const Torneo& torneo) {
-    ponerTexto(pagina, "primer_segundo_puesto", Letra::titulo(24), {240, 620});
-    ponerTexto(pagina, "tercer_cuarto_puesto", Letra::titulo(24), {240, 320});
+    ponerTexto(pagina, "primer_segundo_puesto", Letra::titulo(24), {240, 620}, 1);
+    ponerTexto(pagina, "tercer_cuarto_puesto", Letra::titulo(24), {240, 320}, 1);
     if (tercerPuestoCancelado(torneo))
-        ponerTexto(pagina, "partida_cancelada", Letra::texto(26).sinPasarDe(240), {240, 253});
+        ponerTexto(pagina, "partida_cancelada", Letra::texto(26).cajaDeFila(), {300, 241});
 }
 
 void ponerPuesto(Node& pagina, const std::optional<Usuario>& puesto, const Letra& letra, Punto centro) {
@@ -151,8 +153,8 @@ void CuadroTorneo::ponerPodio(const Torneo& torneo) {
     ponerLineasAlPodio(pagina, torneo, X_ENTRADA);
 
     ponerPuesto(pagina, torneo.getPrimero(), Letra::titulo(26).sinPasarDe(260), {240, 500});
-    ponerPuesto(pagina, torneo.getSegundo(), Letra::titulo(20).sinPasarDe(126), {116, 437});
-    ponerPuesto(pagina, torneo.getTercero(), Letra::titulo(20).sinPasarDe(126), {373, 409});
+    ponerPuesto(pagina, torneo.getSegundo(), Letra::titulo(20).cajaDeFila().aLaDerecha(), {30, 423});
+    ponerPuesto(pagina, torneo.getTercero(), Letra::titulo(20).cajaDeFila(), {460, 395});
 }
 
 } // namespace kwizendor

@@ -22,6 +22,7 @@ constexpr std::array FONDOS{"sec_reja.png", "sec_reja_2_jug.png", "sec_reja_3_ju
 /// By `TipoPendiente`.
 constexpr std::array TEXTOS_PENDIENTE{"esperando_contrincante", "esperando_confirmacion", "confirma_partida"};
 
+// On the rows' paper, which carries black text, the orange of a turn is this dark to be read.
 constexpr engine::Color COLOR_TURNO{204, 85, 0};
 constexpr Punto LUGAR_MODO{55, 55};
 constexpr float PASO_CONTRARIOS = 33;
@@ -78,6 +79,8 @@ struct FilaPartida::Medidas {
     float xBandera;
     float xNombre;
     int tamanoNombre;
+    /// Of an opponent's name in a row with several.
+    Caja cajaContrario;
     int tamanoTiempo;
     Caja cajaTiempo;
     float yTiempo;
@@ -88,8 +91,10 @@ struct FilaPartida::Medidas {
 };
 
 const FilaPartida::Medidas& FilaPartida::medidasDe(Estilo estilo) {
-    static constexpr Medidas PRINCIPAL{455, 125, 300, 26, 18, Caja::enPixeles(300, 60), 22, 250, true};
-    static constexpr Medidas TERMINADAS{440, 130, 310, 28, 22, Caja::enPixeles(200, 40), 20, 260, false};
+    static constexpr Medidas PRINCIPAL{455, 125, 300, 26, Caja::enPixeles(300, 50), 18, Caja::enPixeles(300, 60),
+                                       22,  245, true};
+    static constexpr Medidas TERMINADAS{440, 130, 310,  28, Caja::enPixeles(300, 80), 22, Caja::enPixeles(200, 40),
+                                        20,  260, false};
     return estilo == Estilo::Principal ? PRINCIPAL : TERMINADAS;
 }
 
@@ -121,9 +126,7 @@ void FilaPartida::ponerNombre(const DatosListaJugadas& jugada) {
         texto = fmt::format("{} {}", Utilidades::obtenerCadenaIdioma(TEXTOS_PENDIENTE.at(pendiente)), texto);
         tamano = 24;
     }
-    // The box stops short of the cancel icon.
-    const Letra letra = Letra::texto(tamano).negra().caja(Caja::enPixeles(414, 50)).aMediaAltura().enUnaLinea();
-    ponerLiteral(*this, std::move(texto), letra, {medidas_.xNombre - 8, 75});
+    ponerLiteral(*this, std::move(texto), Letra::texto(tamano).negra().cajaDeFila(), {medidas_.xNombre, 65});
 }
 
 void FilaPartida::ponerTiempo(const DatosListaJugadas& jugada) {
@@ -169,8 +172,7 @@ void FilaPartida::ponerDatosContrin(const DatosListaJugadas& jugada, int i) {
     if (!medidas_.enJuego)
         engine::log("nombre {}", nombre);
     const float yNombre = medidas_.enJuego ? y : PASO_NOMBRES_TERMINADAS * static_cast<float>(i + 1);
-    ponerLiteral(*this, std::move(nombre), letra.caja(Caja::enPixeles(300, 50)).aMediaAltura().enUnaLinea(),
-                 {355, yNombre});
+    ponerLiteral(*this, std::move(nombre), letra.caja(medidas_.cajaContrario), {355, yNombre});
 }
 
 } // namespace kwizendor

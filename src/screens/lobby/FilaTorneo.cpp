@@ -33,8 +33,8 @@ std::string tiempoRestante(const Torneo& torneo) {
     return torneo.getPorTiempo() == 1 ? Utilidades::obtenerCadenaIdioma("sig_ronda_en", tiempo) : tiempo;
 }
 
-Letra letraDeFila(int tamano, float anchoPixeles) {
-    return Letra::texto(tamano).negra().caja(Caja::enPixeles(anchoPixeles, 60)).enUnaLinea();
+Letra letraDeFila(int tamano) {
+    return Letra::texto(tamano).negra().caja(Caja::enPixeles(600, 60));
 }
 
 } // namespace
@@ -42,12 +42,12 @@ Letra letraDeFila(int tamano, float anchoPixeles) {
 FilaTorneo::FilaTorneo(TipoListaTorneos tipo, const Torneo& torneo) : Sprite("sec_reja.png") {
     setTag(torneo.getIdTorneo());
     ponerImagen(*this, banderaDeFila(torneo.getIdioma()), {45, 70});
-    ponerLiteral(*this, torneo.getNombre(), letraDeFila(26, 510), {260, 64});
+    ponerLiteral(*this, torneo.getNombre(), letraDeFila(26), {290, 64});
 
-    // The progress and the time share the second line, each in a box of its own.
+    // The progress and the time share the second line, one from its left and the other from its right.
     if (tipo != TORNEOS_TERMINADOS)
-        ponerLiteral(*this, progreso(tipo, torneo), letraDeFila(22, 270), {180, 23});
-    ponerLiteral(*this, tiempoRestante(torneo), letraDeFila(22, 276).aLaDerecha(), {370, 23});
+        ponerLiteral(*this, progreso(tipo, torneo), letraDeFila(26), {290, 20});
+    ponerLiteral(*this, tiempoRestante(torneo), letraDeFila(22).aLaDerecha(), {270, 20});
 }
 
 } // namespace kwizendor

@@ -29,9 +29,14 @@ void PantallaCreacion::ponerBotonJugar(std::string_view clave, float y, Accion j
     tocarBt(ponerBoton(*this, {"bt_verde.png", clave, {240, y}}), pulsar, {.anima = false});
 }
 
-Label& PantallaCreacion::ponerEtiquetaNombre(int tamanoNominal, int columna, float y) {
-    const Letra letra = Letra::texto(tamanoNominal).negra().caja({130, 30}).aMediaAltura().enUnaLinea();
-    return ponerLiteral(*this, "", letra, {101 + 140 * static_cast<float>(columna), y});
+Label& PantallaCreacion::ponerEtiquetaNombre(int tamanoNominal, int columna, float y, float altoCaja) {
+    // A name starts where a box of 300 pixels centred on its column would, but the columns stand closer than the
+    // longest names are wide: its box ends short of the next column, and a long name shrinks to it.
+    constexpr float PASO_COLUMNAS = 140;
+    constexpr float ANCHO = PASO_COLUMNAS - 4;
+    const float izquierda = PASO_COLUMNAS * static_cast<float>(columna + 1) - Caja::enPixeles(300, 0).ancho / 2;
+    const Letra letra = Letra::texto(tamanoNominal).negra().caja({ANCHO, altoCaja / escalaY}).enUnaLinea();
+    return ponerLiteral(*this, "", letra, {izquierda + ANCHO / 2, y});
 }
 
 bool PantallaCreacion::puedeJugarCon(const std::vector<Amigo>& contrincantes, int limite) {

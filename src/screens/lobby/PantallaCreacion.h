@@ -31,8 +31,9 @@ protected:
     bool admiteToques() const override;
 
     void ponerBotonJugar(std::string_view clave, float y, Accion jugar);
-    /// A label for one of the names that stand three abreast. Columns count from 0.
-    Label& ponerEtiquetaNombre(int tamanoNominal, int columna, float y);
+    /// A label for one of the names that stand three abreast, at x 140, 280 or 420 by its column, counted from 0.
+    /// Its box is `altoCaja` design pixels high.
+    Label& ponerEtiquetaNombre(int tamanoNominal, int columna, float y, float altoCaja);
     /// False, with an alert, when the player has more than `limite` games against one of them.
     bool puedeJugarCon(const std::vector<Amigo>& contrincantes, int limite);
     void crear(const BaseBean& peticion);

@@ -25,16 +25,21 @@ struct Categoria {
     Punto centro;
 };
 
+/// In the layer of the categories, whose origin lies at the middle of the screen's width.
 constexpr Categoria CATEGORIAS[] = {
-    {0, "todo", "bt_ico_tres_raya_8.png", {70, 300}},
-    {1, "categoria1", "bt_ico_tres_raya_1.png", {170, 300}},
-    {6, "categoria6", "bt_ico_tres_raya_6.png", {280, 300}},
-    {2, "categoria2", "bt_ico_tres_raya_2.png", {390, 300}},
-    {4, "categoria4_corto", "bt_ico_tres_raya_4.png", {70, 190}},
-    {5, "categoria5", "bt_ico_tres_raya_5.png", {170, 190}},
-    {3, "categoria3", "bt_ico_tres_raya_3.png", {280, 190}},
-    {7, "categoria7", "bt_ico_tres_raya_7.png", {390, 190}},
+    {0, "todo", "bt_ico_tres_raya_8.png", {-170, 200}},
+    {1, "categoria1", "bt_ico_tres_raya_1.png", {-70, 200}},
+    {6, "categoria6", "bt_ico_tres_raya_6.png", {40, 200}},
+    {2, "categoria2", "bt_ico_tres_raya_2.png", {150, 200}},
+    {4, "categoria4_corto", "bt_ico_tres_raya_4.png", {-170, 110}},
+    {5, "categoria5", "bt_ico_tres_raya_5.png", {-70, 110}},
+    {3, "categoria3", "bt_ico_tres_raya_3.png", {40, 110}},
+    {7, "categoria7", "bt_ico_tres_raya_7.png", {150, 110}},
 };
+/// Its labels stand above the icons.
+constexpr float SUBIDA_ROTULO_CATEGORIA = 40;
+/// Where the layer stands while it is shown.
+constexpr Punto SITIO_CATEGORIAS{240, 100};
 
 constexpr float ESCALA_CATEGORIA = 0.5F;
 constexpr float ESCALA_CATEGORIA_ELEGIDA = 0.8F;
@@ -82,7 +87,8 @@ void PantallaNuevaPartida::ponerModos() {
     GrupoOpciones& botones = add(engine::make<GrupoOpciones>(*this));
     for (const Modo& modo : MODOS) {
         botones.poner(modo.boton, {modo.x, 640}, [this, elegido = modo.modoJuego] { elegirModo(elegido); });
-        ponerTexto(*this, modo.clave, Letra::texto(20).negra().sinPasarDe(84), {modo.x, 580});
+        ponerTexto(*this, modo.clave, Letra::texto(20).negra().caja(Caja::enPixeles(100, 40)).centrada(),
+                   {modo.x, 575});
     }
     botones.marcar(0);
 }
@@ -90,17 +96,18 @@ void PantallaNuevaPartida::ponerModos() {
 void PantallaNuevaPartida::ponerOponentes() {
     tituloOponentes_ = ponerTexto(*this, "oponentes", letraDeRotulo(), {240, 385});
     tipoContrin = add(engine::make<GrupoOpciones>(*this));
-    btAleatorio_ = tipoContrin->poner("bt_dado", {130, 325}, [this] { ocultarContrincante(); });
-    tipoContrin->poner("bt_amigos", {240, 325}, [this] { mostrarAlertaAmigosNuevaPartida(); });
-    tipoContrin->poner("bt_buscar", {350, 325}, [this] { mostrarAlertaBuscarUsuariosNuevaPartida(); });
+    btAleatorio_ = tipoContrin->poner("bt_dado", {75, 325}, [this] { ocultarContrincante(); });
+    tipoContrin->poner("bt_amigos", {185, 325}, [this] { mostrarAlertaAmigosNuevaPartida(); });
+    tipoContrin->poner("bt_buscar", {290, 325}, [this] { mostrarAlertaBuscarUsuariosNuevaPartida(); });
 }
 
 void PantallaNuevaPartida::ponerTiposDePartida() {
     tipoPartida = add(engine::make<GrupoOpciones>(*this));
-    const Letra letra = Letra::texto(28).negra().caja({150, 40}).aMediaAltura().enUnaLinea();
+    const Letra letra = Letra::texto(28).negra().caja({420, 50});
     for (const auto& [clave, x] : {std::pair{"tiempo_real", 45.0F}, std::pair{"turnos", 285.0F}}) {
         tipoPartida->poner("bt_check", {x, 125});
-        ponerTexto(*tipoPartida, clave, letra, {x + 103, 126});
+        // Its label is left-aligned in a wide box, whose left edge lies just right of the check box.
+        ponerTexto(*tipoPartida, clave, letra, {x + 245, 115});
     }
 }
 
@@ -108,15 +115,17 @@ void PantallaNuevaPartida::ponerNombres() {
     cuadroJugadores = ponerImagen(*this, "cuadro_jugadores.png", {240, 220}).setScale(2);
     etiquetaContrin = ponerLiteral(*this, "", letraDeRotulo(), {240, 220});
     for (int i = 0; i < MAX_CONTRINCANTES; ++i)
-        etiquetasMulti.emplace_back(ponerEtiquetaNombre(22, i / 2, i % 2 == 0 ? 243 : 198));
+        etiquetasMulti.emplace_back(ponerEtiquetaNombre(22, i / 2, i % 2 == 0 ? 235 : 190, 80));
 }
 
 void PantallaNuevaPartida::ponerCategorias() {
     Utilidades::crearFicheroPlist("img_tres_raya.plist");
     capaCategorias_ = ponerCapa(*this);
+    capaCategorias_->setPosition(SITIO_CATEGORIAS);
     for (const Categoria& categoria : CATEGORIAS) {
-        ponerTexto(*capaCategorias_, categoria.clave, Letra::texto(20).negra().sinPasarDe(100),
-                   categoria.centro.mas(0, 48));
+        // Centred both ways, so that a label stays with its icon rather than with the row above.
+        const Letra letra = Letra::texto(20).negra().caja(Caja::enPixeles(300, 80)).centrada().aMediaAltura();
+        ponerTexto(*capaCategorias_, categoria.clave, letra, categoria.centro.mas(0, SUBIDA_ROTULO_CATEGORIA));
         Node& icono = ponerImagen(*capaCategorias_, categoria.icono, categoria.centro).setScale(ESCALA_CATEGORIA);
         if (categoria.numero != categoriaPractica)
             icono.setOpacity(OPACIDAD_CATEGORIA);
@@ -132,8 +141,6 @@ void PantallaNuevaPartida::elegirModo(int modo) {
     capaCategorias_->setVisible(esPractica);
     tipoContrin->setVisible(!esPractica);
     btAleatorio_->setVisible(!esMultiple());
-    // The buttons stay centred without the random one.
-    tipoContrin->setPosition(Punto{esMultiple() ? -55.0F : 0, 0});
     if (!esMultiple() && !esPractica)
         tipoContrin->marcar(OPCION_ALEATORIO);
     tipoPartida->setVisible(modo == Constantes::PARAM_MODO_PARTIDA_DUELO_PREG);

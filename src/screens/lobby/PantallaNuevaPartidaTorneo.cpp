@@ -22,6 +22,9 @@ constexpr int LONGITUD_NOMBRE = 15;
 /// With more games than this against a player, that player cannot be invited.
 constexpr int LIMITE_MISMO = 5;
 constexpr Punto SITIO_NOMBRE{300, 690};
+/// The language row of the join form stands this much higher than that of the new form.
+constexpr float SUBIDA_IDIOMAS_AL_UNIRSE = 150;
+constexpr float Y_IDIOMAS = 525;
 
 } // namespace
 
@@ -43,12 +46,11 @@ bool PantallaNuevaPartidaTorneo::init(int tipo) {
 
 void PantallaNuevaPartidaTorneo::ponerFormularioNuevo() {
     ponerImagen(*this, "sec_reja_5_jug.png", {240, 420}).setScale({1, 2.8F});
-    ponerRotulo("nombre", SITIO_NOMBRE.y);
+    ponerRotulo("nombre", 680);
     campoNombreTorneo = add(Utilidades::campoInput(Utilidades::obtenerCadenaIdioma("nombre"), SITIO_NOMBRE, {420, 80},
                                                    LONGITUD_NOMBRE, Utilidades::CAMPO_TEXTO));
     ponerTamanos();
-    ponerRotulo("idioma", 525, 100);
-    ponerIdiomas({160, 525}, 68);
+    ponerIdiomas(0);
     ponerParticipantes();
     for (const float y : {655.0F, 565.0F, 480.0F, 395.0F})
         ponerImagen(*this, "partida_linea.png", {240, y});
@@ -57,19 +59,17 @@ void PantallaNuevaPartidaTorneo::ponerFormularioNuevo() {
 
 void PantallaNuevaPartidaTorneo::ponerFormularioUnirse() {
     numJugadoresTorneo = JUGADORES_AL_UNIRSE;
-    ponerImagen(*this, "sec_reja_5_jug.png", {240, 610});
-    ponerTexto(*this, "idioma", Letra::texto(26).negra(), {240, 690});
-    ponerIdiomas({80, 630}, 80);
+    ponerImagen(*this, "sec_reja_5_jug.png", {240, 680});
+    ponerIdiomas(SUBIDA_IDIOMAS_AL_UNIRSE);
     ponerBotonJugar("unirse", 440, [this] { crear(peticionDeTorneo(Constantes::ACCION_PARTIDA_TORNEO_UNIRSE)); });
 }
 
-void PantallaNuevaPartidaTorneo::ponerRotulo(std::string_view clave, float y, float ancho) {
-    const Letra letra = Letra::texto(24).negra().caja({ancho, 40}).aMediaAltura().enUnaLinea();
-    ponerTexto(*this, clave, letra, {20 + ancho / 2, y + 2});
+void PantallaNuevaPartidaTorneo::ponerRotulo(std::string_view clave, float y) {
+    ponerTexto(*this, clave, Letra::texto(24).negra().caja(Caja::enPixeles(300, 80)), {110, y});
 }
 
 void PantallaNuevaPartidaTorneo::ponerTamanos() {
-    ponerRotulo("jugadores", 610);
+    ponerRotulo("jugadores", 600);
     GrupoOpciones& botones = add(engine::make<GrupoOpciones>(*this));
     for (const Tamano& tamano : TAMANOS)
         botones.poner(tamano.boton, {tamano.x, 610}, [this, n = tamano.jugadores] { numJugadoresTorneo = n; });
@@ -77,12 +77,14 @@ void PantallaNuevaPartidaTorneo::ponerTamanos() {
     numJugadoresTorneo = TAMANOS.front().jugadores;
 }
 
-void PantallaNuevaPartidaTorneo::ponerIdiomas(Punto primera, float paso) {
-    selectorIdioma_ = add(engine::make<SelectorIdioma>(*this, SelectorIdioma::Forma{.primera = primera, .paso = paso}));
+void PantallaNuevaPartidaTorneo::ponerIdiomas(float subida) {
+    ponerRotulo("idioma", Y_IDIOMAS - 10 + subida);
+    const SelectorIdioma::Forma forma{.primera = {139, Y_IDIOMAS + subida}, .paso = 74};
+    selectorIdioma_ = add(engine::make<SelectorIdioma>(*this, forma));
 }
 
 void PantallaNuevaPartidaTorneo::ponerParticipantes() {
-    ponerRotulo("oponentes", 440);
+    ponerRotulo("oponentes", 430);
     GrupoOpciones& botones = add(engine::make<GrupoOpciones>(*this));
     const auto amigos = [this] {
         apartarCampoNombre();
@@ -96,9 +98,9 @@ void PantallaNuevaPartidaTorneo::ponerParticipantes() {
     botones.poner("bt_buscar", {300, 440}, buscar).setScale(0.85F);
 
     ponerImagen(*this, "cuadro_jugadores_torneo.png", {240, 270});
-    for (const float y : {350.0F, 310.0F, 270.0F, 230.0F, 190.0F})
+    for (const float y : {335.0F, 295.0F, 255.0F, 215.0F, 175.0F})
         for (int columna = 0; columna < 3; ++columna)
-            etiquetasParticipantes.emplace_back(ponerEtiquetaNombre(20, columna, y));
+            etiquetasParticipantes.emplace_back(ponerEtiquetaNombre(20, columna, y, 60));
     ponerTexto(*this, "si_faltan_jug", Letra::texto(22).negra().sinPasarDe(440), {240, 133});
 }
 

@@ -22,9 +22,10 @@ public:
 private:
     void ponerFormularioNuevo();
     void ponerFormularioUnirse();
-    void ponerRotulo(std::string_view clave, float y, float ancho = 140);
+    void ponerRotulo(std::string_view clave, float y);
     void ponerTamanos();
-    void ponerIdiomas(Punto primera, float paso);
+    /// The heading and the flags of the question language, raised by `subida` in the join form.
+    void ponerIdiomas(float subida);
     void ponerParticipantes();
 
     void apartarCampoNombre();

@@ -25,6 +25,10 @@ constexpr std::pair<Lista, Seccion> SECCIONES_PARTIDAS[] = {
     {Lista::Terminadas, SECCION_TERMINADAS},
 };
 
+/// The tournaments' own sections under the headers of those of other players, whose titles may be longer.
+constexpr Caja CAJA_TITULO_ANCHA = Caja::enPixeles(800, 50);
+constexpr Seccion SECCION_TORNEOS_LE_TOCA{SECCION_LE_TOCA.cabecera, SECCION_LE_TOCA.titulo, CAJA_TITULO_ANCHA};
+
 struct SeccionTorneos {
     Seccion seccion;
     TipoListaTorneos tipo;
@@ -44,8 +48,8 @@ std::vector<SeccionTorneos> seccionesDe(const Torneos& torneos) {
     return {
         {SECCION_TE_TOCA, TORNEOS_ME_TOCA, torneos.getTorneosMeToca()},
         {{"cabecera_hueso.png", "pentientes_torneo"}, TORNEOS_ESPERANDO, torneos.getTorneosEsperando()},
-        {SECCION_LE_TOCA, TORNEOS_LE_TOCA, std::move(enJuego)},
-        {{"cabecera_morado.png", "eliminado_del_torneo"}, TORNEOS_LE_TOCA, std::move(eliminado)},
+        {SECCION_TORNEOS_LE_TOCA, TORNEOS_LE_TOCA, std::move(enJuego)},
+        {{"cabecera_morado.png", "eliminado_del_torneo", CAJA_TITULO_ANCHA}, TORNEOS_LE_TOCA, std::move(eliminado)},
         {SECCION_TERMINADAS, TORNEOS_TERMINADOS, torneos.getTorneosTerminados()},
     };
 }
@@ -87,8 +91,9 @@ void PantallaPrincipal::renovarLista(bool hayAnterior, bool haySiguiente) {
     if (vistaLista)
         vistaLista->detach();
     // The list rises to make room for the arrows.
-    const float base = hayAnterior || haySiguiente ? 125 : ALTO_PIE;
-    vistaLista = add(engine::make<VistaPartidas>(base, 590 - base));
+    const bool hayFlechas = hayAnterior || haySiguiente;
+    const float base = hayFlechas ? 125 : ALTO_PIE;
+    vistaLista = add(engine::make<VistaPartidas>(base, hayFlechas ? 405 : 500));
 }
 
 void PantallaPrincipal::mostrarPagina(const Pagina& pagina) {

@@ -66,7 +66,7 @@ void PantallaPrincipal::mostrarPopupOtrosJuegosTodos() {
         ocultarAlerta(OCULTAR_CANCELAR);
         PublicidadAdmob::ponerPublicidadBanner();
     };
-    ponerMarcoSobreVelo(*contenido, {"prueba_juegos", cerrar});
+    ponerMarcoSobreVelo(*contenido, {.titulo = "prueba_juegos", .atras = cerrar, .tamanoTitulo = 30});
 
     const std::pair<const char*, const char*> juegos[] = {{"banner_vueltrex.jpg", Constantes::URL_WEB_VUELTREX},
                                                           {"banner_palabrix.jpg", Constantes::URL_WEB_PALABRIX},

@@ -10,7 +10,7 @@ VistaPartidas::VistaPartidas(float base, float alto) : ListView(Caja{480, alto})
 
 Sprite& VistaPartidas::ponerCabecera(const Seccion& seccion, std::function<void()> alElegir) {
     const auto cabecera = engine::make<Sprite>(seccion.cabecera);
-    const Letra letra = Letra::titulo(26).caja(Caja::enPixeles(400 * escalaX, 50)).centrada().enUnaLinea();
+    const Letra letra = Letra::titulo(26).caja(seccion.cajaTitulo).centrada().enUnaLinea();
     ponerTexto(*cabecera, seccion.titulo, letra, {240, 20});
     append(cabecera, std::move(alElegir));
     return *cabecera;

@@ -11,6 +11,8 @@ struct Seccion {
     std::string_view cabecera;
     /// A text key.
     std::string_view titulo;
+    /// Of the title, in design pixels.
+    Caja cajaTitulo = Caja::enPixeles(400 * escalaX, 50);
 };
 
 inline constexpr Seccion SECCION_TE_TOCA{"cabecera_verde.png", "te_toca_jugar"};

@@ -34,8 +34,9 @@ bool PantallaAjustesEstadisticas::init(std::string_view idioma, int idUsuario) {
     esAmigo = idUsuario != Jugador::id();
     const bool esFutbol = idioma == Constantes::IDIOMA_ESPANOL_FUT;
     teclaAtras([this] { volver(); });
-    const NodosMarco marco =
-        ponerMarco({esFutbol ? "partidas_futbol_espaniol" : "partidas_idiomas", [this] { volver(); }});
+    const NodosMarco marco = ponerMarco({.titulo = esFutbol ? "partidas_futbol_espaniol" : "partidas_idiomas",
+                                         .atras = [this] { volver(); },
+                                         .centroTitulo = {260, 765}});
     marco.fondo.setPicture(TablaEstadisticas::fondo(idioma));
     if (!esAmigo)
         ponerCompartir();
@@ -63,7 +64,8 @@ void PantallaAjustesEstadisticas::recibirEstadis(const EstadisPartidaActual& est
     tabla.mostrar(estadis);
     tabla.ponerBalance(2, "partidas", estadis.getPartidasGanadas(), estadis.getPartidasPerdidas());
 
-    ponerTexto(*this, esAmigo ? "contrario_nivel" : "tu_nivel", Letra::texto(36).sinPasarDe(230), {215, 245});
+    ponerTexto(*this, esAmigo ? "contrario_nivel" : "tu_nivel", Letra::texto(36).caja({400, 80}).centrada(),
+               {260, 234});
     ponerLiteral(*this, std::to_string(nivelDe(estadis)), Letra::texto(48).sinPasarDe(90), {380, 245});
 }
 

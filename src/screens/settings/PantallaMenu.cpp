@@ -42,7 +42,7 @@ bool PantallaMenu::init() {
 
 void PantallaMenu::ponerEnlaces(float y) {
     ponerImagen(*this, Filas::estrechas().barra, {240, y});
-    ponerTexto(*this, "siguenos", Letra::texto(30).negra().caja({135, 0}).enUnaLinea(), {92, y + 5});
+    ponerTexto(*this, "siguenos", Letra::texto(30).negra().cajaDeFila(), {170, y - 5});
 
     const auto ponerEnlace = [this, y](std::string_view icono, float x, const char* url) {
         tocarBt(ponerImagen(*this, icono, {x, y + 5}), [url] { engine::device().openUrl(url); });

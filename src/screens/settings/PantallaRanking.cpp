@@ -10,34 +10,53 @@
 namespace kwizendor {
 namespace {
 
-constexpr engine::Color NARANJA{255, 127, 0};
-// Dark enough to be read on the rows' paper.
-constexpr engine::Color NARANJA_OSCURO{200, 88, 0};
-constexpr engine::Color VERDE{24, 128, 72};
-constexpr engine::Color ROJO{207, 47, 58};
-
 struct Columna {
     /// A text key; empty for no title.
     std::string_view titulo;
+    /// Of the title: where, how large and in what box.
+    Punto centroTitulo;
+    int tamanoTitulo;
+    Caja cajaTitulo;
+    /// Of the rows' texts.
     float x;
     float ancho;
     engine::Color color = engine::BLACK;
-    bool centrada = true;
+    bool sombra = false;
 };
 
 using Columnas = std::array<Columna, 3>;
 using Celdas = std::array<std::string, 3>;
 
-constexpr Columnas COLUMNAS_GANADAS{{
-    {"", 45, 50},
-    {"usuario", 195, 240, engine::BLACK, false},
-    {"partidas_ganadas", 390, 140, NARANJA_OSCURO},
+// The rows' paper carries black text, which no ground that also carries pure orange or green can: these are the
+// darkest of each that still reads as itself.
+constexpr engine::Color NARANJA_FILA{200, 88, 0};
+constexpr engine::Color VERDE_FILA{24, 128, 72};
+constexpr engine::Color ROJO_FILA{207, 47, 58};
+
+/// The boxes of the titles above a list with the player's position are as high as they are wide, in proportion.
+constexpr Caja cajaConPosicion(float ancho) {
+    return Caja::enPixeles(ancho * escalaX, 60 * escalaX);
+}
+
+constexpr Columnas COLUMNAS_CON_POSICION{{
+    {"", {}, 0, {}, 55, 60},
+    {"usuario", {200, 565}, 30, cajaConPosicion(300), 220, 300},
+    {"partidas_ganadas", {420, 565}, 30, cajaConPosicion(200), 440, 200, NARANJA_FILA},
+}};
+constexpr Columnas COLUMNAS_AMIGOS{{
+    {"", {}, 0, {}, 55, 60},
+    {"usuario", {220, 690}, 30, {300, 60}, 220, 300},
+    {"partidas_ganadas", {420, 690}, 30, {200, 60}, 440, 200, NARANJA_FILA},
 }};
 constexpr Columnas COLUMNAS_GAN_PER{{
-    {"usuario", 125, 200, engine::BLACK, false},
-    {"partidas_ganadas", 288, 110, VERDE},
-    {"partidas_perdidas", 405, 110, ROJO},
+    {"usuario", {150, 690}, 30, {200, 60}, 140, 200},
+    {"partidas_ganadas", {320, 685}, 24, {200, 60}, 350, 200, VERDE_FILA, true},
+    {"partidas_perdidas", {440, 685}, 24, {200, 60}, 470, 200, ROJO_FILA, true},
 }};
+
+/// The rows' texts stand this far above the row's bottom edge, in boxes this high.
+constexpr float ALTURA_TEXTO_FILA = 25;
+constexpr float ALTO_TEXTO_FILA = 60;
 
 std::string cifra(std::string_view texto) {
     return Utilidades::formatearNumero(Utilidades::aEntero(texto));
@@ -69,9 +88,14 @@ std::vector<Celdas> filasDeGanPer(const DatosRanking& respuesta) {
     return filas;
 }
 
-Letra letraDe(const Columna& columna, int tamanoNominal) {
-    const Letra letra = ListaUsuarios::letraDeFila(tamanoNominal, columna.ancho);
-    return columna.centrada ? letra.centrada() : letra;
+Letra letraDeTitulo(const Columna& columna) {
+    return Letra::texto(columna.tamanoTitulo).negra().caja(columna.cajaTitulo).aMediaAltura().enUnaLinea();
+}
+
+Letra letraDeCelda(const Columna& columna) {
+    const Letra letra =
+        Letra::texto(30).color(columna.color).caja({columna.ancho, ALTO_TEXTO_FILA}).aMediaAltura().enUnaLinea();
+    return columna.sombra ? letra.conSombra() : letra;
 }
 
 /// The bar of titles at that height of the grid, and the list from there down.
@@ -79,15 +103,13 @@ void ponerTabla(Node& padre, float y, const Columnas& columnas, const std::vecto
     ponerImagen(padre, "ranking_barra.png", {240, y}).setScale(2);
     for (const Columna& columna : columnas)
         if (!columna.titulo.empty())
-            ponerLiteral(padre, " " + Utilidades::obtenerCadenaIdioma(columna.titulo), letraDe(columna, 22),
-                         {columna.x, y});
+            ponerTexto(padre, columna.titulo, letraDeTitulo(columna), columna.centroTitulo);
 
     auto& lista = padre.add(engine::make<ListaUsuarios>(y - 120));
     for (const Celdas& celdas : filas) {
         Sprite& fila = lista.ponerFila();
         for (std::size_t i = 0; i < columnas.size(); ++i)
-            ponerLiteral(fila, celdas[i], letraDe(columnas[i], 30).color(columnas[i].color),
-                         {columnas[i].x, ListaUsuarios::CENTRO_FILA.y});
+            ponerLiteral(fila, celdas[i], letraDeCelda(columnas[i]), {columnas[i].x, ALTURA_TEXTO_FILA});
     }
 }
 
@@ -104,12 +126,17 @@ Escena PantallaRanking::createScene(ModoRanking modo) {
 bool PantallaRanking::init(ModoRanking modo) {
     Alertas::init();
     ranking_ = *std::ranges::find(MODOS_RANKING, modo, &DatosModoRanking::modo);
-    ponerMarcoYTecla({ranking_.titulo, irA<PantallaRankingSelec>(Desde::Izquierda), {.anima = false}});
+    ponerMarcoYTecla({.titulo = ranking_.titulo,
+                      .atras = irA<PantallaRankingSelec>(Desde::Izquierda),
+                      .toque = {.anima = false},
+                      .centroTitulo = {250, 765},
+                      .tamanoTitulo = ranking_.modo == RANKING_AMIGOS_GAN_PER ? 28 : 32,
+                      .zTitulo = 2});
     const auto compartirRanking = [this] {
         engine::log("se comparte en fb");
         compartir();
     };
-    tocarBt(ponerImagen(*this, "bt_fb_peq.png", {440, 764}, 2), compartirRanking, {.anima = false});
+    tocarBt(ponerImagen(*this, "bt_fb_peq.png", {440, 760}, 2), compartirRanking, {.anima = false});
 
     pedir(nuevaPeticion<DatosRanking>(ranking_.accion).serialize(), &PantallaRanking::recibirRanking);
     return true;
@@ -125,20 +152,20 @@ void PantallaRanking::recibirRanking(const DatosRanking& respuesta) {
     if (ranking_.modo == RANKING_AMIGOS_GAN_PER)
         ponerTabla(*this, yTitulos, COLUMNAS_GAN_PER, filasDeGanPer(respuesta));
     else
-        ponerTabla(*this, yTitulos, COLUMNAS_GANADAS, filasDeGanadas(respuesta));
+        ponerTabla(*this, yTitulos, ranking_.conPosicion ? COLUMNAS_CON_POSICION : COLUMNAS_AMIGOS,
+                   filasDeGanadas(respuesta));
 }
 
 void PantallaRanking::ponerPosicion(const DatosRanking& respuesta) {
-    ponerImagen(*this, "sec_listados.png", {240, 630}).stretchTo(Caja{480, 170});
+    ponerImagen(*this, "sec_listados.png", {240, 625}).setScale({1, 3});
     ponerImagen(*this, "ranking_posicion.png", {240, 660}).setScale(2);
-    ponerImagen(*this, "alerta_ronda_final.png", {70, 655}).setScale(0.4F);
+    ponerImagen(*this, "alerta_ronda_final.png", {75, 660}).setScale(0.4F);
 
     const int total = respuesta.getTotalUsu();
     const int posicion = respuesta.getPosicionUsuario() != 0 ? respuesta.getPosicionUsuario() : total;
-    ponerLiteral(*this, conRotulo("ranking_tu_posicion_es", posicion), Letra::texto(28).color(NARANJA).sinPasarDe(320),
-                 {289, 678});
-    ponerLiteral(*this, conRotulo("ranking_total_usuarios", total), Letra::texto(24).negra().sinPasarDe(320),
-                 {289, 630});
+    ponerLiteral(*this, conRotulo("ranking_tu_posicion_es", posicion),
+                 Letra::texto(28).color(NARANJA).caja({350, 60}).aMediaAltura().enUnaLinea(), {310, 670});
+    ponerLiteral(*this, conRotulo("ranking_total_usuarios", total), Letra::texto(24).negra(), {270, 635});
 }
 
 } // namespace kwizendor

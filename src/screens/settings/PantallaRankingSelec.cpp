@@ -16,7 +16,10 @@ bool PantallaRankingSelec::init() {
     std::vector<Fila> filas;
     for (const DatosModoRanking& ranking : MODOS_RANKING)
         filas.push_back({ranking.icono, ranking.titulo, irA<PantallaRanking>(Desde::Derecha, ranking.modo)});
-    ponerFilas(filas, Filas::estrechas());
+    Filas forma = Filas::estrechas();
+    forma.tamano = 28;
+    forma.bajada = 10;
+    ponerFilas(filas, forma);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "BoardTest.h"
 #include "screens/lobby/PantallaTorneo.h"
+#include "support/Layout.h"
 
 namespace kwizendor {
 namespace {
@@ -131,6 +132,25 @@ TEST_F(BoardScreen, StatisticsThatMeetAnotherPopupAreDroppedUnreadAndStayStored)
     EXPECT_FALSE(app.screen<Alertas>()->hayCargando);
     EXPECT_EQ(app.host().sent("quitarPublicidadFB").size(), 1U);
     EXPECT_TRUE(app.sees(literal("A message")));
+}
+
+TEST_F(BoardScreen, TheStatisticsPopupPlacesWhatSetsItApartFromTheStatisticsScreen) {
+    using engine::HAlign;
+    const engine::ValueMap mine{{"idUsuario", std::to_string(me.id())}, {"aciertosCat1", "2"}, {"fallosCat1", "1"}};
+    app.network().answer("obtener_estadis_partida", {{"listaEstadisPartidaActual", engine::ValueList{mine}}});
+    app.open(game.scene());
+    app.tap(picture("bt_juego_estadist.png"));
+    expectPlaced(
+        app,
+        {
+            {text("estadisticas"), {.at = {240, 765}, .size = 30, .box = {330, 0}, .align = HAlign::Centre, .z = 1}},
+            {literal("66%"), {.at = {120, 680}, .size = 32}},
+            {literal("Total 66%"), {.at = {310, 508}, .size = 32}},
+            {text("estrellas"),
+             {.at = {80, 405}, .size = 24, .colour = engine::BLACK, .box = {200, 40}, .align = HAlign::Centre}},
+            {text("retos"),
+             {.at = {240, 405}, .size = 24, .colour = engine::BLACK, .box = {200, 40}, .align = HAlign::Centre}},
+        });
 }
 
 TEST_F(BoardScreen, StatisticsThatCannotBeFetchedAreGivenUp) {

@@ -1,6 +1,7 @@
 #include "LiveTest.h"
 #include "rooms/HostileLink.h"
 #include "screens/game/PantallaDueloPreg.h"
+#include "support/Layout.h"
 
 namespace kwizendor {
 namespace {
@@ -92,6 +93,37 @@ TEST_F(LiveDuel, TheCountdownLastsElevenSecondsAndALateStartChangesNothing) {
     EXPECT_FALSE(app.sees(literal("Esperando al oponente..."))) << "only the countdown waits in words";
     rival.answer(0, 2, 3);
     EXPECT_EQ(totals(), "5-2");
+}
+
+TEST_F(LiveDuel, TheBoardAndItsCountdownStandWhereTheBoardPutsThem) {
+    startAsMaster();
+    using engine::HAlign;
+    const Caja cell = Caja::enPixeles(240, 50);
+    const Caja header = Caja::enPixeles(300, 80);
+    expectPlaced(app,
+                 {
+                     {text("tu"), {.at = {80, 753}, .size = 26, .box = header, .align = HAlign::Centre}},
+                     {literal("Pablo"), {.at = {365, 750}, .size = 22, .box = header, .align = HAlign::Centre}},
+                     {literal("-"),
+                      {.at = {120, 680}, .size = 40, .colour = engine::BLACK, .box = cell, .align = HAlign::Centre}},
+                     {text("total"), {.at = {240, 305}, .size = 36, .box = cell, .align = HAlign::Centre}},
+                     {literal("0"), {.at = {120, 310}, .size = 40, .box = cell, .align = HAlign::Centre}},
+                 });
+    const Node& play = app.find(picture("bt_verde.png"));
+    EXPECT_EQ(play.position(), engine::Vec2(Punto{240, 100}));
+    EXPECT_EQ(play.scale(), (engine::Vec2{1.2F, 1.2F}));
+
+    app.touch(text("jugar"));
+    app.step();
+    const Query countdown{"the countdown", [](const Node& node) {
+                              const auto* label = dynamic_cast<const Label*>(&node);
+                              return label && label->style().shadow != engine::Vec2{};
+                          }};
+    expectPlaced(app, {
+                          {countdown, {.at = {240, 180}, .size = 36, .shadow = true}},
+                          {literal("Esperando al oponente..."), {.at = {240, 230}, .size = 25}},
+                      });
+    EXPECT_EQ(app.find(picture("cuadrado_info.png")).position(), engine::Vec2(Punto{240, 200}));
 }
 
 TEST_F(LiveDuel, AnswersCountInTheirOwnRoundEvenBeforeTheQuestionsAndFiveAtMost) {

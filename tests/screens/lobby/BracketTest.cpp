@@ -5,6 +5,7 @@
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/lobby/PantallaTorneo.h"
 #include "support/Bracket.h"
+#include "support/Layout.h"
 
 #include <algorithm>
 
@@ -113,6 +114,50 @@ TEST_F(TournamentBracket, ThePlayButtonOpensTheOwnMatchWhoeverIsToMove) {
     EXPECT_TRUE(app.showing<PantallaTablero>());
 }
 
+TEST_F(TournamentBracket, EachTextOfACellAndOfThePodiumStandsWhereTheLayoutPutsIt) {
+    using engine::HAlign;
+    using engine::WHITE;
+    const Caja box = Caja::enPixeles(450, 80);
+    const auto name = [&](int player) { return literal(Bracket::nameOf(player)); };
+    const auto cellName = [&](float y, engine::Color colour = WHITE) -> Placement {
+        return {.at = {315, y}, .size = 20, .colour = colour, .box = box};
+    };
+
+    // The semi-finals, cells at 551 and 251: the first undecided, the second won by its first player.
+    Bracket{.rounds = {{{ME, 2}, {3, 4, 3}}}}.open(app);
+    expectPlaced(app, {
+                          {name(ME), cellName(518)},
+                          {name(2), cellName(555)},
+                          {literal(Utilidades::ponerFecha(1, 23, 0)),
+                           {.at = {200, 535}, .size = 16, .box = box, .align = HAlign::Right}},
+                          {name(3), cellName(218, VERDE)},
+                          {name(4), cellName(255)},
+                      });
+    const auto flowers = app.findAll(picture("flor_vacia.png"));
+    ASSERT_EQ(flowers.size(), 4U);
+    EXPECT_EQ(flowers[0]->position(), engine::Vec2(Punto{139, 567}));
+    EXPECT_EQ(flowers[1]->position(), engine::Vec2(Punto{139, 534}));
+    EXPECT_EQ(flowers[0]->scale(), (engine::Vec2{0.5F, 0.5F}));
+
+    // A final without a match for third place.
+    Bracket{.rounds = {{{ME, 2, ME}, {3, 4, 3}}, {{ME, 3}}}}.open(app);
+    expectPlaced(app, {
+                          {text("partida_cancelada"), {.at = {300, 241}, .size = 26, .box = box}},
+                          {text("primer_segundo_puesto"), {.at = {240, 620}, .size = 24, .z = 1}},
+                          {text("tercer_cuarto_puesto"), {.at = {240, 320}, .size = 24, .z = 1}},
+                      });
+
+    Bracket{.rounds = {{{ME, 2, ME}, {3, 4, 3}}, {{ME, 3, ME}, {2, 4, 4}}}, .podium = {ME, 3, 4}}.open(app);
+    app.tap(text("aceptar"));
+    expectPlaced(
+        app, {
+                 {name(ME),
+                  {.at = {240, 500}, .size = 26, .colour = VERDE, .box = {260, 0}, .align = HAlign::Centre, .z = 1}},
+                 {name(3), {.at = {30, 423}, .size = 20, .box = box, .align = HAlign::Right, .z = 1}},
+                 {name(4), {.at = {460, 395}, .size = 20, .box = box, .z = 1}},
+             });
+}
+
 TEST_F(TournamentBracket, ACellShowsTheWinnerTheStarsAndTheTimeLeft) {
     Bracket{.rounds = {{{ME, 2}, {3, 4, 4}}}}.open(app);
     EXPECT_TRUE(isGreen(Bracket::nameOf(4)));
@@ -120,9 +165,11 @@ TEST_F(TournamentBracket, ACellShowsTheWinnerTheStarsAndTheTimeLeft) {
     EXPECT_FALSE(isGreen(Bracket::nameOf(2)));
     EXPECT_EQ(app.findAll(literal(Utilidades::ponerFecha(1, 23, 0))).size(), 1U);
 
-    const auto rowOf = [&](const Query& query) { return app.find(query).bounds().centre().y; };
+    // The name's glyphs stand beside the flower, at the top of its box.
+    const auto glyphsOf = [&](const Query& query) { return dynamic_cast<Label&>(app.find(query)).inkBounds(); };
     EXPECT_EQ(app.findAll(picture("flor_marron.png")).size(), 1U);
-    EXPECT_NEAR(rowOf(picture("flor_marron.png")), rowOf(literal(Bracket::nameOf(4))), 10);
+    EXPECT_NEAR(app.find(picture("flor_marron.png")).bounds().centre().y,
+                glyphsOf(literal(Bracket::nameOf(4))).centre().y, 10);
 }
 
 TEST_F(TournamentBracket, ThePlayersResultIsToldOnEveryVisit) {

@@ -1,5 +1,6 @@
 #include "HomeTest.h"
 #include "screens/game/PantallaTutoJuegos.h"
+#include "support/Layout.h"
 
 #include <algorithm>
 #include <set>
@@ -260,6 +261,40 @@ TEST_F(GameList, ABoardRowShowsEachPlayersPetalsAndWhoIsToMove) {
     EXPECT_EQ(name("Peggy").position().y, app.find(picture("oponente_rosa.png")).position().y);
     EXPECT_EQ(name("Jo").style().color, engine::BLACK);
     EXPECT_NE(name("Peggy").style().color, engine::BLACK);
+}
+
+TEST_F(GameList, EachTextOfARowStandsWhereTheRowPutsIt) {
+    using engine::BLACK;
+    const auto time = [](int days) { return literal(Utilidades::ponerFecha(days, 23, 0)); };
+    const auto label = [](Punto at, int size, Caja pixels, engine::Color colour = BLACK) -> Placement {
+        return {.at = at, .size = size, .colour = colour, .box = Caja::enPixeles(pixels.ancho, pixels.alto)};
+    };
+    const ValueList games{game(1, "Ann"), groupGame(2, {"Jo", "Peggy"}, {{"tieneTurno", "102"}, {"dias", 1}})};
+
+    showMain(app, {{"listaJugadasOtro", games}});
+    expectPlaced(app, {
+                          {literal("Ann"), label({300, 65}, 26, {450, 80})},
+                          {time(2), label({355, 22}, 18, {300, 60})},
+                          {time(1), label({245, 102}, 18, {300, 60})},
+                          {literal("Jo"), label({355, 66}, 26, {300, 50})},
+                          {literal("Peggy"), label({355, 33}, 26, {300, 50}, {204, 85, 0})},
+                      });
+
+    // Over more than one page the list makes room for the arrows.
+    const auto list = [this]() -> const engine::Node& { return *app.find(literal("Ann")).parent()->parent(); };
+    EXPECT_EQ(list().size(), engine::Size(Caja{480, 500}));
+    showMain(app, {{"listaJugadasOtro", numbered(1, 20)}, {"listaJugadasMias", ValueList{game(30, "Ann")}}});
+    EXPECT_EQ(list().size(), engine::Size(Caja{480, 405}));
+    EXPECT_EQ(list().position(), (engine::Vec2{0, 200}));
+
+    showFinished(app, games);
+    expectPlaced(app, {
+                          {literal("Ann"), label({310, 65}, 28, {450, 80})},
+                          {time(2), label({355, 20}, 22, {200, 40})},
+                          {time(1), label({260, 102}, 22, {200, 40})},
+                          {literal("Jo"), label({355, 31}, 28, {300, 80})},
+                          {literal("Peggy"), label({355, 62}, 28, {300, 80})},
+                      });
 }
 
 TEST_F(GameList, MalformedEntriesAreShownAsFarAsTheyGoAndLeaveTheScreenUsable) {

@@ -4,6 +4,7 @@
 #include "screens/lobby/PantallaNuevaPartidaTorneo.h"
 #include "screens/settings/PantallaMenu.h"
 #include "screens/start/PantallaEntrada.h"
+#include "support/Layout.h"
 
 namespace kwizendor {
 namespace {
@@ -334,6 +335,8 @@ TEST_F(MainScreen, TheOtherGamesAreOfferedAtTheTwentiethListAndEveryFiftieth) {
         EXPECT_EQ(app.sees(text("prueba_juegos")), offered) << counter;
         EXPECT_EQ(stored(BDLocal::MAS_JUEGOS), counter + 1);
     }
+    expectPlaced(app, {{text("prueba_juegos"),
+                        {.at = {240, 765}, .size = 30, .box = {330, 0}, .align = engine::HAlign::Centre, .z = 1}}});
 
     app.tap(picture("banner_dadolin.jpg"));
     EXPECT_EQ(app.urlsOpened(), std::vector<std::string>{Constantes::URL_WEB_DADOLIN});

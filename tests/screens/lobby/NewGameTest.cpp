@@ -3,6 +3,9 @@
 #include "screens/game/PantallaPractica.h"
 #include "screens/lobby/PantallaNuevaPartida.h"
 #include "screens/lobby/PantallaPrincipal.h"
+#include "support/Layout.h"
+
+#include <algorithm>
 
 namespace kwizendor {
 namespace {
@@ -88,6 +91,55 @@ TEST(NewGameLanguage, ComesFromTheDeviceOrTheTappedFlagAndTheCountry) {
         app.tap(text("jugar"));
         EXPECT_EQ(app.network().lastSent("partida_aleatoria")["idioma"], each.expected);
     }
+}
+
+TEST_F(NewGame, EachTextAndButtonStandsWhereTheLayoutPutsIt) {
+    using engine::BLACK;
+    using engine::HAlign;
+    const Placement heading{.size = 28, .colour = BLACK, .box = Caja::enPixeles(600, 50), .align = HAlign::Centre};
+    const auto at = [](Placement placement, Punto point) {
+        placement.at = point;
+        return placement;
+    };
+    const Placement mode{.size = 20, .colour = BLACK, .box = Caja::enPixeles(100, 40), .align = HAlign::Centre};
+    const Placement kind{.size = 28, .colour = BLACK, .box = {420, 50}};
+    const Placement category{.size = 20, .colour = BLACK, .box = Caja::enPixeles(300, 80), .align = HAlign::Centre};
+    const auto centreOf = [this](const Query& query) { return app.find(query).position(); };
+
+    expectPlaced(app, {
+                          {text("modo_de_juego"), at(heading, {240, 695})},
+                          {text("tablero"), at(mode, {60, 575})},
+                          {text("practica"), at(mode, {420, 575})},
+                          {text("idioma_partida"), at(heading, {240, 525})},
+                          {text("oponentes"), at(heading, {240, 385})},
+                      });
+    EXPECT_EQ(centreOf(picture("bt_dado_on.png")), engine::Vec2(Punto{75, 325}));
+    EXPECT_EQ(centreOf(picture("bt_amigos_off.png")), engine::Vec2(Punto{185, 325}));
+    EXPECT_EQ(centreOf(picture("bt_buscar_off.png")), engine::Vec2(Punto{290, 325}));
+
+    tapOption("bt_duelo");
+    expectPlaced(app, {{text("tiempo_real"), at(kind, {290, 115})}});
+    // The other one's box reaches beyond the screen's edge, so that the test does not see it where it stands.
+    const auto& group = *app.find(text("tiempo_real")).parent();
+    const auto turns = std::ranges::find_if(group.children(), [](const Ref<Node>& child) {
+        const auto* label = dynamic_cast<const Label*>(child.get());
+        return label && label->text() == Utilidades::obtenerCadenaIdioma("turnos");
+    });
+    ASSERT_NE(turns, group.children().end());
+    EXPECT_EQ(placementOf(**turns), at(kind, {530, 115}));
+
+    // Without the random button the other two stay where they were.
+    tapOption("bt_multi");
+    EXPECT_EQ(centreOf(picture("bt_amigos_off.png")), engine::Vec2(Punto{185, 325}));
+    pickFriend("Bruno");
+    // Its box starts where one of 300 pixels around x 140 would, and ends short of the next name.
+    expectPlaced(app, {{literal("Bruno"), {.at = {108, 235}, .size = 22, .colour = BLACK, .box = {136, 50}}}});
+
+    tapOption("bt_entreno");
+    const engine::Vec2 layer = app.find(picture("bt_ico_tres_raya_8.png")).parent()->position();
+    EXPECT_EQ(layer, engine::Vec2(Punto{240, 100}));
+    EXPECT_EQ(centreOf(picture("bt_ico_tres_raya_4.png")), engine::Vec2(Punto{-170, 110}));
+    expectPlaced(app, {{text("todo"), at(category, {-170, 240})}, {text("categoria7"), at(category, {150, 150})}});
 }
 
 TEST_F(NewGame, AGroupGameTakesTwoToFiveDifferentOpponents) {

@@ -3,6 +3,7 @@
 #include "screens/lobby/PantallaNuevaPartidaTorneo.h"
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/lobby/PantallaTorneo.h"
+#include "support/Layout.h"
 
 namespace kwizendor {
 namespace {
@@ -31,6 +32,30 @@ TEST_F(NewTournament, NeedsANameAndSendsItWithTheChoices) {
     EXPECT_EQ(request["nJugadores"], "8");
     EXPECT_EQ(request["idioma"], "fr");
     EXPECT_EQ(request["participantes"], idsOf({friends[2], friends[0]}));
+}
+
+TEST_F(NewTournament, EachFormPlacesItsHeadingsAndLanguagesWhereTheLayoutPutsThem) {
+    const auto heading = [](float y) -> Placement {
+        return {.at = {110, y}, .size = 24, .colour = engine::BLACK, .box = Caja::enPixeles(300, 80)};
+    };
+    const auto centreOf = [this](const char* picture) { return app.find(support::picture(picture)).position(); };
+
+    pickFriend("Bruno");
+    expectPlaced(app,
+                 {
+                     {text("nombre"), heading(680)},
+                     {text("jugadores"), heading(600)},
+                     {text("idioma"), heading(515)},
+                     {text("oponentes"), heading(430)},
+                     {literal("Bruno"), {.at = {108, 335}, .size = 20, .colour = engine::BLACK, .box = {136, 37.5}}},
+                 });
+    EXPECT_EQ(centreOf("bt_esp_off.png"), engine::Vec2(Punto{139, 525}));
+    EXPECT_EQ(centreOf("bt_fut_off.png"), engine::Vec2(Punto{435, 525}));
+
+    app.open(PantallaNuevaPartidaTorneo::createScene(TORNEO_UNIRSE));
+    expectPlaced(app, {{text("idioma"), heading(665)}});
+    EXPECT_EQ(centreOf("bt_esp_off.png"), engine::Vec2(Punto{139, 675}));
+    EXPECT_EQ(centreOf("sec_reja_5_jug.png"), engine::Vec2(Punto{240, 680}));
 }
 
 TEST_F(NewTournament, AFullListRefusesEvenADuplicateUntilTheSizeGrows) {

@@ -1,5 +1,6 @@
 #include "HomeTest.h"
 #include "screens/lobby/PantallaTorneo.h"
+#include "support/Layout.h"
 
 #include <algorithm>
 
@@ -49,6 +50,25 @@ TEST_F(TournamentList, FiveSectionsSetTheCountersAndTheReminder) {
     showMain(app, {});
     EXPECT_EQ(outline(), Outline{});
     EXPECT_EQ(stored(BDLocal::BD_LOCAL_NUM_PARTIDADS_MI_TURNO), 0);
+}
+
+TEST_F(TournamentList, EachTextOfARowAndOfAHeaderStandsWhereTheLayoutPutsIt) {
+    using engine::BLACK;
+    using engine::HAlign;
+    showTournaments(app, {{"torneosEsperando", ValueList{tournament(3, "Cup")}},
+                          {"torneosLeToca", ValueList{tournament(4, "Out", {{"eliminado", 1}})}}});
+    const Caja line = Caja::enPixeles(600, 60);
+    const auto header = [](Caja box) -> Placement {
+        return {.at = {240, 20}, .size = 26, .box = box, .align = HAlign::Centre};
+    };
+    expectPlaced(app, {
+                          {literal("Cup"), {.at = {290, 64}, .size = 26, .colour = BLACK, .box = line}},
+                          {literal("Players: 2/8"), {.at = {290, 20}, .size = 26, .colour = BLACK, .box = line}},
+                          {literal(Utilidades::ponerFecha(2, 23, 0)),
+                           {.at = {270, 20}, .size = 22, .colour = BLACK, .box = line, .align = HAlign::Right}},
+                          {text("pentientes_torneo"), header(Caja::enPixeles(400 * escalaX, 50))},
+                          {text("eliminado_del_torneo"), header(Caja::enPixeles(800, 50))},
+                      });
 }
 
 TEST_F(TournamentList, TheRoundIsNamedByTheSizeAndTheBracket) {

@@ -13,6 +13,7 @@
 #include "screens/settings/PantallaRanking.h"
 #include "screens/settings/PantallaRankingSelec.h"
 #include "screens/start/PantallaTutoriales.h"
+#include "support/Layout.h"
 
 namespace kwizendor {
 namespace {
@@ -21,6 +22,32 @@ using Check = bool (TestApp::*)() const;
 
 template <class Screen>
 constexpr Check IS = &TestApp::showing<Screen>;
+
+TEST_F(Menus, EachRowsTextStandsBelowItsBarFromTheLeftOfItsBox) {
+    const auto row = [](float y) -> Placement {
+        return {.at = {270, y}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(450, 80)};
+    };
+    browse({});
+    Placement follow = row(230);
+    follow.at.x = 170;
+    expectPlaced(app, {
+                          {text("ajustes"), row(680)},
+                          {text("amigos_enemigos"), row(590)},
+                          {text("estadisticas"), row(500)},
+                          {text("ranking"), row(410)},
+                          {text("partidas_terminadas"), row(320)},
+                          {text("siguenos"), follow},
+                      });
+    EXPECT_EQ(app.find(picture("ico_ranking.png")).position(), engine::Vec2(Punto{55, 420}));
+
+    browse({"ajustes"});
+    expectPlaced(app, {
+                          {text("usuario"), row(675)},
+                          {text("juego"), row(575)},
+                          {text("tutoriales"), row(475)},
+                          {text("salir_de_la_cuenta", "Marta"), row(375)},
+                      });
+}
 
 TEST_F(Menus, EveryRowLeadsToItsScreenAndBack) {
     struct Way {

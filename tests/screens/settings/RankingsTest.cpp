@@ -1,5 +1,6 @@
 #include "screens/settings/Menus.h"
 #include "screens/settings/PantallaRanking.h"
+#include "support/Layout.h"
 #include "support/Match.h"
 
 namespace kwizendor {
@@ -23,7 +24,7 @@ struct Rankings : Menus {
         loser.ask("terminar_partida", {{"idPartida", game}});
     }
 
-    Texts position() const { return {textAt({289, 678}), textAt({289, 630})}; }
+    Texts position() const { return {textAt({310, 670}), textAt({270, 635})}; }
 };
 
 TEST_F(Rankings, AllSevenAgreeWithTheGamesPlayed) {
@@ -78,6 +79,69 @@ TEST_F(Rankings, OnlyNeighbouringEntriesOfAFriendMerge) {
                           {"listaNumGanadas", ValueList{"3", "1", "2", "7"}}});
     browse({"ranking", "ranking_top_10_partidas_amigos_gan_per"});
     EXPECT_THAT(rows(), ElementsAre(" A|3|1", " B|0|2", " A|7|0", " C|0|0"));
+}
+
+TEST_F(Rankings, EachTextStandsWhereTheLayoutPutsIt) {
+    using engine::BLACK;
+    using engine::HAlign;
+    constexpr engine::Color WON{200, 88, 0};
+    constexpr engine::Color GREEN{24, 128, 72};
+    constexpr engine::Color RED{207, 47, 58};
+    // The titles above a list with the player's position have boxes in proportion to their width.
+    constexpr float TITLE_HEIGHT = 60 * escalaX / escalaY;
+    const std::string mine = std::to_string(me.id());
+    app.network().answer(
+        "obtener_estadis_top_10",
+        {{"totalUsu", "1234567"}, {"listaNombres", ValueList{"Ann"}}, {"listaNumPartidasGanadas", ValueList{4321}}});
+    app.network().answer("obtener_estadis_top_10_amigos",
+                         {{"listaNombres", ValueList{"Ann"}}, {"listaNumPartidasGanadas", ValueList{4321}}});
+    app.network().answer(
+        "obtener_estadis_ganadas_perdidas_amigos",
+        {{"listaNombres", ValueList{"Ann"}}, {"listaIdGanador", ValueList{mine}}, {"listaNumGanadas", ValueList{"3"}}});
+    const auto title = [](int size) -> Placement {
+        return {.at = {250, 765}, .size = size, .box = {330, 0}, .align = HAlign::Centre, .z = 2};
+    };
+    const auto cell = [](float x, float width, engine::Color colour = BLACK) -> Placement {
+        return {.at = {x, 25}, .size = 30, .colour = colour, .box = {width, 60}};
+    };
+
+    struct Case {
+        std::vector<std::string> path;
+        std::vector<Placed> table;
+    };
+    const Case cases[] = {
+        {{"ranking"},
+         {{text("top_tablero"), {.at = {270, 675}, .size = 28, .colour = BLACK, .box = {300, 50}}},
+          {text("ranking_top_10_partidas_amigos_gan_per"),
+           {.at = {270, 135}, .size = 28, .colour = BLACK, .box = {300, 50}}}}},
+        {{"ranking", "top_tablero"},
+         {{text("top_tablero"), title(32)},
+          {literal("Your position:  1.234.567"), {.at = {310, 670}, .size = 28, .colour = NARANJA, .box = {350, 60}}},
+          {literal("Players:  1.234.567"), {.at = {270, 635}, .size = 24, .colour = BLACK}},
+          {text("usuario"), {.at = {200, 565}, .size = 30, .colour = BLACK, .box = {300, TITLE_HEIGHT}}},
+          {text("partidas_ganadas"), {.at = {420, 565}, .size = 30, .colour = BLACK, .box = {200, TITLE_HEIGHT}}},
+          {literal("1"), cell(55, 60)},
+          {literal(" Ann"), cell(220, 300)},
+          {literal("4.321"), cell(440, 200, WON)}}},
+        {{"ranking", "ranking_top_10_partidas_amigos"},
+         {{text("usuario"), {.at = {220, 690}, .size = 30, .colour = BLACK, .box = {300, 60}}},
+          {text("partidas_ganadas"), {.at = {420, 690}, .size = 30, .colour = BLACK, .box = {200, 60}}},
+          {literal(" Ann"), cell(220, 300)}}},
+        {{"ranking", "ranking_top_10_partidas_amigos_gan_per"},
+         {{text("ranking_top_10_partidas_amigos_gan_per"), title(28)},
+          {text("usuario"), {.at = {150, 690}, .size = 30, .colour = BLACK, .box = {200, 60}}},
+          {text("partidas_ganadas"), {.at = {320, 685}, .size = 24, .colour = BLACK, .box = {200, 60}}},
+          {text("partidas_perdidas"), {.at = {440, 685}, .size = 24, .colour = BLACK, .box = {200, 60}}},
+          {literal(" Ann"), cell(140, 200)},
+          {literal("3"), {.at = {350, 25}, .size = 30, .colour = GREEN, .box = {200, 60}, .shadow = true}},
+          {literal("0"), {.at = {470, 25}, .size = 30, .colour = RED, .box = {200, 60}, .shadow = true}}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.path.back());
+        browse(each.path);
+        expectPlaced(app, each.table);
+    }
+    EXPECT_EQ(app.find(picture("bt_fb_peq.png")).position(), engine::Vec2(Punto{440, 760}));
 }
 
 TEST_F(Rankings, AFailureIsShownOnceAndTheScreenStays) {

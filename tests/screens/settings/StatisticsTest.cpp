@@ -1,6 +1,7 @@
 #include "screens/settings/Menus.h"
 #include "screens/settings/PantallaAjustesEstadisticasSelec.h"
 #include "screens/settings/PantallaAmigosEnemigosListado.h"
+#include "support/Layout.h"
 #include "support/Match.h"
 #include "support/Quiz.h"
 
@@ -8,8 +9,8 @@ namespace kwizendor {
 namespace {
 
 struct Statistics : Menus {
-    Texts totals() const { return {textAt({262, 468}), textAt({392, 468})}; }
-    Texts games() const { return {textAt({364, 320}), textAt({434, 320})}; }
+    Texts totals() const { return {textAt({250, 466}), textAt({387, 466})}; }
+    Texts games() const { return {textAt({365, 318}), textAt({435, 318})}; }
     std::string level() const { return textAt({380, 245}); }
 
     /// Row by row, from 16 players to 4.
@@ -28,6 +29,76 @@ struct Statistics : Menus {
 
     Player ben = app.newPlayer("Ben");
 };
+
+TEST_F(Statistics, EachFigureStandsWhereTheSheetHasItsPlace) {
+    using engine::BLACK;
+    using engine::HAlign;
+    using engine::WHITE;
+    // Each figure differs from every other, so that each is found by its text alone.
+    ValueMap answer{{"estrellasGanadas", 40}, {"estrellasPerdidas", 10}, {"retosGanados", 22},
+                    {"retosPerdidos", 8},     {"partidasGanadas", "45"}, {"partidasPerdidas", "55"}};
+    for (int category = 1; category <= 7; ++category) {
+        answer[fmt::format("aciertosCat{}", category)] = 10 + category;
+        answer[fmt::format("fallosCat{}", category)] = category;
+    }
+    app.network().answer("obtener_estadis_totales", answer);
+    browse({"estadisticas", "partidas_idiomas"});
+
+    const auto count = [](float x, float y, engine::Color colour = WHITE) -> Placement {
+        return {.at = {x, y}, .size = 18, .colour = colour, .box = {36, 0}, .align = HAlign::Centre};
+    };
+    const auto share = [](float x, float y, engine::Color colour = WHITE) -> Placement {
+        return {.at = {x, y}, .size = 32, .colour = colour};
+    };
+    const auto heading = [](float x) -> Placement {
+        return {.at = {x, 405}, .size = 24, .colour = BLACK, .box = {200, 40}, .align = HAlign::Centre};
+    };
+    const auto total = [](float x) -> Placement {
+        return {.at = {x, 466}, .size = 18, .box = {60, 0}, .align = HAlign::Centre};
+    };
+    expectPlaced(app, {
+                          {text("partidas_idiomas"),
+                           {.at = {260, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1}},
+                          {literal("11"), count(65, 645)},
+                          {literal("1"), count(138, 645)},
+                          {literal("91%"), share(120, 680)},
+                          {literal("16"), count(220, 645)},
+                          {literal("6"), count(283, 645)},
+                          {literal("72%"), share(270, 680)},
+                          {literal("12"), count(375, 645)},
+                          {literal("2"), count(438, 645)},
+                          {literal("85%"), share(422, 680)},
+                          {literal("14"), count(65, 555)},
+                          {literal("4"), count(138, 555)},
+                          {literal("77%"), share(120, 595)},
+                          {literal("15"), count(220, 555)},
+                          {literal("5"), count(283, 555)},
+                          {literal("75%"), share(270, 595)},
+                          {literal("13"), count(375, 555)},
+                          {literal("3"), count(438, 555)},
+                          {literal("81%"), share(422, 595)},
+                          {literal("17"), count(65, 466)},
+                          {literal("7"), count(138, 466)},
+                          {literal("70%"), share(120, 508)},
+                          {literal("98"), total(250)},
+                          {literal("28"), total(387)},
+                          {literal("Total 77%"), share(318, 508)},
+                          {text("estrellas"), heading(90)},
+                          {literal("40"), count(65, 318, BLACK)},
+                          {literal("10"), count(135, 318, BLACK)},
+                          {literal("80%"), share(130, 355, BLACK)},
+                          {text("retos"), heading(240)},
+                          {literal("22"), count(215, 318, BLACK)},
+                          {literal("8"), count(285, 318, BLACK)},
+                          {literal("73%"), share(280, 355, BLACK)},
+                          {text("partidas"), heading(390)},
+                          {literal("45"), count(365, 318, BLACK)},
+                          {literal("55"), count(435, 318, BLACK)},
+                          {literal("45%"), share(430, 355, BLACK)},
+                          {text("tu_nivel"), {.at = {260, 234}, .size = 36, .box = {400, 80}, .align = HAlign::Centre}},
+                          {literal("0"), {.at = {380, 245}, .size = 48, .box = {90, 0}, .align = HAlign::Centre}},
+                      });
+}
 
 TEST_F(Statistics, TheFiguresAgreeWithWhatWasPlayedAndFootballIsKeptApart) {
     const Match duel(Match::DUEL, me, ben);
