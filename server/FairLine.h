@@ -1,0 +1,96 @@
+#pragma once
+
+// A line for slow work that many callers want at once: a few turns run at a time, and the callers take turns by whom
+// the work is for (an address, an account), so that whoever asks for much waits for their own turns and nobody else's.
+// The waiting callers keep their threads, so the line is short; when it is full, the work with the weakest claim is
+// turned away.
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace server {
+
+class FairLine {
+public:
+    struct Place {
+        /// Whom the work is for. Of the waiting work, that whose keys have all had their last turn longest ago goes
+        /// first, so one key with much to do takes every other turn at most, and a key that has not been served lately
+        /// goes before those that have.
+        std::vector<std::string> keys;
+        /// A lower rank goes first, whatever the turns, and turns away a higher one when the line is full.
+        int rank = 0;
+    };
+
+    struct Bounds {
+        /// Turns that run at once.
+        int atOnce = 1;
+        /// Callers that wait for a turn, in all.
+        int waiting = 4;
+        /// Callers that wait for a turn with any one key.
+        int waitingWithOneKey = 2;
+    };
+
+    explicit FairLine(const Bounds& bounds) : bounds_(bounds) {}
+    FairLine(const FairLine&) = delete;
+    FairLine& operator=(const FairLine&) = delete;
+
+    /// A turn that has begun, until it is destroyed. Empty when the work was turned away.
+    class Turn {
+    public:
+        Turn() = default;
+        Turn(Turn&& other) noexcept;
+        Turn& operator=(Turn&& other) noexcept;
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        ~Turn();
+
+        explicit operator bool() const { return line_ != nullptr; }
+
+    private:
+        friend class FairLine;
+        explicit Turn(FairLine* line) : line_(line) {}
+        FairLine* line_ = nullptr;
+    };
+
+    /// Waits for the work's turn. Turns it away at once, or later when work with a stronger claim needs its place in
+    /// the line: a lower rank, or else fewer waiting with its busiest key.
+    Turn enter(const Place& place);
+
+private:
+    enum class Fate { Waiting, Served, TurnedAway };
+
+    struct Waiter {
+        Place place;
+        std::uint64_t arrival = 0;
+        Fate fate = Fate::Waiting;
+    };
+
+    /// How many wait with that key.
+    int waitingWith(const std::string& key) const;
+    /// The rank and then the number waiting with the busiest key: the lower, the stronger the claim.
+    std::pair<int, int> claimOf(const Place& place, int extra) const;
+    /// The waiter with the weakest claim among those with that key, or among all without one.
+    Waiter* weakest(const std::string* key);
+    /// Turns away a weaker waiter where the place needs its room. False when the place itself is the weakest.
+    bool makeRoom(const Place& place);
+    void serve(const Place& place);
+    void leave();
+    void forgetOldTurns();
+
+    const Bounds bounds_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int running_ = 0;
+    std::uint64_t arrivals_ = 0;
+    std::uint64_t turns_ = 0;
+    /// Each lives on the stack of the caller that waits.
+    std::vector<Waiter*> waiters_;
+    /// The turn at which each key was last served.
+    std::map<std::string, std::uint64_t, std::less<>> lastTurn_;
+};
+
+} // namespace server
