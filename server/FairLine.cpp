@@ -39,6 +39,11 @@ FairLine::Turn FairLine::enter(const Place& place) {
     return waiter.fate == Fate::Served ? Turn(this) : Turn();
 }
 
+std::size_t FairLine::waiting() {
+    const std::scoped_lock lock(mutex_);
+    return waiters_.size();
+}
+
 int FairLine::waitingWith(const std::string& key) const {
     return static_cast<int>(std::ranges::count_if(waiters_, [&](const Waiter* waiter) {
         return std::ranges::find(waiter->place.keys, key) != waiter->place.keys.end();

@@ -60,6 +60,9 @@ public:
     /// the line: a lower rank, or else fewer waiting with its busiest key.
     Turn enter(const Place& place);
 
+    /// How many wait for a turn now.
+    std::size_t waiting();
+
 private:
     enum class Fate { Waiting, Served, TurnedAway };
 
