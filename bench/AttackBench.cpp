@@ -160,6 +160,48 @@ std::string guessPasswords(Target& target, const std::stop_token& stop) {
     return outcome + fmt::format(", then the owner at another address: {}", owner.verdict());
 }
 
+/// The accounts that the guesses are spread over: the honest player's, the rival's, and these.
+constexpr int OTHER_VICTIMS = 38;
+constexpr int GUESSING_ADDRESSES = 16;
+constexpr int GUESSES_AT_ONCE_FROM_EACH = 2;
+
+std::string victimName(int i) {
+    return i == 0 ? "Honest" : i == 1 ? "Rival" : fmt::format("Victim{}", i);
+}
+
+/// Opens the accounts that only the guesses need, each from an address of its own.
+void openVictims(const Target& target) {
+    for (int i = 2; i < OTHER_VICTIMS + 2; ++i) {
+        const std::string from = fmt::format("127.0.4.{}", i);
+        const Player victim([&](const std::string& request) { return postFrom(from, target.port, request); },
+                            victimName(i));
+    }
+}
+
+/// Wrong passwords from several addresses, each its own turn at every account.
+std::string guessFromMany(Target& target, const std::stop_token& stop) {
+    std::atomic<int> wrong = 0;
+    std::atomic<int> refused = 0;
+    std::atomic<int> other = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < GUESSING_ADDRESSES * GUESSES_AT_ONCE_FROM_EACH; ++thread)
+            threads.emplace_back([&, thread] {
+                const std::string from = fmt::format("127.0.0.{}", 2 + thread % GUESSING_ADDRESSES);
+                for (int i = thread; !stop.stop_requested(); i += GUESSING_ADDRESSES) {
+                    const std::string answer = postFrom(
+                        from, target.port,
+                        fmt::format(R"({{"accion":"login","nombre":"{}","pass":"guess {}"}})",
+                                    victimName(i % (OTHER_VICTIMS + 2)), i));
+                    const std::string verdict = answer.empty() ? "" : Json(answer).verdict();
+                    (verdict == "error_login" ? wrong : verdict == "srv_demasiados_intentos" ? refused : other)++;
+                }
+            });
+    }
+    return fmt::format("{} wrong, {} refused, {} else, from {} addresses", wrong.load(), refused.load(), other.load(),
+                       GUESSING_ADDRESSES);
+}
+
 std::string hoardRelayRooms(Target& target, const std::stop_token& stop) {
     std::size_t sent = 0;
     while (!stop.stop_requested())
@@ -185,6 +227,7 @@ const std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"sign-ups from many hosts", signUpFromMany},
     {"a burst of guests", makeGuests},
     {"guessed passwords", guessPasswords},
+    {"guesses from 16 addresses", guessFromMany},
     {"relay rooms hoarded", hoardRelayRooms},
     {"relay joins, long filters", searchRelayWithLongFilters},
     {"a flood of relay links", floodRelayLinks},
@@ -241,6 +284,7 @@ struct Probe {
 
 struct Figures {
     double medianMs = 0;
+    double worstMs = 0;
     int unanswered = 0;
 };
 
@@ -258,12 +302,13 @@ Figures measure(const Probe& probe) {
     }
     std::ranges::nth_element(times, times.begin() + times.size() / 2);
     figures.medianMs = times[times.size() / 2];
+    figures.worstMs = std::ranges::max(times);
     return figures;
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The flood of relay links holds a thousand descriptors here.
@@ -275,19 +320,35 @@ int main() {
     Target target;
     Player honest(patient(target.port), "Honest");
     const Player rival(patient(target.port), "Rival");
+    openVictims(target);
     LiveDuel duel(target, honest, rival);
+    const std::string signIn =
+        fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}"}})", Player::PASSWORD);
     const std::vector<Probe> PROBES{{"request",
                                      [&] {
                                          const auto start = Clock::now();
                                          honest.send("datos_principal");
                                          return Milliseconds(Clock::now() - start);
                                      }},
+                                    // From an address of its own, where nobody has guessed.
+                                    {"sign-in, a new device",
+                                     [&] {
+                                         const auto start = Clock::now();
+                                         const std::string answer = postFrom("127.0.9.1", target.port, signIn);
+                                         if (answer.empty() || Json(answer).verdict() != "ok")
+                                             throw std::runtime_error("refused");
+                                         return Milliseconds(Clock::now() - start);
+                                     }},
                                     {"live duel round trip", [&] { return duel.roundTrip(); }}};
+    // The attacks named in the arguments, or all.
+    const std::vector<std::string> chosen(argv + 1, argv + argc);
 
     std::vector<Figures> quiet;
-    fmt::print("{:<26} {:<26} {:>12} {:>8}  {}\n", "attack", "honest", "median ms", "ratio",
-               "peak MiB, and the attack");
+    fmt::print("{:<26} {:<26} {:>10} {:>6} {:>10} {:>6}  {}\n", "attack", "honest", "median ms", "ratio", "worst ms",
+               "ratio", "peak MiB, and the attack");
     for (const auto& [attack, run] : ATTACKS) {
+        if (attack != "none" && !chosen.empty() && std::ranges::find(chosen, attack) == chosen.end())
+            continue;
         target.peakMiB();
         std::string outcome;
         std::vector<Figures> figures;
@@ -301,11 +362,11 @@ int main() {
             quiet = figures;
         const double peak = target.peakMiB();
         for (std::size_t i = 0; i < PROBES.size(); ++i)
-            fmt::print("{:<26} {:<26} {:>12.2f} {:>8.1f}  {:.1f} MiB{}{}\n", i == 0 ? attack : "",
+            fmt::print("{:<26} {:<26} {:>10.2f} {:>6.1f} {:>10.2f} {:>6.1f}  {:.1f} MiB{}{}\n", i == 0 ? attack : "",
                        PROBES[i].name +
                            (figures[i].unanswered > 0 ? fmt::format(" ({} unanswered)", figures[i].unanswered) : ""),
-                       figures[i].medianMs, figures[i].medianMs / quiet[i].medianMs, peak, outcome.empty() ? "" : ", ",
-                       outcome);
+                       figures[i].medianMs, figures[i].medianMs / quiet[i].medianMs, figures[i].worstMs,
+                       figures[i].worstMs / quiet[i].medianMs, peak, outcome.empty() ? "" : ", ", outcome);
     }
     return 0;
 }
