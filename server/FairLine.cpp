@@ -12,31 +12,33 @@ constexpr std::uint64_t TURNS_REMEMBERED = 4096;
 
 } // namespace
 
-FairLine::Turn::Turn(Turn&& other) noexcept : line_(std::exchange(other.line_, nullptr)) {}
+FairLine::Turn::Turn(Turn&& other) noexcept
+    : line_(std::exchange(other.line_, nullptr)), keys_(std::move(other.keys_)) {}
 
 FairLine::Turn& FairLine::Turn::operator=(Turn&& other) noexcept {
     std::swap(line_, other.line_);
+    std::swap(keys_, other.keys_);
     return *this;
 }
 
 FairLine::Turn::~Turn() {
     if (line_ != nullptr)
-        line_->leave();
+        line_->leave(keys_);
 }
 
 FairLine::Turn FairLine::enter(const Place& place) {
     std::unique_lock lock(mutex_);
-    if (running_ < bounds_.atOnce && waiters_.empty()) {
-        ++running_;
-        serve(place);
-        return Turn(this);
+    // While there is room, every waiter that may start has started.
+    if (running_ < bounds_.atOnce && mayStart(place)) {
+        start(place);
+        return Turn(this, place.keys);
     }
     if (!makeRoom(place))
         return {};
     Waiter waiter{.place = place, .arrival = ++arrivals_};
     waiters_.push_back(&waiter);
     changed_.wait(lock, [&] { return waiter.fate != Fate::Waiting; });
-    return waiter.fate == Fate::Served ? Turn(this) : Turn();
+    return waiter.fate == Fate::Served ? Turn(this, place.keys) : Turn();
 }
 
 std::size_t FairLine::waiting() {
@@ -91,32 +93,53 @@ bool FairLine::makeRoom(const Place& place) {
     return true;
 }
 
-void FairLine::serve(const Place& place) {
+bool FairLine::mayStart(const Place& place) const {
+    return bounds_.atOnceWithOneKey == 0 || std::ranges::none_of(place.keys, [&](const std::string& key) {
+               const auto running = runningWith_.find(key);
+               return running != runningWith_.end() && running->second >= bounds_.atOnceWithOneKey;
+           });
+}
+
+void FairLine::start(const Place& place) {
+    ++running_;
     ++turns_;
-    for (const std::string& key : place.keys)
+    for (const std::string& key : place.keys) {
         lastTurn_[key] = turns_;
+        ++runningWith_[key];
+    }
     forgetOldTurns();
 }
 
-void FairLine::leave() {
-    const std::scoped_lock lock(mutex_);
-    --running_;
-    if (waiters_.empty())
-        return;
-    const auto lastTurnOf = [&](const Waiter* waiter) {
+void FairLine::startNext() {
+    const auto order = [&](const Waiter* waiter) {
         std::uint64_t last = 0;
         for (const std::string& key : waiter->place.keys)
             if (const auto known = lastTurn_.find(key); known != lastTurn_.end())
                 last = std::max(last, known->second);
         return std::tuple(waiter->place.rank, last, waiter->arrival);
     };
-    const auto next = std::ranges::min_element(waiters_, {}, lastTurnOf);
-    Waiter* const chosen = *next;
-    waiters_.erase(next);
-    ++running_;
-    serve(chosen->place);
-    chosen->fate = Fate::Served;
-    changed_.notify_all();
+    while (running_ < bounds_.atOnce) {
+        auto next = waiters_.end();
+        for (auto waiter = waiters_.begin(); waiter != waiters_.end(); ++waiter)
+            if (mayStart((*waiter)->place) && (next == waiters_.end() || order(*waiter) < order(*next)))
+                next = waiter;
+        if (next == waiters_.end())
+            return;
+        Waiter* const chosen = *next;
+        waiters_.erase(next);
+        start(chosen->place);
+        chosen->fate = Fate::Served;
+        changed_.notify_all();
+    }
+}
+
+void FairLine::leave(const std::vector<std::string>& keys) {
+    const std::scoped_lock lock(mutex_);
+    --running_;
+    for (const std::string& key : keys)
+        if (const auto running = runningWith_.find(key); --running->second == 0)
+            runningWith_.erase(running);
+    startNext();
 }
 
 void FairLine::forgetOldTurns() {

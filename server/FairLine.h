@@ -32,6 +32,8 @@ public:
         int waiting = 4;
         /// Callers that wait for a turn with any one key.
         int waitingWithOneKey = 2;
+        /// Turns that run at once with any one key; 0 sets no bound beyond `atOnce`.
+        int atOnceWithOneKey = 0;
     };
 
     explicit FairLine(const Bounds& bounds) : bounds_(bounds) {}
@@ -52,8 +54,9 @@ public:
 
     private:
         friend class FairLine;
-        explicit Turn(FairLine* line) : line_(line) {}
+        Turn(FairLine* line, std::vector<std::string> keys) : line_(line), keys_(std::move(keys)) {}
         FairLine* line_ = nullptr;
+        std::vector<std::string> keys_;
     };
 
     /// Waits for the work's turn. Turns it away at once, or later when work with a stronger claim needs its place in
@@ -80,8 +83,12 @@ private:
     Waiter* weakest(const std::string* key);
     /// Turns away a weaker waiter where the place needs its room. False when the place itself is the weakest.
     bool makeRoom(const Place& place);
-    void serve(const Place& place);
-    void leave();
+    /// Whether none of its keys has all the turns that it may have at once.
+    bool mayStart(const Place& place) const;
+    /// Starts the turns of the waiters that come next, as long as there is room.
+    void startNext();
+    void start(const Place& place);
+    void leave(const std::vector<std::string>& keys);
     void forgetOldTurns();
 
     const Bounds bounds_;
@@ -94,6 +101,8 @@ private:
     std::vector<Waiter*> waiters_;
     /// The turn at which each key was last served.
     std::map<std::string, std::uint64_t, std::less<>> lastTurn_;
+    /// The turns running with each key, while there are any.
+    std::map<std::string, int, std::less<>> runningWith_;
 };
 
 } // namespace server

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -95,6 +96,24 @@ TEST_F(FullFairLineTest, AFullLineTurnsAwayTheWeakestClaim) {
     queue("owner", {.keys = {"e"}, .rank = 0});
     EXPECT_THAT(turnedAway, testing::ElementsAre("a3", "a2", "d1", "c1"));
     EXPECT_THAT(serveAll(), testing::ElementsAre("owner", "a1", "b1"));
+}
+
+TEST(FairLineAtOnceTest, AKeyRunsNoMoreTurnsAtOnceThanItMayAndLeavesTheRestToOthers) {
+    FairLine line({.atOnce = 3, .waiting = 4, .waitingWithOneKey = 2, .atOnceWithOneKey = 1});
+    std::optional<FairLine::Turn> first = line.enter({.keys = {"a"}});
+    std::atomic<bool> secondStarted = false;
+    std::jthread second([&] {
+        const FairLine::Turn turn = line.enter({.keys = {"b", "a"}});
+        secondStarted = true;
+    });
+    while (line.waiting() == 0)
+        std::this_thread::yield();
+    // Another key starts at once, though "a" waits.
+    EXPECT_TRUE(line.enter({.keys = {"c"}}));
+    EXPECT_FALSE(secondStarted);
+    first.reset();
+    second.join();
+    EXPECT_TRUE(secondStarted);
 }
 
 TEST_F(FairLineTest, RunsAsManyTurnsAtOnceAsItMayAndNoMore) {
