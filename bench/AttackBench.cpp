@@ -202,6 +202,42 @@ std::string guessFromMany(Target& target, const std::stop_token& stop) {
                        GUESSING_ADDRESSES);
 }
 
+/// Games on the main list of the account that polls it.
+constexpr int FLOODED_GAMES = 3000;
+constexpr int POLLERS = 4;
+
+Player openFloodedList(const Target& target) {
+    Player flooder([&](const std::string& request) { return postFrom("127.0.5.1", target.port, request); }, "Flooder");
+    for (int i = 0; i < FLOODED_GAMES; ++i)
+        flooder.send("partida_aleatoria", {{"idioma", "es"}});
+    return flooder;
+}
+
+/// One account asks for its long main list again and again, from several processes at several addresses.
+std::string pollFloodedList(Target& target, const std::stop_token& stop, const Player& flooder) {
+    std::atomic<int> lists = 0;
+    std::atomic<int> other = 0;
+    std::atomic<std::size_t> bytes = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < POLLERS; ++thread)
+            threads.emplace_back([&, thread] {
+                Player poller = flooder;
+                const std::string from = fmt::format("127.0.5.{}", 10 + thread);
+                poller.transport = [&](const std::string& request) { return postFrom(from, target.port, request); };
+                while (!stop.stop_requested()) {
+                    const std::string answer = poller.transport(poller.request("datos_principal"));
+                    const bool listed = !answer.empty() && Json(answer).verdict() == "ok";
+                    (listed ? lists : other)++;
+                    if (listed)
+                        bytes = answer.size();
+                }
+            });
+    }
+    return fmt::format("{} lists of {} KiB, {} else, from {} processes", lists.load(), bytes.load() >> 10,
+                       other.load(), POLLERS);
+}
+
 std::string hoardRelayRooms(Target& target, const std::stop_token& stop) {
     std::size_t sent = 0;
     while (!stop.stop_requested())
@@ -219,7 +255,7 @@ std::string floodRelayLinks(Target& target, const std::stop_token& stop) {
     return fmt::format("{} of {} links held", rooms::floodLinks(target.relayPort, LINKS, stop), LINKS);
 }
 
-const std::vector<std::pair<std::string, Attack>> ATTACKS{
+std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"none", [](Target&, const std::stop_token&) { return std::string(); }},
     {"slow request heads", trickle},
     {"an endless header line", sendLongLine},
@@ -321,6 +357,10 @@ int main(int argc, char** argv) {
     Player honest(patient(target.port), "Honest");
     const Player rival(patient(target.port), "Rival");
     openVictims(target);
+    const Player flooder = openFloodedList(target);
+    ATTACKS.emplace_back("one account polling its list", [&](Target& attacked, const std::stop_token& stop) {
+        return pollFloodedList(attacked, stop, flooder);
+    });
     LiveDuel duel(target, honest, rival);
     const std::string signIn =
         fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}"}})", Player::PASSWORD);
@@ -337,6 +377,12 @@ int main(int argc, char** argv) {
                                          const std::string answer = postFrom("127.0.9.1", target.port, signIn);
                                          if (answer.empty() || Json(answer).verdict() != "ok")
                                              throw std::runtime_error("refused");
+                                         return Milliseconds(Clock::now() - start);
+                                     }},
+                                    {"token renewal",
+                                     [&] {
+                                         const auto start = Clock::now();
+                                         honest.send("accion_token");
                                          return Milliseconds(Clock::now() - start);
                                      }},
                                     {"live duel round trip", [&] { return duel.roundTrip(); }}};

@@ -103,7 +103,8 @@ private:
     /// A rehearsal keeps nothing: it only finds out what the passwords need.
     struct Rehearsed {};
 
-    /// Checks the token and renews it under the lock, and builds the list outside it, in its turn.
+    /// Checks the token under the lock, and builds the list outside it, in its turn. Only a list that gets its turn
+    /// renews the token, so that one turned away costs the lock the least.
     std::string serveList(const Action& action, const Request& request, std::string_view from) {
         Token token;
         User caller;
@@ -123,7 +124,6 @@ private:
             });
             if (caller.id == NOBODY)
                 return std::move(*refused);
-            token = renew(token, caller.id);
         }
 
         FairLine::Place place{.keys = {accountKey(caller.id)}};
@@ -131,7 +131,11 @@ private:
             place.keys.emplace_back(from);
         const FairLine::Turn turn = lists_.enter(place);
         if (!turn)
-            return withNewToken(refusal(TRY_AGAIN), token);
+            return refusal(TRY_AGAIN);
+        {
+            const std::scoped_lock lock(mutex_);
+            token = renew(token, caller.id);
+        }
         const Borrowed reader(*this);
         reader.world->now = now;
         reader.world->actor = caller.id;
