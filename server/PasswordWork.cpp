@@ -45,16 +45,17 @@ bool PasswordWork::matches(const std::string& password, const std::string& hash)
 }
 
 void PasswordWork::standFor(std::string account, int rank) {
-    place_.keys.resize(1);
-    place_.keys.push_back(std::move(account));
-    place_.rank = rank;
+    account_ = std::move(account);
+    rank_ = rank;
 }
 
 void PasswordWork::work() {
+    FairLine::Place place{.rank = rank_};
     // This process's own callers, with no address, take turns with nobody.
-    if (place_.keys.front().empty())
-        place_.keys.erase(place_.keys.begin());
-    const FairLine::Turn turn = line.enter(place_);
+    for (const std::string& key : {from_, account_})
+        if (!key.empty())
+            place.keys.push_back(key);
+    const FairLine::Turn turn = line.enter(place);
     if (!turn)
         throw Refusal(Reason::TooManyAttempts);
     for (auto& [password, hash] : hashes_)

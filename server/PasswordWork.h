@@ -21,7 +21,7 @@ public:
     /// A request that may hash is first rehearsed, with nothing kept, until it has all the results it needs. `from` is
     /// where it comes from; empty for this process's own callers.
     PasswordWork(bool cheap, bool rehearse, std::string_view from)
-        : cheap_(cheap), rehearsing_(rehearse), place_{.keys = {std::string(from)}, .rank = STRANGER} {}
+        : cheap_(cheap), rehearsing_(rehearse), from_(from) {}
 
     /// How soon the work is done, among the work of others: the lower, the sooner.
     static constexpr int OWNER = 0;    ///< A device of the account's owner: one with its token, or known to it.
@@ -46,7 +46,9 @@ public:
 private:
     bool cheap_;
     bool rehearsing_;
-    FairLine::Place place_;
+    const std::string from_;
+    std::string account_;
+    int rank_ = STRANGER;
     std::map<std::string, std::optional<std::string>> hashes_;
     std::map<std::pair<std::string, std::string>, std::optional<bool>> checks_;
 };
