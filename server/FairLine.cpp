@@ -13,17 +13,17 @@ constexpr std::uint64_t TURNS_REMEMBERED = 4096;
 } // namespace
 
 FairLine::Turn::Turn(Turn&& other) noexcept
-    : line_(std::exchange(other.line_, nullptr)), keys_(std::move(other.keys_)) {}
+    : line_(std::exchange(other.line_, nullptr)), place_(std::move(other.place_)) {}
 
 FairLine::Turn& FairLine::Turn::operator=(Turn&& other) noexcept {
     std::swap(line_, other.line_);
-    std::swap(keys_, other.keys_);
+    std::swap(place_, other.place_);
     return *this;
 }
 
 FairLine::Turn::~Turn() {
     if (line_ != nullptr)
-        line_->leave(keys_);
+        line_->leave(place_);
 }
 
 FairLine::Turn FairLine::enter(const Place& place) {
@@ -31,14 +31,14 @@ FairLine::Turn FairLine::enter(const Place& place) {
     // While there is room, every waiter that may start has started.
     if (running_ < bounds_.atOnce && mayStart(place)) {
         start(place);
-        return Turn(this, place.keys);
+        return Turn(this, place);
     }
     if (!makeRoom(place))
         return {};
     Waiter waiter{.place = place, .arrival = ++arrivals_};
     waiters_.push_back(&waiter);
     changed_.wait(lock, [&] { return waiter.fate != Fate::Waiting; });
-    return waiter.fate == Fate::Served ? Turn(this, place.keys) : Turn();
+    return waiter.fate == Fate::Served ? Turn(this, place) : Turn();
 }
 
 std::size_t FairLine::waiting() {
@@ -93,7 +93,13 @@ bool FairLine::makeRoom(const Place& place) {
     return true;
 }
 
+bool FairLine::isOutsideKeptTurns(const Place& place) const {
+    return bounds_.kept > 0 && place.rank >= bounds_.keptBelowRank;
+}
+
 bool FairLine::mayStart(const Place& place) const {
+    if (isOutsideKeptTurns(place) && runningOutsideKept_ >= bounds_.atOnce - bounds_.kept)
+        return false;
     return bounds_.atOnceWithOneKey == 0 || std::ranges::none_of(place.keys, [&](const std::string& key) {
                const auto running = runningWith_.find(key);
                return running != runningWith_.end() && running->second >= bounds_.atOnceWithOneKey;
@@ -102,6 +108,7 @@ bool FairLine::mayStart(const Place& place) const {
 
 void FairLine::start(const Place& place) {
     ++running_;
+    runningOutsideKept_ += isOutsideKeptTurns(place) ? 1 : 0;
     ++turns_;
     for (const std::string& key : place.keys) {
         lastTurn_[key] = turns_;
@@ -133,10 +140,11 @@ void FairLine::startNext() {
     }
 }
 
-void FairLine::leave(const std::vector<std::string>& keys) {
+void FairLine::leave(const Place& place) {
     const std::scoped_lock lock(mutex_);
     --running_;
-    for (const std::string& key : keys)
+    runningOutsideKept_ -= isOutsideKeptTurns(place) ? 1 : 0;
+    for (const std::string& key : place.keys)
         if (const auto running = runningWith_.find(key); --running->second == 0)
             runningWith_.erase(running);
     startNext();

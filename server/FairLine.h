@@ -34,6 +34,9 @@ public:
         int waitingWithOneKey = 2;
         /// Turns that run at once with any one key; 0 sets no bound beyond `atOnce`.
         int atOnceWithOneKey = 0;
+        /// Turns kept for work of a rank below `keptBelowRank`: the work of that rank or higher runs in the others.
+        int kept = 0;
+        int keptBelowRank = 0;
     };
 
     explicit FairLine(const Bounds& bounds) : bounds_(bounds) {}
@@ -54,9 +57,9 @@ public:
 
     private:
         friend class FairLine;
-        Turn(FairLine* line, std::vector<std::string> keys) : line_(line), keys_(std::move(keys)) {}
+        Turn(FairLine* line, Place place) : line_(line), place_(std::move(place)) {}
         FairLine* line_ = nullptr;
-        std::vector<std::string> keys_;
+        Place place_;
     };
 
     /// Waits for the work's turn. Turns it away at once, or later when work with a stronger claim needs its place in
@@ -83,18 +86,21 @@ private:
     Waiter* weakest(const std::string* key);
     /// Turns away a weaker waiter where the place needs its room. False when the place itself is the weakest.
     bool makeRoom(const Place& place);
-    /// Whether none of its keys has all the turns that it may have at once.
+    /// Whether none of its keys, nor its rank, has all the turns that it may have at once.
     bool mayStart(const Place& place) const;
+    bool isOutsideKeptTurns(const Place& place) const;
     /// Starts the turns of the waiters that come next, as long as there is room.
     void startNext();
     void start(const Place& place);
-    void leave(const std::vector<std::string>& keys);
+    void leave(const Place& place);
     void forgetOldTurns();
 
     const Bounds bounds_;
     std::mutex mutex_;
     std::condition_variable changed_;
     int running_ = 0;
+    /// Of those, the turns of work that may not use the turns kept for lower ranks.
+    int runningOutsideKept_ = 0;
     std::uint64_t arrivals_ = 0;
     std::uint64_t turns_ = 0;
     /// Each lives on the stack of the caller that waits.

@@ -13,11 +13,16 @@ namespace {
 constexpr unsigned long long PASSES = 2;
 constexpr std::size_t MEMORY = std::size_t{19} << 20;
 
-/// One hash at a time takes the least memory, and bounds how fast a burst of sign-ups writes to the disk under the
+/// Two hashes at a time, one of them kept for those who have not got a password wrong lately, so that guesses never
+/// hold them up: few take the least memory, and bound how fast a burst of sign-ups writes to the disk under the
 /// server's lock, which is what holds up the other requests. Requests that wait beyond the few that may are turned
 /// away, so that they do not take every thread that answers; two for one address or account, so that one cannot fill
 /// the line and turn everybody else away.
-FairLine line({.atOnce = 1, .waiting = 4, .waitingWithOneKey = 2});
+FairLine line({.atOnce = 2,
+               .waiting = 4,
+               .waitingWithOneKey = 2,
+               .kept = 1,
+               .keptBelowRank = PasswordWork::GUESSER});
 
 std::string hashNow(const std::string& password, bool cheap) {
     std::string hash(crypto_pwhash_STRBYTES, '\0');

@@ -38,9 +38,10 @@ public:
     std::string hash(const std::string& password);
     bool matches(const std::string& password, const std::string& hash);
 
-    /// Works out what has been asked for, without the lock. Only one request hashes at a time, and a few more may
-    /// wait for their turn, no more than two of them from one address or for one account; they take turns by address
-    /// and account, and by their rank before that. A request with no room in the line is refused.
+    /// Works out what has been asked for, without the lock. Two requests hash at a time, no more than one of them a
+    /// guesser's, and a few more may wait for their turn, no more than two of them from one address or for one
+    /// account; they take turns by address and account, and by their rank before that. A request with no room in the
+    /// line is refused.
     void work();
 
 private:

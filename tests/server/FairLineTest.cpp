@@ -116,6 +116,24 @@ TEST(FairLineAtOnceTest, AKeyRunsNoMoreTurnsAtOnceThanItMayAndLeavesTheRestToOth
     EXPECT_TRUE(secondStarted);
 }
 
+TEST(FairLineAtOnceTest, TurnsKeptForLowerRanksAreNeverTakenByHigherOnes) {
+    FairLine line({.atOnce = 2, .waiting = 4, .waitingWithOneKey = 2, .kept = 1, .keptBelowRank = 2});
+    std::optional<FairLine::Turn> guess = line.enter({.keys = {"a"}, .rank = 2});
+    std::atomic<bool> secondGuessStarted = false;
+    std::jthread secondGuess([&] {
+        const FairLine::Turn turn = line.enter({.keys = {"b"}, .rank = 2});
+        secondGuessStarted = true;
+    });
+    while (line.waiting() == 0)
+        std::this_thread::yield();
+    EXPECT_TRUE(line.enter({.keys = {"c"}, .rank = 1}));
+    EXPECT_TRUE(line.enter({.keys = {"d"}, .rank = 0}));
+    EXPECT_FALSE(secondGuessStarted);
+    guess.reset();
+    secondGuess.join();
+    EXPECT_TRUE(secondGuessStarted);
+}
+
 TEST_F(FairLineTest, RunsAsManyTurnsAtOnceAsItMayAndNoMore) {
     FairLine twoAtOnce({.atOnce = 2, .waiting = 8, .waitingWithOneKey = 8});
     std::atomic<int> running = 0;
