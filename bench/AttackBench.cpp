@@ -183,6 +183,7 @@ std::string guessFromMany(Target& target, const std::stop_token& stop) {
     std::atomic<int> wrong = 0;
     std::atomic<int> refused = 0;
     std::atomic<int> other = 0;
+    const auto start = Clock::now();
     {
         std::vector<std::jthread> threads;
         for (int thread = 0; thread < GUESSING_ADDRESSES * GUESSES_AT_ONCE_FROM_EACH; ++thread)
@@ -198,8 +199,9 @@ std::string guessFromMany(Target& target, const std::stop_token& stop) {
                 }
             });
     }
-    return fmt::format("{} wrong, {} refused, {} else, from {} addresses", wrong.load(), refused.load(), other.load(),
-                       GUESSING_ADDRESSES);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return fmt::format("{} wrong, {} refused, {} else, from {} addresses, {:.0f} a second", wrong.load(), refused.load(),
+                       other.load(), GUESSING_ADDRESSES, (wrong + refused + other) / seconds);
 }
 
 /// Games on the main list of the account that polls it.
