@@ -190,18 +190,18 @@ std::string guessFromMany(Target& target, const std::stop_token& stop) {
             threads.emplace_back([&, thread] {
                 const std::string from = fmt::format("127.0.0.{}", 2 + thread % GUESSING_ADDRESSES);
                 for (int i = thread; !stop.stop_requested(); i += GUESSING_ADDRESSES) {
-                    const std::string answer = postFrom(
-                        from, target.port,
-                        fmt::format(R"({{"accion":"login","nombre":"{}","pass":"guess {}"}})",
-                                    victimName(i % (OTHER_VICTIMS + 2)), i));
+                    const std::string answer =
+                        postFrom(from, target.port,
+                                 fmt::format(R"({{"accion":"login","nombre":"{}","pass":"guess {}"}})",
+                                             victimName(i % (OTHER_VICTIMS + 2)), i));
                     const std::string verdict = answer.empty() ? "" : Json(answer).verdict();
                     (verdict == "error_login" ? wrong : verdict == "srv_demasiados_intentos" ? refused : other)++;
                 }
             });
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    return fmt::format("{} wrong, {} refused, {} else, from {} addresses, {:.0f} a second", wrong.load(), refused.load(),
-                       other.load(), GUESSING_ADDRESSES, (wrong + refused + other) / seconds);
+    return fmt::format("{} wrong, {} refused, {} else, from {} addresses, {:.0f} a second", wrong.load(),
+                       refused.load(), other.load(), GUESSING_ADDRESSES, (wrong + refused + other) / seconds);
 }
 
 /// Games on the main list of the account that polls it.
@@ -236,8 +236,8 @@ std::string pollFloodedList(Target& target, const std::stop_token& stop, const P
                 }
             });
     }
-    return fmt::format("{} lists of {} KiB, {} else, from {} processes", lists.load(), bytes.load() >> 10,
-                       other.load(), POLLERS);
+    return fmt::format("{} lists of {} KiB, {} else, from {} processes", lists.load(), bytes.load() >> 10, other.load(),
+                       POLLERS);
 }
 
 std::string hoardRelayRooms(Target& target, const std::stop_token& stop) {
@@ -364,8 +364,7 @@ int main(int argc, char** argv) {
         return pollFloodedList(attacked, stop, flooder);
     });
     LiveDuel duel(target, honest, rival);
-    const std::string signIn =
-        fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}"}})", Player::PASSWORD);
+    const std::string signIn = fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}"}})", Player::PASSWORD);
     const std::vector<Probe> PROBES{{"request",
                                      [&] {
                                          const auto start = Clock::now();

@@ -1,7 +1,7 @@
 #include "server/GameServer.h"
 
-#include "server/FairLine.h"
 #include "rooms/wire/Proof.h"
+#include "server/FairLine.h"
 #include "server/Referee.h"
 #include "server/actions/Actions.h"
 #include "server/actions/Call.h"
@@ -142,8 +142,9 @@ private:
         PasswordWork none(cheapPasswords_, false, from);
         std::string answer;
         try {
-            reader.world->database.reading(
-                [&] { answer = run(*reader.world, action, request, {caller, token, from, none}); });
+            reader.world->database.reading([&] {
+                answer = run(*reader.world, action, request, {caller, token, from, none});
+            });
         } catch (const Refusal& refused) {
             answer = refusal(refused.what());
         }

@@ -18,11 +18,7 @@ constexpr std::size_t MEMORY = std::size_t{19} << 20;
 /// server's lock, which is what holds up the other requests. Requests that wait beyond the few that may are turned
 /// away, so that they do not take every thread that answers; two for one address or account, so that one cannot fill
 /// the line and turn everybody else away.
-FairLine line({.atOnce = 2,
-               .waiting = 4,
-               .waitingWithOneKey = 2,
-               .kept = 1,
-               .keptBelowRank = PasswordWork::GUESSER});
+FairLine line({.atOnce = 2, .waiting = 4, .waitingWithOneKey = 2, .kept = 1, .keptBelowRank = PasswordWork::GUESSER});
 
 std::string hashNow(const std::string& password, bool cheap) {
     std::string hash(crypto_pwhash_STRBYTES, '\0');

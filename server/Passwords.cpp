@@ -78,9 +78,8 @@ bool Passwords::matches(const User& user, const Attempt& attempt, PasswordWork& 
     failures_.erase({user.id, source});
     if (!device.empty()) {
         if (knownDevices_.size() >= MOST_DEVICES && !known)
-            knownDevices_.erase(std::ranges::min_element(knownDevices_, {}, [](const auto& entry) {
-                return entry.second;
-            }));
+            knownDevices_.erase(
+                std::ranges::min_element(knownDevices_, {}, [](const auto& entry) { return entry.second; }));
         knownDevices_[device] = attempt.now;
     }
     return true;

@@ -24,8 +24,8 @@ protected:
 
     Json signInFrom(const std::string& address, const std::string& password, const std::string& device = "",
                     const std::string& name = "Ana") {
-        const std::string request = fmt::format(R"({{"accion":"login","nombre":"{}","pass":"{}","deviceID":"{}"}})",
-                                                name, password, device);
+        const std::string request =
+            fmt::format(R"({{"accion":"login","nombre":"{}","pass":"{}","deviceID":"{}"}})", name, password, device);
         return Json(from(address)(request));
     }
 
