@@ -59,11 +59,12 @@ std::pair<int, int> FairLine::claimOf(const Place& place, int extra) const {
     return {place.rank, busiest};
 }
 
-FairLine::Waiter* FairLine::weakest(const std::string* key) {
+FairLine::Waiter* FairLine::weakest(const std::string* key, const std::vector<Waiter*>& chosen) const {
     Waiter* found = nullptr;
     std::pair<int, int> weakestClaim;
     for (Waiter* waiter : waiters_) {
-        if (key != nullptr && std::ranges::find(waiter->place.keys, *key) == waiter->place.keys.end())
+        if (std::ranges::find(chosen, waiter) != chosen.end() ||
+            (key != nullptr && std::ranges::find(waiter->place.keys, *key) == waiter->place.keys.end()))
             continue;
         // Among equal claims the newest is the weakest, so the list goes through to the end.
         if (const std::pair<int, int> claim = claimOf(waiter->place, 0); found == nullptr || claim >= weakestClaim) {
@@ -75,21 +76,31 @@ FairLine::Waiter* FairLine::weakest(const std::string* key) {
 }
 
 bool FairLine::makeRoom(const Place& place) {
-    const auto giveWayIfWeaker = [&](const std::string* key) {
-        Waiter* const weaker = weakest(key);
+    // Who would have to give way, all found before any does, since the newcomer may still be the weakest for one key.
+    std::vector<Waiter*> givingWay;
+    const auto weakerThanNewcomer = [&](const std::string* key) {
+        Waiter* const weaker = weakest(key, givingWay);
         // The newcomer is the newest of all, so it loses a tie.
         if (weaker == nullptr || claimOf(weaker->place, 0) <= claimOf(place, 1))
             return false;
-        weaker->fate = Fate::TurnedAway;
-        std::erase(waiters_, weaker);
-        changed_.notify_all();
+        givingWay.push_back(weaker);
         return true;
     };
-    if (std::cmp_greater_equal(waiters_.size(), bounds_.waiting) && !giveWayIfWeaker(nullptr))
-        return false;
-    for (const std::string& key : place.keys)
-        if (waitingWith(key) >= bounds_.waitingWithOneKey && !giveWayIfWeaker(&key))
+    for (const std::string& key : place.keys) {
+        const auto alreadyGoing = std::ranges::count_if(givingWay, [&](const Waiter* waiter) {
+            return std::ranges::find(waiter->place.keys, key) != waiter->place.keys.end();
+        });
+        if (waitingWith(key) - alreadyGoing >= bounds_.waitingWithOneKey && !weakerThanNewcomer(&key))
             return false;
+    }
+    if (std::cmp_greater_equal(waiters_.size() - givingWay.size(), bounds_.waiting) && !weakerThanNewcomer(nullptr))
+        return false;
+    for (Waiter* waiter : givingWay) {
+        waiter->fate = Fate::TurnedAway;
+        std::erase(waiters_, waiter);
+    }
+    if (!givingWay.empty())
+        changed_.notify_all();
     return true;
 }
 

@@ -82,8 +82,8 @@ private:
     int waitingWith(const std::string& key) const;
     /// The rank and then the number waiting with the busiest key: the lower, the stronger the claim.
     std::pair<int, int> claimOf(const Place& place, int extra) const;
-    /// The waiter with the weakest claim among those with that key, or among all without one.
-    Waiter* weakest(const std::string* key);
+    /// The waiter with the weakest claim among those with that key, or among all without one, but for those chosen.
+    Waiter* weakest(const std::string* key, const std::vector<Waiter*>& chosen) const;
     /// Turns away a weaker waiter where the place needs its room. False when the place itself is the weakest.
     bool makeRoom(const Place& place);
     /// Whether none of its keys, nor its rank, has all the turns that it may have at once.

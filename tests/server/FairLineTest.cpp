@@ -134,6 +134,16 @@ TEST(FairLineAtOnceTest, TurnsKeptForLowerRanksAreNeverTakenByHigherOnes) {
     EXPECT_TRUE(secondGuessStarted);
 }
 
+TEST_F(FullFairLineTest, WorkThatIsTurnedAwayTurnsNobodyAway) {
+    queue("a1", {.keys = {"a"}, .rank = 0});
+    queue("a2", {.keys = {"a"}, .rank = 0});
+    queue("x1", {.keys = {"x"}, .rank = 1});
+    // Stronger than x1, but not than the two that wait with "a".
+    queue("a3", {.keys = {"a"}, .rank = 0});
+    EXPECT_THAT(turnedAway, testing::ElementsAre("a3"));
+    EXPECT_THAT(serveAll(), testing::ElementsAre("a1", "a2", "x1"));
+}
+
 TEST_F(FairLineTest, RunsAsManyTurnsAtOnceAsItMayAndNoMore) {
     FairLine twoAtOnce({.atOnce = 2, .waiting = 8, .waitingWithOneKey = 8});
     std::atomic<int> running = 0;
