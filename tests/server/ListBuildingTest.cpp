@@ -1,6 +1,9 @@
 #include "server/ServerTest.h"
 #include "support/TempFolder.h"
 
+#include <atomic>
+#include <thread>
+
 namespace server {
 namespace {
 
@@ -53,6 +56,41 @@ TEST_F(ListBuildingTest, ListsBuiltBesideTheWritesAreTheListsBuiltBetweenThem) {
     EXPECT_THAT(column(ours[0].lists()["listaJugadasPendientes"], "idPartida"), testing::Contains(std::to_string(id)));
     ours[1].token = ours[0].token;
     EXPECT_EQ(ours[1].attempt("datos_principal").verdict(), "old_token");
+}
+
+TEST_F(ListBuildingTest, AnAccountBuildsOneListAtATimeAndOthersGetTheirsMeanwhile) {
+    const support::TempFolder folder;
+    GameServer onFile(options(folder.file("server.db")));
+    const auto from = [&](std::string address) {
+        return [&onFile, address](const std::string& request) { return onFile.handle(request, address); };
+    };
+    Player busy(from("192.0.2.1"), "Busy");
+    for (int i = 0; i < 300; ++i)
+        busy.send("partida_aleatoria", {{"idioma", "es"}});
+    Player other(from("198.51.100.1"), "Other");
+
+    std::atomic<int> busyRefused = 0;
+    std::atomic<int> busyListed = 0;
+    std::vector<std::string> otherVerdicts;
+    {
+        std::vector<std::jthread> pollers;
+        for (int i = 0; i < 4; ++i)
+            pollers.emplace_back([&, i] {
+                // Each process from an address of its own, so that only the account is shared.
+                const Transport transport = from("192.0.2." + std::to_string(10 + i));
+                const std::string request = busy.request("datos_principal");
+                for (int round = 0; round < 40; ++round)
+                    (Json(transport(request)).verdict() == "ERROR_CONEXION" ? busyRefused : busyListed)++;
+            });
+        while (busyListed == 0)
+            std::this_thread::yield();
+        for (int round = 0; round < 20; ++round)
+            otherVerdicts.push_back(other.attempt("datos_principal").verdict());
+    }
+    EXPECT_THAT(otherVerdicts, testing::Each("ok"));
+    EXPECT_GT(busyListed, 0);
+    // Four at once are more than one account may have building and waiting.
+    EXPECT_GT(busyRefused, 0);
 }
 
 } // namespace
