@@ -13,12 +13,12 @@ namespace {
 constexpr unsigned long long PASSES = 2;
 constexpr std::size_t MEMORY = std::size_t{19} << 20;
 
-/// Two hashes at a time, one of them kept for those who have not got a password wrong lately, so that guesses never
-/// hold them up: few take the least memory, and bound how fast a burst of sign-ups writes to the disk under the
-/// server's lock, which is what holds up the other requests. Requests that wait beyond the few that may are turned
-/// away, so that they do not take every thread that answers; two for one address or account, so that one cannot fill
-/// the line and turn everybody else away.
-FairLine line({.atOnce = 2, .waiting = 4, .waitingWithOneKey = 2, .kept = 1, .keptBelowRank = PasswordWork::GUESSER});
+/// Two hashes at a time, one of them kept for the sign-ins of those who have not got a password wrong lately, so
+/// that neither guesses nor new accounts hold them up: few take the least memory, and bound how fast a burst of
+/// sign-ups writes to the disk under the server's lock, which is what holds up the other requests. Requests that
+/// wait beyond the few that may are turned away, so that they do not take every thread that answers; two for one
+/// address or account, so that one cannot fill the line and turn everybody else away.
+FairLine line({.atOnce = 2, .waiting = 4, .waitingWithOneKey = 2, .kept = 1, .keptBelowRank = PasswordWork::NEWCOMER});
 
 std::string hashNow(const std::string& password, bool cheap) {
     std::string hash(crypto_pwhash_STRBYTES, '\0');

@@ -25,8 +25,9 @@ public:
 
     /// How soon the work is done, among the work of others: the lower, the sooner.
     static constexpr int OWNER = 0;    ///< A device of the account's owner: one with its token, or known to it.
-    static constexpr int STRANGER = 1; ///< An address that has not got a password wrong lately.
-    static constexpr int GUESSER = 2;  ///< One that has.
+    static constexpr int STRANGER = 1; ///< An address that has not got a password wrong lately, signing in.
+    static constexpr int NEWCOMER = 2; ///< The password of a new account, or of a guest's.
+    static constexpr int GUESSER = 3;  ///< An address that has got a password wrong lately.
 
     /// Whose work it is: it takes its turns with that account and with its address.
     void standFor(std::string account, int rank);
@@ -49,7 +50,7 @@ private:
     bool rehearsing_;
     const std::string from_;
     std::string account_;
-    int rank_ = STRANGER;
+    int rank_ = NEWCOMER;
     std::map<std::string, std::optional<std::string>> hashes_;
     std::map<std::pair<std::string, std::string>, std::optional<bool>> checks_;
 };

@@ -306,6 +306,34 @@ TEST_F(AccountTest, OneAddressThatKeepsSigningUpTurnsNobodyElseAway) {
     }
 }
 
+TEST_F(AccountTest, SignUpsFromManyAddressesTurnNoSignInAway) {
+    GameServer::Options strong = options();
+    strong.cheapPasswords = false;
+    strong.newAccountsPerAddress = 0;
+    GameServer slow(strong);
+    const Player dora([&](const std::string& request) { return slow.handle(request); }, "Dora");
+    std::atomic<bool> attacking = true;
+    std::atomic<int> sent = 0;
+    {
+        std::vector<std::jthread> mob;
+        for (int thread = 0; thread < 8; ++thread)
+            mob.emplace_back([&] {
+                while (attacking) {
+                    const int i = ++sent;
+                    const std::string request =
+                        fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"Mob{}","pass":"x"}})", i);
+                    slow.handle(request, fmt::format("192.0.{}.{}", i / 250 % 250, i % 250 + 1));
+                }
+            });
+        while (sent < 16)
+            std::this_thread::yield();
+        const std::string signIn = fmt::format(R"({{"accion":"login","nombre":"Dora","pass":"{}"}})", Player::PASSWORD);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(Json(slow.handle(signIn, "198.51.100." + std::to_string(i))).verdict(), "ok") << i;
+        attacking = false;
+    }
+}
+
 TEST_F(AccountTest, AccountsOutliveTheServerInAPrivateFileWithoutSecrets) {
     const support::TempFolder folder;
     const std::string path = folder.file("server.db");
