@@ -213,6 +213,86 @@ std::string guessPasswords(Target& target, const std::stop_token& stop) {
     return outcome + fmt::format(", then the owner at another address: {}", owner.verdict());
 }
 
+/// The accounts that the guesses are spread over: the honest player's, the rival's, and these.
+constexpr int OTHER_VICTIMS = 38;
+constexpr int GUESSING_ADDRESSES = 16;
+constexpr int GUESSES_AT_ONCE_FROM_EACH = 2;
+
+std::string victimName(int i) {
+    return i == 0 ? "Honest" : i == 1 ? "Rival" : fmt::format("Victim{}", i);
+}
+
+/// Opens the accounts that only the guesses need, each from an address of its own.
+void openVictims(const Target& target) {
+    for (int i = 2; i < OTHER_VICTIMS + 2; ++i) {
+        const std::string from = fmt::format("127.0.4.{}", i);
+        const Player victim([&](const std::string& request) { return postFrom(from, target.port, request); },
+                            victimName(i));
+    }
+}
+
+/// Wrong passwords from several addresses, each its own turn at every account.
+std::string guessFromMany(Target& target, const std::stop_token& stop) {
+    std::atomic<int> wrong = 0;
+    std::atomic<int> refused = 0;
+    std::atomic<int> other = 0;
+    const auto start = Clock::now();
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < GUESSING_ADDRESSES * GUESSES_AT_ONCE_FROM_EACH; ++thread)
+            threads.emplace_back([&, thread] {
+                const std::string from = fmt::format("127.0.0.{}", 2 + thread % GUESSING_ADDRESSES);
+                for (int i = thread; !stop.stop_requested(); i += GUESSING_ADDRESSES) {
+                    const std::string answer =
+                        postFrom(from, target.port,
+                                 fmt::format(R"({{"accion":"login","nombre":"{}","pass":"guess {}"}})",
+                                             victimName(i % (OTHER_VICTIMS + 2)), i));
+                    const std::string verdict = answer.empty() ? "" : Json(answer).verdict();
+                    (verdict == "error_login" ? wrong : verdict == "srv_demasiados_intentos" ? refused : other)++;
+                }
+            });
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return fmt::format("{} wrong, {} refused, {} else, from {} addresses, {:.0f} a second", wrong.load(),
+                       refused.load(), other.load(), GUESSING_ADDRESSES, (wrong + refused + other) / seconds);
+}
+
+/// Games on the main list of the account that polls it.
+constexpr int FLOODED_GAMES = 3000;
+constexpr int POLLERS = 4;
+
+Player openFloodedList(const Target& target) {
+    Player flooder([&](const std::string& request) { return postFrom("127.0.5.1", target.port, request); }, "Flooder");
+    for (int i = 0; i < FLOODED_GAMES; ++i)
+        flooder.send("partida_aleatoria", {{"idioma", "es"}});
+    return flooder;
+}
+
+/// One account asks for its long main list again and again, from several processes at several addresses.
+std::string pollFloodedList(Target& target, const std::stop_token& stop, const Player& flooder) {
+    std::atomic<int> lists = 0;
+    std::atomic<int> other = 0;
+    std::atomic<std::size_t> bytes = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < POLLERS; ++thread)
+            threads.emplace_back([&, thread] {
+                Player poller = flooder;
+                const std::string from = fmt::format("127.0.5.{}", 10 + thread);
+                poller.transport = [&](const std::string& request) { return postFrom(from, target.port, request); };
+                while (!stop.stop_requested()) {
+                    const std::string answer = poller.transport(poller.request("datos_principal"));
+                    const bool listed = !answer.empty() && Json(answer).verdict() == "ok";
+                    (listed ? lists : other)++;
+                    if (listed)
+                        bytes = answer.size();
+                }
+            });
+    }
+    return fmt::format("{} lists of {} KiB, {} else, from {} processes", lists.load(), bytes.load() >> 10, other.load(),
+                       POLLERS);
+}
+
 std::string hoardRelayRooms(Target& target, const std::stop_token& stop) {
     std::size_t sent = 0;
     while (!stop.stop_requested())
@@ -252,7 +332,7 @@ std::string crowdNotices(Target& target, const std::stop_token& stop) {
         crowding.mostFromOneStranger);
 }
 
-const std::vector<std::pair<std::string, Attack>> ATTACKS{
+std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"none", [](Target&, const std::stop_token&) { return std::string(); }},
     {"slow request heads", trickle},
     {"an endless header line", sendLongLine},
@@ -260,6 +340,7 @@ const std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"sign-ups from many hosts", signUpFromMany},
     {"a burst of guests", makeGuests},
     {"guessed passwords", guessPasswords},
+    {"guesses from 16 addresses", guessFromMany},
     {"relay rooms hoarded", hoardRelayRooms},
     {"relay joins, long filters", searchRelayWithLongFilters},
     {"a flood of relay links", floodRelayLinks},
@@ -320,6 +401,7 @@ struct Probe {
 
 struct Figures {
     double medianMs = 0;
+    double worstMs = 0;
     int unanswered = 0;
 };
 
@@ -337,14 +419,14 @@ Figures measure(const Probe& probe) {
     }
     std::ranges::nth_element(times, times.begin() + times.size() / 2);
     figures.medianMs = times[times.size() / 2];
+    figures.worstMs = std::ranges::max(times);
     return figures;
 }
 
 } // namespace
 
-/// With an argument, only the attacks whose names hold it run, after the quiet one.
+/// With words given, only the attacks whose names hold one of them run, after the quiet one.
 int main(int argc, char** argv) {
-    const std::string only = argc > 1 ? argv[1] : "";
     std::signal(SIGPIPE, SIG_IGN);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The flood of relay links holds a thousand descriptors here.
@@ -356,20 +438,44 @@ int main(int argc, char** argv) {
     Target target;
     Player honest(patient(target.port), "Honest");
     const Player rival(patient(target.port), "Rival");
+    openVictims(target);
+    const Player flooder = openFloodedList(target);
+    ATTACKS.emplace_back("one account polling its list", [&](Target& attacked, const std::stop_token& stop) {
+        return pollFloodedList(attacked, stop, flooder);
+    });
     LiveDuel duel(target, honest, rival);
+    const std::string signIn = fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}"}})", Player::PASSWORD);
     const std::vector<Probe> PROBES{{"request",
                                      [&] {
                                          const auto start = Clock::now();
                                          honest.send("datos_principal");
                                          return Milliseconds(Clock::now() - start);
                                      }},
+                                    // From an address of its own, where nobody has guessed.
+                                    {"sign-in, a new device",
+                                     [&] {
+                                         const auto start = Clock::now();
+                                         const std::string answer = postFrom("127.0.9.1", target.port, signIn);
+                                         if (answer.empty() || Json(answer).verdict() != "ok")
+                                             throw std::runtime_error("refused");
+                                         return Milliseconds(Clock::now() - start);
+                                     }},
+                                    {"token renewal",
+                                     [&] {
+                                         const auto start = Clock::now();
+                                         honest.send("accion_token");
+                                         return Milliseconds(Clock::now() - start);
+                                     }},
                                     {"live duel round trip", [&] { return duel.roundTrip(); }}};
+    // The words that the attacks to run hold, or none for all.
+    const std::vector<std::string> chosen(argv + 1, argv + argc);
 
     std::vector<Figures> quiet;
-    fmt::print("{:<26} {:<26} {:>12} {:>8}  {}\n", "attack", "honest", "median ms", "ratio",
-               "peak MiB, and the attack");
+    fmt::print("{:<26} {:<26} {:>10} {:>6} {:>10} {:>6}  {}\n", "attack", "honest", "median ms", "ratio", "worst ms",
+               "ratio", "peak MiB, and the attack");
     for (const auto& [attack, run] : ATTACKS) {
-        if (attack != "none" && attack.find(only) == std::string::npos)
+        if (attack != "none" && !chosen.empty() &&
+            std::ranges::none_of(chosen, [&](const std::string& word) { return attack.find(word) != std::string::npos; }))
             continue;
         target.peakMiB();
         std::string outcome;
@@ -384,11 +490,11 @@ int main(int argc, char** argv) {
             quiet = figures;
         const double peak = target.peakMiB();
         for (std::size_t i = 0; i < PROBES.size(); ++i)
-            fmt::print("{:<26} {:<26} {:>12.2f} {:>8.1f}  {:.1f} MiB{}{}\n", i == 0 ? attack : "",
+            fmt::print("{:<26} {:<26} {:>10.2f} {:>6.1f} {:>10.2f} {:>6.1f}  {:.1f} MiB{}{}\n", i == 0 ? attack : "",
                        PROBES[i].name +
                            (figures[i].unanswered > 0 ? fmt::format(" ({} unanswered)", figures[i].unanswered) : ""),
-                       figures[i].medianMs, figures[i].medianMs / quiet[i].medianMs, peak, outcome.empty() ? "" : ", ",
-                       outcome);
+                       figures[i].medianMs, figures[i].medianMs / quiet[i].medianMs, figures[i].worstMs,
+                       figures[i].worstMs / quiet[i].medianMs, peak, outcome.empty() ? "" : ", ", outcome);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include "rooms/wire/Proof.h"
+#include "server/FairLine.h"
 #include "server/Referee.h"
 #include "server/actions/Actions.h"
 #include "server/actions/Call.h"
@@ -19,6 +20,14 @@ constexpr std::string_view TRY_AGAIN = "ERROR_CONEXION";
 constexpr Stamp MAX_STAMP_LEAD = 1'000'000;
 /// How many times a request may let go of the lock to work on its passwords.
 constexpr int MOST_PASSWORD_ROUNDS = 8;
+/// Lists are built outside the lock, each on a connection of its own that only reads, this many at once in all and
+/// one at a time for each account and each address. The others wait for their turn, a few of them, and are told to
+/// try again beyond those.
+constexpr FairLine::Bounds LIST_BUILDING{.atOnce = 3, .waiting = 3, .waitingWithOneKey = 2, .atOnceWithOneKey = 1};
+
+std::string accountKey(UserId id) {
+    return fmt::format("account {}", id);
+}
 
 bool answersOnce(Access access) {
     return access == Access::PlayerOnce || access == Access::PlayerRelayed;
@@ -41,13 +50,20 @@ std::string withNewToken(std::string answer, const Token& token) {
 class GameServer::Impl {
 public:
     explicit Impl(const Options& options)
-        : clock_(options.clock), cheapPasswords_(options.cheapPasswords), world_(options) {}
+        : clock_(options.clock), cheapPasswords_(options.cheapPasswords), world_(options) {
+        // A database in memory is seen by its own connection alone.
+        if (!options.databasePath.empty())
+            for (int i = 0; i < LIST_BUILDING.atOnce; ++i)
+                idleReaders_.push_back(std::make_unique<World>(options, Database::Opening::ReadOnly));
+    }
 
     std::string handle(std::string_view body, std::string_view from) {
         require(body.size() <= MAX_REQUEST_BYTES, Reason::BadRequest);
         const Request request(body);
         const Action& action = findAction(request.text("accion"));
-        PasswordWork passwords(cheapPasswords_, action.hashes, from);
+        if (action.work == Work::Lists && !idleReaders_.empty())
+            return serveList(action, request, from);
+        PasswordWork passwords(cheapPasswords_, action.work == Work::Passwords, from);
         // Another request may change the password between one round and the next, but not for ever.
         for (int round = 0; round < MOST_PASSWORD_ROUNDS; ++round) {
             try {
@@ -87,6 +103,72 @@ private:
     /// A rehearsal keeps nothing: it only finds out what the passwords need.
     struct Rehearsed {};
 
+    /// Checks the token under the lock, and builds the list outside it, in its turn. Only a list that gets its turn
+    /// renews the token, so that one turned away costs the lock the least.
+    std::string serveList(const Action& action, const Request& request, std::string_view from) {
+        Token token;
+        User caller;
+        Time now;
+        {
+            const std::scoped_lock lock(mutex_);
+            world_.now = now = std::chrono::floor<std::chrono::seconds>(clock_());
+            world_.actor = NOBODY;
+            std::optional<std::string> refused;
+            world_.database.atomically([&] {
+                catchUp(world_);
+                refused = attempt([&] {
+                    token = Token::parse(request.has("token") ? request.text("token") : "");
+                    caller = authenticate(action, request, token);
+                    return std::string();
+                });
+            });
+            if (caller.id == NOBODY)
+                return std::move(*refused);
+        }
+
+        FairLine::Place place{.keys = {accountKey(caller.id)}};
+        if (!from.empty())
+            place.keys.emplace_back(from);
+        const FairLine::Turn turn = lists_.enter(place);
+        if (!turn)
+            return refusal(TRY_AGAIN);
+        {
+            const std::scoped_lock lock(mutex_);
+            token = renew(token, caller.id);
+        }
+        const Borrowed reader(*this);
+        reader.world->now = now;
+        reader.world->actor = caller.id;
+        PasswordWork none(cheapPasswords_, false, from);
+        std::string answer;
+        try {
+            reader.world->database.reading([&] {
+                answer = run(*reader.world, action, request, {caller, token, from, none});
+            });
+        } catch (const Refusal& refused) {
+            answer = refusal(refused.what());
+        }
+        return withNewToken(std::move(answer), token);
+    }
+
+    /// A world that only reads, for as long as a list takes. There is one for every turn of the line.
+    struct Borrowed {
+        explicit Borrowed(Impl& impl) : impl(impl) {
+            const std::scoped_lock lock(impl.readersMutex_);
+            world = std::move(impl.idleReaders_.back());
+            impl.idleReaders_.pop_back();
+        }
+        Borrowed(const Borrowed&) = delete;
+        Borrowed& operator=(const Borrowed&) = delete;
+        ~Borrowed() {
+            const std::scoped_lock lock(impl.readersMutex_);
+            impl.idleReaders_.push_back(std::move(world));
+        }
+
+        Impl& impl;
+        std::unique_ptr<World> world;
+    };
+
     std::string serve(const Action& action, const Request& request, std::string_view body, std::string_view from,
                       PasswordWork& passwords) {
         const std::scoped_lock lock(mutex_);
@@ -104,7 +186,7 @@ private:
                 }
                 const Circumstances circumstances{caller, token, from, passwords};
                 return answersOnce(action.access) ? runOnce(action, request, circumstances, digestOf(body))
-                                                  : run(action, request, circumstances);
+                                                  : run(world_, action, request, circumstances);
             });
         };
         if (passwords.rehearsing()) {
@@ -165,14 +247,14 @@ private:
         const UserId caller = circumstances.caller.id;
         if (std::optional<std::string> earlier = world_.users.receipt(caller, digest))
             return *earlier;
-        std::string answer = run(action, request, circumstances);
+        std::string answer = run(world_, action, request, circumstances);
         world_.users.keepReceipt(caller, digest, answer);
         return answer;
     }
 
-    std::string run(const Action& action, const Request& request, const Circumstances& circumstances) {
+    std::string run(World& world, const Action& action, const Request& request, const Circumstances& circumstances) {
         Answer answer(true);
-        Call call{world_,
+        Call call{world,
                   request,
                   answer,
                   circumstances.caller,
@@ -187,6 +269,9 @@ private:
     const bool cheapPasswords_;
     std::mutex mutex_;
     World world_;
+    FairLine lists_{LIST_BUILDING};
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<World>> idleReaders_;
 };
 
 GameServer::GameServer(const Options& options) try : impl_(std::make_unique<Impl>(options)) {

@@ -4,8 +4,6 @@
 
 #include <sodium.h>
 
-#include <mutex>
-#include <semaphore>
 #include <stdexcept>
 
 namespace server {
@@ -14,44 +12,13 @@ namespace {
 // Argon2id with two passes over 19 MiB: the least that is recommended, since the server may run inside the game.
 constexpr unsigned long long PASSES = 2;
 constexpr std::size_t MEMORY = std::size_t{19} << 20;
-/// One hash at a time takes the least memory, and bounds how fast a burst of sign-ups writes to the disk under the
-/// server's lock, which is what holds up the other requests.
-constexpr std::ptrdiff_t MOST_AT_ONCE = 1;
-/// Requests that wait for their turn beyond these are turned away, so that they do not take every thread that answers.
-constexpr int MOST_WAITING = 4;
-/// So that one address cannot fill the line and turn everybody else away.
-constexpr int MOST_IN_LINE_FROM_ONE = 2;
 
-std::counting_semaphore<MOST_AT_ONCE> hashers(MOST_AT_ONCE);
-
-/// Who hashes or waits for their turn.
-class Line {
-public:
-    /// False when the line is full, or holds enough of that address already.
-    bool join(const std::string& from) {
-        const std::scoped_lock lock(mutex_);
-        if (count_ == MOST_WAITING + MOST_AT_ONCE || (!from.empty() && fromEach_[from] == MOST_IN_LINE_FROM_ONE))
-            return false;
-        ++count_;
-        if (!from.empty())
-            ++fromEach_[from];
-        return true;
-    }
-
-    void leave(const std::string& from) {
-        const std::scoped_lock lock(mutex_);
-        --count_;
-        if (!from.empty() && --fromEach_[from] == 0)
-            fromEach_.erase(from);
-    }
-
-private:
-    std::mutex mutex_;
-    int count_ = 0;
-    std::map<std::string, int> fromEach_;
-};
-
-Line line;
+/// Two hashes at a time, one of them kept for the sign-ins of those who have not got a password wrong lately, so
+/// that neither guesses nor new accounts hold them up: few take the least memory, and bound how fast a burst of
+/// sign-ups writes to the disk under the server's lock, which is what holds up the other requests. Requests that
+/// wait beyond the few that may are turned away, so that they do not take every thread that answers; two for one
+/// address or account, so that one cannot fill the line and turn everybody else away.
+FairLine line({.atOnce = 2, .waiting = 4, .waitingWithOneKey = 2, .kept = 1, .keptBelowRank = PasswordWork::NEWCOMER});
 
 std::string hashNow(const std::string& password, bool cheap) {
     std::string hash(crypto_pwhash_STRBYTES, '\0');
@@ -78,17 +45,20 @@ bool PasswordWork::matches(const std::string& password, const std::string& hash)
     return *result;
 }
 
+void PasswordWork::standFor(std::string account, int rank) {
+    account_ = std::move(account);
+    rank_ = rank;
+}
+
 void PasswordWork::work() {
-    if (!line.join(from_))
+    FairLine::Place place{.rank = rank_};
+    // This process's own callers, with no address, take turns with nobody.
+    for (const std::string& key : {from_, account_})
+        if (!key.empty())
+            place.keys.push_back(key);
+    const FairLine::Turn turn = line.enter(place);
+    if (!turn)
         throw Refusal(Reason::TooManyAttempts);
-    hashers.acquire();
-    const struct Release {
-        const std::string& from;
-        ~Release() {
-            hashers.release();
-            line.leave(from);
-        }
-    } release{from_};
     for (auto& [password, hash] : hashes_)
         if (!hash)
             hash = hashNow(password, cheap_);

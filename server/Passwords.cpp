@@ -3,9 +3,12 @@
 #include "server/PasswordWork.h"
 #include "server/rules/Refusal.h"
 #include "server/store/UserStore.h"
+#include "server/wire/Token.h"
 
+#include <fmt/core.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace server {
@@ -15,10 +18,25 @@ constexpr int FREE_ATTEMPTS = 5;
 constexpr std::chrono::seconds FIRST_WAIT{15};
 /// The wait doubles with every further failure, up to 16 minutes.
 constexpr int MOST_DOUBLINGS = 6;
+/// After this many failures for one account within the memory, from anywhere, the addresses that have been wrong
+/// lately try it once in each pace between them, and the others are refused meanwhile.
+constexpr int FAILURES_THAT_LOCK = 20;
+constexpr std::chrono::seconds LOCKED_PACE{2};
 /// Failures as old as this are forgotten.
 constexpr std::chrono::hours MEMORY{1};
-/// Beyond this many accounts and addresses, the forgotten ones are cleared away.
+/// Beyond this many accounts and addresses, the forgotten ones are cleared away, and then half of all if need be.
 constexpr std::size_t MOST_KEPT = 10'000;
+/// Beyond this many devices known to accounts, the one that signed in longest ago is forgotten.
+constexpr std::size_t MOST_DEVICES = 20'000;
+
+template <typename Map>
+void keepWithinBounds(Map& map, Time now, const auto& timeOf) {
+    if (map.size() < MOST_KEPT)
+        return;
+    std::erase_if(map, [&](const auto& entry) { return now - timeOf(entry.second) > MEMORY; });
+    if (map.size() >= MOST_KEPT)
+        map.erase(map.begin(), std::next(map.begin(), static_cast<std::ptrdiff_t>(map.size() / 2)));
+}
 
 } // namespace
 
@@ -30,32 +48,67 @@ Passwords::Passwords() {
 bool Passwords::matches(const User& user, const Attempt& attempt, PasswordWork& work) {
     if (user.passwordHash.empty())
         return false;
-    if (attempt.signedIn)
+    const std::string account = fmt::format("account {}", user.id);
+    if (attempt.signedIn) {
+        work.standFor(account, PasswordWork::OWNER);
         return work.matches(attempt.password, user.passwordHash);
+    }
 
-    const auto key = std::pair(user.id, std::string(attempt.from));
-    const auto known = failures_.find(key);
-    require(known == failures_.end() || attempt.now >= known->second.waitUntil, Reason::TooManyAttempts);
+    // The device's identifier is never shown to others, so whoever sends a known one is its owner.
+    const std::string device = attempt.device.empty() ? "" : digestOf(fmt::format("{} {}", user.id, attempt.device));
+    const bool known = knownDevices_.contains(device);
+    const std::string source = known ? "device " + device : std::string(attempt.from);
+    const auto guessed = lastGuess_.find(attempt.from);
+    const bool guesser = !known && guessed != lastGuess_.end() && attempt.now - guessed->second <= MEMORY;
+
+    const auto failed = failures_.find({user.id, source});
+    require(failed == failures_.end() || attempt.now >= failed->second.waitUntil, Reason::TooManyAttempts);
+    if (guesser) {
+        const auto locked = accountFailures_.find(user.id);
+        require(locked == accountFailures_.end() || attempt.now >= locked->second.waitUntil, Reason::TooManyAttempts);
+    }
+    work.standFor(account, known ? PasswordWork::OWNER : guesser ? PasswordWork::GUESSER : PasswordWork::STRANGER);
     const bool matched = work.matches(attempt.password, user.passwordHash);
     if (work.rehearsing())
         return matched;
-    if (matched) {
-        failures_.erase(key);
-        return true;
+    if (!matched) {
+        fail(user, source, attempt, guesser);
+        return false;
     }
+    failures_.erase({user.id, source});
+    if (!device.empty()) {
+        if (knownDevices_.size() >= MOST_DEVICES && !known)
+            knownDevices_.erase(
+                std::ranges::min_element(knownDevices_, {}, [](const auto& entry) { return entry.second; }));
+        knownDevices_[device] = attempt.now;
+    }
+    return true;
+}
+
+void Passwords::fail(const User& user, const std::string& source, const Attempt& attempt, bool guesser) {
     forgetOld(attempt.now);
-    Failures& failures = failures_[key];
+    Failures& failures = failures_[{user.id, source}];
     if (attempt.now - failures.last > MEMORY)
         failures = {};
     failures.last = attempt.now;
     if (++failures.count >= FREE_ATTEMPTS)
         failures.waitUntil = attempt.now + FIRST_WAIT * (1 << std::min(failures.count - FREE_ATTEMPTS, MOST_DOUBLINGS));
-    return false;
+
+    Failures& ofAccount = accountFailures_[user.id];
+    if (attempt.now - ofAccount.last > MEMORY)
+        ofAccount = {};
+    ofAccount.last = attempt.now;
+    if (++ofAccount.count >= FAILURES_THAT_LOCK && guesser)
+        ofAccount.waitUntil = attempt.now + LOCKED_PACE;
+    // A device that its owner mistypes on marks nobody else who shares its address.
+    if (!attempt.from.empty() && source == attempt.from)
+        lastGuess_[std::string(attempt.from)] = attempt.now;
 }
 
 void Passwords::forgetOld(Time now) {
-    if (failures_.size() >= MOST_KEPT)
-        std::erase_if(failures_, [now](const auto& entry) { return now - entry.second.last > MEMORY; });
+    keepWithinBounds(failures_, now, [](const Failures& failures) { return failures.last; });
+    keepWithinBounds(accountFailures_, now, [](const Failures& failures) { return failures.last; });
+    keepWithinBounds(lastGuess_, now, [](Time last) { return last; });
 }
 
 } // namespace server

@@ -1,7 +1,9 @@
 #pragma once
 
 // Checks passwords, and slows down whoever keeps guessing: after several wrong ones, one address has to wait before it
-// tries that account again. The owner elsewhere, and any device that holds the account's token, are not held up.
+// tries that account again, and once an account has had many wrong ones, the addresses that have been wrong lately try
+// it one at a time. The owner elsewhere, any device that holds the account's token, and any device that has signed in
+// to it before, are not held up.
 
 #include "server/rules/Basics.h"
 
@@ -21,6 +23,8 @@ public:
         const std::string& password;
         /// Where it comes from; empty for this process's own callers.
         std::string_view from;
+        /// The identifier that the device sends with each request; empty when it sends none.
+        std::string_view device;
         /// Whether the caller has shown a valid token of the account.
         bool signedIn = false;
         Time now;
@@ -37,9 +41,17 @@ private:
         Time waitUntil;
     };
 
+    void fail(const User& user, const std::string& source, const Attempt& attempt, bool guesser);
     void forgetOld(Time now);
 
+    /// By account, and by address or known device.
     std::map<std::pair<UserId, std::string>, Failures> failures_;
+    /// By account, from wherever they came.
+    std::map<UserId, Failures> accountFailures_;
+    /// When each address last got a password wrong.
+    std::map<std::string, Time, std::less<>> lastGuess_;
+    /// When each device last signed in to an account, by the digest of both.
+    std::map<std::string, Time> knownDevices_;
 };
 
 } // namespace server

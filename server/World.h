@@ -22,11 +22,11 @@ struct World {
     /// Once an address has opened all the accounts it may at once, it may open one more every so often.
     static constexpr std::chrono::minutes NEW_ACCOUNT_INTERVAL{6};
 
-    explicit World(const GameServer::Options& options)
+    explicit World(const GameServer::Options& options, Database::Opening opening = Database::Opening::ReadWrite)
         : houseDelay(options.houseDelay), newestVersion(options.newestVersion), seatedForDuel(options.seatedForDuel),
           random(options.seed ? *options.seed : std::random_device()()),
           questionRandom(random.between(0, std::numeric_limits<int>::max())),
-          newAccounts(options.newAccountsPerAddress, NEW_ACCOUNT_INTERVAL), database(options.databasePath),
+          newAccounts(options.newAccountsPerAddress, NEW_ACCOUNT_INTERVAL), database(options.databasePath, opening),
           questions(options.questionsFolder, database, suggestions, questionRandom) {}
 
     const std::chrono::seconds houseDelay;

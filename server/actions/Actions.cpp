@@ -21,15 +21,15 @@ void refuse(Call&) {
 }
 
 constexpr auto ACTIONS = std::to_array<Action>({
-    {"login", Anyone, signIn, true},
-    {"crear_usuario_sin_correo", Anyone, signUp, true},
+    {"login", Anyone, signIn, Work::Passwords},
+    {"crear_usuario_sin_correo", Anyone, signUp, Work::Passwords},
     {"crear_invitado", Anyone, signUpAsGuest},
     {"accion_token", Player, renewToken},
-    {"modificar_nombreusuario_con_clave", PlayerOnce, changeName, true},
-    {"modificar_clave_con_clave", PlayerOnce, changePassword, true},
+    {"modificar_nombreusuario_con_clave", PlayerOnce, changeName, Work::Passwords},
+    {"modificar_clave_con_clave", PlayerOnce, changePassword, Work::Passwords},
 
-    {"datos_principal", Player, listGames},
-    {"listado_partidas_terminadas_unico", Player, listFinishedGames},
+    {"datos_principal", Player, listGames, Work::Lists},
+    {"listado_partidas_terminadas_unico", Player, listFinishedGames, Work::Lists},
     {"info_partida", Player, with<showGame, Mode::Board>},
     {"info_partida_3r", Player, with<showGame, Mode::ThreeInARow>},
     {"info_partida_duelo_preg", Player, with<showGame, Mode::Duel>},

@@ -17,12 +17,18 @@ enum class Access {
     AboutAnyPlayer, ///< Needs a token; "idUsuario" names whose figures are wanted.
 };
 
+/// What of an action's work is done outside the server's lock, where it takes turns with the work of others.
+enum class Work {
+    Quick,
+    Passwords, ///< It may hash or check a password.
+    Lists,     ///< It only reads, to build the caller's lists.
+};
+
 struct Action {
     std::string_view name;
     Access access;
     void (*handler)(Call&);
-    /// Whether it may hash or check a password, which is done outside the server's lock.
-    bool hashes = false;
+    Work work = Work::Quick;
 };
 
 /// Refuses an unknown name.

@@ -66,7 +66,8 @@ void searchFormOf(sqlite3_context* context, int /*count*/, sqlite3_value** argum
 } // namespace
 
 struct Database::Connection {
-    explicit Connection(const std::string& path) : file(path, SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS) {
+    explicit Connection(const std::string& path, int mode = SQLite::OPEN_READWRITE)
+        : file(path, mode, BUSY_TIMEOUT_MS) {
         if (sqlite3_create_function_v2(file.getHandle(), "search_form", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                        searchFormOf, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot add the search function to the database");
@@ -76,7 +77,14 @@ struct Database::Connection {
     std::unordered_map<const char*, SQLite::Statement> statements;
 };
 
-Database::Database(const std::string& path) : connection_(std::make_unique<Connection>(createPrivately(path))) {
+Database::Database(const std::string& path, Opening opening) {
+    if (opening == Opening::ReadOnly) {
+        connection_ = std::make_unique<Connection>(path, SQLite::OPEN_READONLY);
+        if (queryNumber("PRAGMA user_version") != SCHEMA_VERSION)
+            throw std::runtime_error("the file has changed under the server");
+        return;
+    }
+    connection_ = std::make_unique<Connection>(createPrivately(path));
     connection_->file.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
     atomically([this] { prepareSchema(); });
 }
@@ -139,6 +147,17 @@ void Database::atomically(const std::function<void()>& work, Sync sync) {
     } catch (...) {
         // After some errors SQLite has rolled back already, so a failure here says nothing new.
         connection_->file.tryExec(outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
+        throw;
+    }
+}
+
+void Database::reading(const std::function<void()>& work) {
+    execute("BEGIN DEFERRED");
+    try {
+        work();
+        execute("COMMIT");
+    } catch (...) {
+        connection_->file.tryExec("ROLLBACK");
         throw;
     }
 }

@@ -40,9 +40,16 @@ class Database {
 public:
     using Values = std::initializer_list<SqlValue>;
 
+    enum class Opening {
+        ReadWrite,
+        /// Another connection to a file that a first one has opened, which only reads. Within `reading` it sees what
+        /// was kept when it began, and it neither waits for the writer nor makes it wait.
+        ReadOnly,
+    };
+
     /// Opens or creates the file; an empty path keeps everything in memory.
     /// Throws when the file is damaged or was written by a newer server.
-    explicit Database(const std::string& path);
+    explicit Database(const std::string& path, Opening opening = Opening::ReadWrite);
     ~Database();
 
     /// Statements are prepared once and found again by their address, so they must be literals.
@@ -59,6 +66,8 @@ public:
 
     /// Keeps all of the work or, when it throws, none. Calls may be nested; the outermost commits.
     void atomically(const std::function<void()>& work, Sync sync = Sync::Wait);
+    /// Reads all of the work in one state of the file.
+    void reading(const std::function<void()>& work);
 
 private:
     struct Connection;

@@ -22,8 +22,10 @@ protected:
         return [this, address](const std::string& request) { return game.handle(request, address); };
     }
 
-    Json signInFrom(const std::string& address, const std::string& password) {
-        const std::string request = fmt::format(R"({{"accion":"login","nombre":"Ana","pass":"{}"}})", password);
+    Json signInFrom(const std::string& address, const std::string& password, const std::string& device = "",
+                    const std::string& name = "Ana") {
+        const std::string request =
+            fmt::format(R"({{"accion":"login","nombre":"{}","pass":"{}","deviceID":"{}"}})", name, password, device);
         return Json(from(address)(request));
     }
 
@@ -65,6 +67,39 @@ TEST_F(AccountTest, WrongPasswordsHoldUpTheAddressThatGuessesButNotTheOwner) {
     // Guesses long past are forgotten.
     now += 2h;
     EXPECT_EQ(signInFrom("192.0.2.66", "guess").verdict(), "error_login");
+}
+
+TEST_F(AccountTest, ADeviceThatHasSignedInBeforeGetsInWhereOthersGuess) {
+    ASSERT_EQ(signInFrom("198.51.100.1", Player::PASSWORD, "ana's phone").verdict(), "ok");
+    // Others behind the same address guess, and so does someone who claims to be another device of hers.
+    for (int i = 0; i < 6; ++i)
+        signInFrom("192.0.2.66", "guess", i % 2 == 0 ? "" : "stolen phone");
+    EXPECT_EQ(signInFrom("192.0.2.66", Player::PASSWORD, "stolen phone").verdict(), "srv_demasiados_intentos");
+    EXPECT_EQ(signInFrom("192.0.2.66", Player::PASSWORD, "ana's phone").verdict(), "ok");
+    // Her phone's own mistakes hold up only her phone.
+    for (int i = 0; i < 6; ++i)
+        signInFrom("192.0.2.66", "typo", "ana's phone");
+    EXPECT_EQ(signInFrom("192.0.2.66", Player::PASSWORD, "ana's phone").verdict(), "srv_demasiados_intentos");
+    EXPECT_EQ(signInFrom("198.51.100.1", Player::PASSWORD, "ana's laptop").verdict(), "ok");
+}
+
+TEST_F(AccountTest, GuessesFromManyAddressesSlowDownButTheOwnerGetsIn) {
+    const auto guesser = [](int i) { return fmt::format("192.0.2.{}", i); };
+    for (int i = 1; i <= 24; ++i)
+        ASSERT_EQ(signInFrom(guesser(i), "guess").verdict(), "error_login") << i;
+    // Those that have guessed wrong now take turns at the account, one every two seconds.
+    EXPECT_EQ(signInFrom(guesser(1), "guess").verdict(), "error_login");
+    for (int i = 2; i <= 24; ++i)
+        EXPECT_EQ(signInFrom(guesser(i), Player::PASSWORD).verdict(), "srv_demasiados_intentos") << i;
+    EXPECT_EQ(signInFrom("198.51.100.1", Player::PASSWORD).verdict(), "ok");
+    EXPECT_EQ(signInFrom("198.51.100.2", "typo").verdict(), "error_login");
+    now += 2s;
+    EXPECT_EQ(signInFrom(guesser(2), "guess").verdict(), "error_login");
+    EXPECT_EQ(signInFrom(guesser(3), Player::PASSWORD).verdict(), "srv_demasiados_intentos");
+    now += 2s;
+    EXPECT_EQ(signInFrom(guesser(3), Player::PASSWORD).verdict(), "ok");
+    // Another account is not held up.
+    EXPECT_EQ(signInFrom(guesser(4), Player::PASSWORD, "", "Ben").verdict(), "ok");
 }
 
 TEST_F(AccountTest, WrongPasswordsMakeTheAccountWaitLongerAndLonger) {
@@ -267,6 +302,34 @@ TEST_F(AccountTest, OneAddressThatKeepsSigningUpTurnsNobodyElseAway) {
                 fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"Honest{}","pass":"x"}})", i);
             EXPECT_EQ(Json(slow.handle(request, "198.51.100." + std::to_string(i))).verdict(), "ok") << i;
         }
+        attacking = false;
+    }
+}
+
+TEST_F(AccountTest, SignUpsFromManyAddressesTurnNoSignInAway) {
+    GameServer::Options strong = options();
+    strong.cheapPasswords = false;
+    strong.newAccountsPerAddress = 0;
+    GameServer slow(strong);
+    const Player dora([&](const std::string& request) { return slow.handle(request); }, "Dora");
+    std::atomic<bool> attacking = true;
+    std::atomic<int> sent = 0;
+    {
+        std::vector<std::jthread> mob;
+        for (int thread = 0; thread < 8; ++thread)
+            mob.emplace_back([&] {
+                while (attacking) {
+                    const int i = ++sent;
+                    const std::string request =
+                        fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"Mob{}","pass":"x"}})", i);
+                    slow.handle(request, fmt::format("192.0.{}.{}", i / 250 % 250, i % 250 + 1));
+                }
+            });
+        while (sent < 16)
+            std::this_thread::yield();
+        const std::string signIn = fmt::format(R"({{"accion":"login","nombre":"Dora","pass":"{}"}})", Player::PASSWORD);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(Json(slow.handle(signIn, "198.51.100." + std::to_string(i))).verdict(), "ok") << i;
         attacking = false;
     }
 }

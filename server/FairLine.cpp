@@ -1,0 +1,169 @@
+#include "server/FairLine.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace server {
+namespace {
+
+/// The keys served within this many turns are remembered; those served longer ago count as never served.
+constexpr std::uint64_t TURNS_REMEMBERED = 4096;
+
+} // namespace
+
+FairLine::Turn::Turn(Turn&& other) noexcept
+    : line_(std::exchange(other.line_, nullptr)), place_(std::move(other.place_)) {}
+
+FairLine::Turn& FairLine::Turn::operator=(Turn&& other) noexcept {
+    std::swap(line_, other.line_);
+    std::swap(place_, other.place_);
+    return *this;
+}
+
+FairLine::Turn::~Turn() {
+    if (line_ != nullptr)
+        line_->leave(place_);
+}
+
+FairLine::Turn FairLine::enter(const Place& place) {
+    std::unique_lock lock(mutex_);
+    // While there is room, every waiter that may start has started.
+    if (running_ < bounds_.atOnce && mayStart(place)) {
+        start(place);
+        return Turn(this, place);
+    }
+    if (!makeRoom(place))
+        return {};
+    Waiter waiter{.place = place, .arrival = ++arrivals_};
+    waiters_.push_back(&waiter);
+    changed_.wait(lock, [&] { return waiter.fate != Fate::Waiting; });
+    return waiter.fate == Fate::Served ? Turn(this, place) : Turn();
+}
+
+std::size_t FairLine::waiting() {
+    const std::scoped_lock lock(mutex_);
+    return waiters_.size();
+}
+
+int FairLine::waitingWith(const std::string& key) const {
+    return static_cast<int>(std::ranges::count_if(waiters_, [&](const Waiter* waiter) {
+        return std::ranges::find(waiter->place.keys, key) != waiter->place.keys.end();
+    }));
+}
+
+std::pair<int, int> FairLine::claimOf(const Place& place, int extra) const {
+    int busiest = 0;
+    for (const std::string& key : place.keys)
+        busiest = std::max(busiest, waitingWith(key) + extra);
+    return {place.rank, busiest};
+}
+
+FairLine::Waiter* FairLine::weakest(const std::string* key, const std::vector<Waiter*>& chosen) const {
+    Waiter* found = nullptr;
+    std::pair<int, int> weakestClaim;
+    for (Waiter* waiter : waiters_) {
+        if (std::ranges::find(chosen, waiter) != chosen.end() ||
+            (key != nullptr && std::ranges::find(waiter->place.keys, *key) == waiter->place.keys.end()))
+            continue;
+        // Among equal claims the newest is the weakest, so the list goes through to the end.
+        if (const std::pair<int, int> claim = claimOf(waiter->place, 0); found == nullptr || claim >= weakestClaim) {
+            found = waiter;
+            weakestClaim = claim;
+        }
+    }
+    return found;
+}
+
+bool FairLine::makeRoom(const Place& place) {
+    // Who would have to give way, all found before any does, since the newcomer may still be the weakest for one key.
+    std::vector<Waiter*> givingWay;
+    const auto weakerThanNewcomer = [&](const std::string* key) {
+        Waiter* const weaker = weakest(key, givingWay);
+        // The newcomer is the newest of all, so it loses a tie.
+        if (weaker == nullptr || claimOf(weaker->place, 0) <= claimOf(place, 1))
+            return false;
+        givingWay.push_back(weaker);
+        return true;
+    };
+    for (const std::string& key : place.keys) {
+        const auto alreadyGoing = std::ranges::count_if(givingWay, [&](const Waiter* waiter) {
+            return std::ranges::find(waiter->place.keys, key) != waiter->place.keys.end();
+        });
+        if (waitingWith(key) - alreadyGoing >= bounds_.waitingWithOneKey && !weakerThanNewcomer(&key))
+            return false;
+    }
+    if (std::cmp_greater_equal(waiters_.size() - givingWay.size(), bounds_.waiting) && !weakerThanNewcomer(nullptr))
+        return false;
+    for (Waiter* waiter : givingWay) {
+        waiter->fate = Fate::TurnedAway;
+        std::erase(waiters_, waiter);
+    }
+    if (!givingWay.empty())
+        changed_.notify_all();
+    return true;
+}
+
+bool FairLine::isOutsideKeptTurns(const Place& place) const {
+    return bounds_.kept > 0 && place.rank >= bounds_.keptBelowRank;
+}
+
+bool FairLine::mayStart(const Place& place) const {
+    if (isOutsideKeptTurns(place) && runningOutsideKept_ >= bounds_.atOnce - bounds_.kept)
+        return false;
+    return bounds_.atOnceWithOneKey == 0 || std::ranges::none_of(place.keys, [&](const std::string& key) {
+               const auto running = runningWith_.find(key);
+               return running != runningWith_.end() && running->second >= bounds_.atOnceWithOneKey;
+           });
+}
+
+void FairLine::start(const Place& place) {
+    ++running_;
+    runningOutsideKept_ += isOutsideKeptTurns(place) ? 1 : 0;
+    ++turns_;
+    for (const std::string& key : place.keys) {
+        lastTurn_[key] = turns_;
+        ++runningWith_[key];
+    }
+    forgetOldTurns();
+}
+
+void FairLine::startNext() {
+    const auto order = [&](const Waiter* waiter) {
+        std::uint64_t last = 0;
+        for (const std::string& key : waiter->place.keys)
+            if (const auto known = lastTurn_.find(key); known != lastTurn_.end())
+                last = std::max(last, known->second);
+        return std::tuple(waiter->place.rank, last, waiter->arrival);
+    };
+    while (running_ < bounds_.atOnce) {
+        auto next = waiters_.end();
+        for (auto waiter = waiters_.begin(); waiter != waiters_.end(); ++waiter)
+            if (mayStart((*waiter)->place) && (next == waiters_.end() || order(*waiter) < order(*next)))
+                next = waiter;
+        if (next == waiters_.end())
+            return;
+        Waiter* const chosen = *next;
+        waiters_.erase(next);
+        start(chosen->place);
+        chosen->fate = Fate::Served;
+        changed_.notify_all();
+    }
+}
+
+void FairLine::leave(const Place& place) {
+    const std::scoped_lock lock(mutex_);
+    --running_;
+    runningOutsideKept_ -= isOutsideKeptTurns(place) ? 1 : 0;
+    for (const std::string& key : place.keys)
+        if (const auto running = runningWith_.find(key); --running->second == 0)
+            runningWith_.erase(running);
+    startNext();
+}
+
+void FairLine::forgetOldTurns() {
+    if (lastTurn_.size() > 2 * TURNS_REMEMBERED)
+        std::erase_if(lastTurn_, [&](const auto& entry) { return entry.second + TURNS_REMEMBERED < turns_; });
+}
+
+} // namespace server
