@@ -146,6 +146,9 @@ CREATE TABLE notices (
 );
 CREATE INDEX notices_by_user ON notices (user, game);
 )sql",
+    R"sql(
+ALTER TABLE entrants ADD COLUMN seated_by INTEGER NOT NULL DEFAULT 0; -- who seated the player; 0 for the player
+)sql",
 };
 
 constexpr int SCHEMA_VERSION = 1 + static_cast<int>(UPGRADES.size());
