@@ -31,13 +31,15 @@ bool meansDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-void setAside(const std::string& path) {
+/// Gives the name that the damaged file now has.
+std::string setAside(const std::string& path) {
     std::string target = path + ".damaged";
     for (int copy = 2; Files::exists(target); ++copy)
         target = fmt::format("{}.damaged{}", path, copy);
     for (const char* ending : FILE_ENDINGS)
         std::rename((path + ending).c_str(), (target + ending).c_str());
     fmt::print(stderr, "The settings file was damaged. It is kept as {}, and a new one was started.\n", target);
+    return target;
 }
 
 } // namespace
@@ -72,12 +74,20 @@ Settings::Settings(const std::string& folder) : path_(folder + (folder.ends_with
         if (!meansDamage(error))
             throw std::runtime_error(fmt::format("cannot open {}: {}", path_, error.what()));
         store_.reset();
-        setAside(path_);
+        damagedCopy_ = setAside(path_);
         open();
     }
 }
 
-Settings::~Settings() = default;
+Settings::~Settings() {
+    if (failing_ && store_) {
+        try {
+            saveAll();
+        } catch (const SQLite::Exception& error) {
+            fmt::print(stderr, "Cannot save to {}: {}. What was not saved is lost.\n", path_, error.what());
+        }
+    }
+}
 
 void Settings::open() {
     store_ = std::make_unique<Store>(path_);
@@ -94,15 +104,25 @@ void Settings::set(const std::string& key, const std::string& value) {
     try {
         if (!store_)
             store_ = std::make_unique<Store>(path_);
-        store_->write(key, value);
         if (failing_)
-            for (const auto& [heldKey, heldValue] : values_)
-                store_->write(heldKey, heldValue);
+            saveAll();
+        else
+            store_->write(key, value);
         failing_ = false;
     } catch (const SQLite::Exception& error) {
-        if (!std::exchange(failing_, true))
-            fmt::print(stderr, "Cannot save to {}: {}\n", path_, error.what());
+        if (std::exchange(failing_, true))
+            return;
+        fmt::print(stderr, "Cannot save to {}: {}\n", path_, error.what());
+        if (listener_)
+            listener_(error.what());
     }
+}
+
+void Settings::saveAll() {
+    SQLite::Transaction transaction(store_->database);
+    for (const auto& [key, value] : values_)
+        store_->write(key, value);
+    transaction.commit();
 }
 
 void Settings::wipe() {

@@ -58,6 +58,14 @@ void Window::bringToFront() {
     frontWanted_ = true;
 }
 
+bool Window::tell(const std::string& title, const std::string& text) const {
+    return desktop_->screen.tell(title, text);
+}
+
+bool tell(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 void Window::handleEventsUntil(Instant deadline, const Callbacks& callbacks) {
     const auto millisecondsLeft = [deadline] {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());

@@ -38,6 +38,9 @@ public:
     /// Restores and raises the window, as a click on a notification does. The foreground callback follows once, at
     /// the end of the frame, whether or not the window was minimised.
     void bringToFront();
+    /// A message that the player has to close, in a dialog of the desktop over the window. Returns once it is closed;
+    /// false, at once, when the desktop cannot show it.
+    bool tell(const std::string& title, const std::string& text) const;
 
 private:
     using Instant = std::chrono::steady_clock::time_point;
@@ -52,5 +55,8 @@ private:
     bool frontWanted_ = false;
     bool shownOnce_ = false;
 };
+
+/// The same before there is a window, or without one.
+bool tell(const std::string& title, const std::string& text);
 
 } // namespace engine
