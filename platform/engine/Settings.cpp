@@ -69,13 +69,21 @@ struct Settings::Store {
 
 Settings::Settings(const std::string& folder) : path_(folder + (folder.ends_with('/') ? "" : "/") + "settings.db") {
     try {
-        open();
+        try {
+            open();
+        } catch (const SQLite::Exception& error) {
+            if (!meansDamage(error))
+                throw;
+            store_.reset();
+            damagedCopy_ = setAside(path_);
+            open();
+        }
     } catch (const SQLite::Exception& error) {
-        if (!meansDamage(error))
+        if (error.getErrorCode() != SQLITE_FULL)
             throw std::runtime_error(fmt::format("cannot open {}: {}", path_, error.what()));
+        // The disk has no room for a new file: the game goes on from memory, as after any write that it refused.
         store_.reset();
-        damagedCopy_ = setAside(path_);
-        open();
+        fail(error.what());
     }
 }
 
@@ -110,12 +118,17 @@ void Settings::set(const std::string& key, const std::string& value) {
             store_->write(key, value);
         failing_ = false;
     } catch (const SQLite::Exception& error) {
-        if (std::exchange(failing_, true))
-            return;
-        fmt::print(stderr, "Cannot save to {}: {}\n", path_, error.what());
-        if (listener_)
-            listener_(error.what());
+        fail(error.what());
     }
+}
+
+void Settings::fail(const std::string& reason) {
+    if (std::exchange(failing_, true))
+        return;
+    failure_ = reason;
+    fmt::print(stderr, "Cannot save to {}: {}\n", path_, reason);
+    if (listener_)
+        listener_(reason);
 }
 
 void Settings::saveAll() {

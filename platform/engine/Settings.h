@@ -16,7 +16,8 @@ namespace engine {
 
 class Settings : public Service<Settings> {
 public:
-    /// A damaged file is set aside and the store starts empty. Throws when the file cannot be opened at all.
+    /// A damaged file is set aside and the store starts empty, and so it does in memory alone when the disk has no room
+    /// for a new file. Throws when the file cannot be opened at all.
     explicit Settings(const std::string& folder);
     /// Tries once more to save what the disk refused.
     ~Settings();
@@ -24,8 +25,10 @@ public:
     const std::string& path() const { return path_; }
     /// Where a damaged file found at the start was set aside; empty when none was.
     const std::string& damagedCopy() const { return damagedCopy_; }
-    /// The last write failed: some of what is in memory may not be on the disk.
+    /// The last write failed, or the file could not be made: some of what is in memory may not be on the disk.
     bool failing() const { return failing_; }
+    /// What the system gave as the reason when the store began to fail.
+    const std::string& failure() const { return failure_; }
     /// Told why, when a write fails after the last one succeeded; it may read the store, but not write to it.
     void onFailure(std::function<void(const std::string& reason)> listener) { listener_ = std::move(listener); }
 
@@ -40,9 +43,11 @@ private:
     void open();
     /// Everything in memory, in one transaction.
     void saveAll();
+    void fail(const std::string& reason);
 
     std::string path_;
     std::string damagedCopy_;
+    std::string failure_;
     std::function<void(const std::string& reason)> listener_;
     std::unique_ptr<Store> store_;
     std::map<std::string, std::string> values_;
