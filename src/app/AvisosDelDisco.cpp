@@ -21,7 +21,7 @@ AvisosDelDisco::~AvisosDelDisco() {
     ajustes_.onFailure({});
 }
 
-void AvisosDelDisco::alAcabarFotograma() {
+void AvisosDelDisco::mostrarPendientes() {
     if (!ajustes_.failing()) {
         invitadoAvisado_ = false;
     } else if (!invitadoAvisado_ && esInvitado()) {

@@ -13,18 +13,18 @@ namespace kwizendor {
 
 class AvisosDelDisco {
 public:
-    /// Shows a finished text to the player, and returns once it has been read.
+    /// Shows a finished text to the player.
     using Mostrar = std::function<void(const std::string& texto)>;
 
-    /// Says at the first frame that a damaged file was set aside, and at the end of the frame in which the disk began
-    /// to refuse the settings, or in which a guest signed in while it still refused them.
+    /// Says that a damaged file was set aside, that the disk began to refuse the settings, or that a guest signed in
+    /// while it still refused them, each once.
     AvisosDelDisco(engine::Settings& ajustes, Mostrar mostrar);
     AvisosDelDisco(const AvisosDelDisco&) = delete;
     AvisosDelDisco& operator=(const AvisosDelDisco&) = delete;
     ~AvisosDelDisco();
 
-    /// Once a frame, after the game's own code.
-    void alAcabarFotograma();
+    /// Once a frame.
+    void mostrarPendientes();
 
     /// That the game cannot start, because its folder cannot be written to.
     static std::string carpetaSinEscribir(const std::string& carpeta, const std::string& motivo);

@@ -115,13 +115,13 @@ void jugar(const Opciones& opciones) {
     engine::Stage escenario(TAMANO_DISENO);
 
     const auto avanzar = [&](engine::Seconds tiempo) {
+        avisosDelDisco.mostrarPendientes();
         if (escenario.isPaused())
             http.deliverInBackground();
         else
             http.deliver();
         plataforma.advance(tiempo);
         escenario.advance(tiempo);
-        avisosDelDisco.alAcabarFotograma();
     };
     AppDelegate::alLanzar();
     plataforma.setPreferences(preferenciasDeAvisos());

@@ -170,6 +170,7 @@ void TestApp::open(Escena scene) {
 }
 
 void TestApp::step() {
+    process_->desktop.mostrarPendientes();
     world_->now += std::chrono::round<std::chrono::milliseconds>(FRAME);
     if (engine::stage().isPaused())
         network().deliverInBackground();
@@ -178,7 +179,6 @@ void TestApp::step() {
     if (const ObjPhoton* connection = ObjPhoton::getInstance())
         connection->listener->getClient().awaitReplies();
     engine::stage().advance(FRAME);
-    process_->desktop.alAcabarFotograma();
 }
 
 void TestApp::advance(engine::Seconds time) {
