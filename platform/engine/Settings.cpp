@@ -88,8 +88,10 @@ Settings::Settings(const std::string& folder) : path_(folder + (folder.ends_with
 }
 
 Settings::~Settings() {
-    if (failing_ && store_) {
+    if (failing_) {
         try {
+            if (!store_)
+                store_ = std::make_unique<Store>(path_);
             saveAll();
         } catch (const SQLite::Exception& error) {
             fmt::print(stderr, "Cannot save to {}: {}. What was not saved is lost.\n", path_, error.what());

@@ -187,6 +187,19 @@ TEST_F(SettingsTest, AFullDiskIsToldOnceAndTheNextWriteThatSucceedsSavesAllThatW
 TEST_F(SettingsTest, WhatTheDiskRefusedIsSavedAtTheEndIfTheDiskHasRoomByThen) {
     support::FullDisk disk("settings.db");
     {
+        // No room even for the file: the store starts in memory.
+        disk.fill();
+        testing::internal::CaptureStderr();
+        Settings store(folder.path());
+        store.set("first", "run");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot save to " + file));
+        EXPECT_TRUE(store.failing());
+        EXPECT_EQ(store.get("first"), "run");
+        disk.free();
+    }
+    EXPECT_EQ(Settings(folder.path()).get("first"), "run");
+
+    {
         Settings store(folder.path());
         disk.fill();
         testing::internal::CaptureStderr();
