@@ -1,6 +1,7 @@
 #include "server/HttpFront.h"
 
 #include "server/GameServer.h"
+#include "server/Origin.h"
 #include "server/http/Exchange.h"
 
 #include <asio/io_context.hpp>
@@ -61,19 +62,6 @@ tcp::acceptor listenOn(asio::io_context& context, const HttpFront::Options& opti
     return acceptor;
 } catch (const std::system_error&) {
     throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.host, options.port));
-}
-
-/// Where a request comes from, as far as limits go: an IPv6 host usually has a whole /64 network to itself.
-std::string originOf(const tcp::endpoint& peer) {
-    const asio::ip::address address = peer.address();
-    if (address.is_v4())
-        return address.to_string();
-    const asio::ip::address_v6 v6 = address.to_v6();
-    if (v6.is_v4_mapped())
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
-    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
-    std::fill(bytes.begin() + 8, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
 } // namespace
@@ -138,7 +126,7 @@ private:
         if (error)
             return;
         makeRoom();
-        std::string from = originOf(peer);
+        std::string from = originOf(peer.address());
         std::shared_ptr<http::Exchange> exchange;
         if (tls_) {
             auto secure = std::make_shared<http::StreamExchange<Secure>>(Secure(std::move(socket), *tls_),

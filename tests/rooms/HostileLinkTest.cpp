@@ -7,6 +7,12 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/write.hpp>
+
+#include <atomic>
+#include <deque>
+#include <future>
+#include <thread>
 
 namespace rooms {
 namespace {
@@ -150,6 +156,84 @@ TEST(HostileLink, OneAddressCannotHoldEveryLinkAndALinkThatEntersNoRoomIsClosed)
     ASSERT_TRUE(std::holds_alternative<wire::Refused>(last));
     EXPECT_EQ(std::get<wire::Refused>(last).reason, Result::Idle);
     duel.finish();
+}
+
+/// A link from another host that says hello and takes a room of its own. Returns the first reply.
+wire::Reply seatFrom(asio::ip::tcp::socket& socket, const std::string& host, std::uint16_t port, int room) {
+    socket.open(asio::ip::tcp::v4());
+    socket.bind({asio::ip::make_address(host), 0});
+    socket.connect({asio::ip::address_v4::loopback(), port});
+    const wire::Reply first = firstOrLast(socket, false);
+    const std::string requests =
+        wire::encodeRequest(wire::Hello{.appId = server::Relay::gameAppId(), .appVersion = "1.0"}) +
+        wire::encodeRequest(wire::Create{"Eva", fmt::format("{}-{}", host, room)});
+    asio::write(socket, asio::buffer(requests));
+    // Read up to the entry, so that the relay knows the link for seated before the next arrives.
+    wire::Decoder decoder;
+    std::array<char, 4096> bytes{};
+    asio::error_code error;
+    for (bool entered = false; !entered && !error;) {
+        decoder.feed({bytes.data(), socket.read_some(asio::buffer(bytes), error)});
+        while (const std::optional<wire::Reply> reply = decoder.nextReply())
+            entered = entered || std::holds_alternative<wire::Entered>(*reply);
+    }
+    return first;
+}
+
+TEST(HostileLink, WhenEveryLinkIsTakenTheHostThatHoldsMostMakesRoomForANewcomer) {
+    const server::Relay relay({.linksPerAddress = 4, .maxLinks = 10});
+    HonestDuel duel(relay.port());
+    asio::io_context context;
+    std::deque<asio::ip::tcp::socket> flood;
+    for (const char* host : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+        for (int room = 0; room < 4; ++room) {
+            const wire::Reply first = seatFrom(flood.emplace_back(context), host, relay.port(), room);
+            EXPECT_TRUE(std::holds_alternative<wire::Challenge>(first)) << host << " is served";
+            duel.step();
+        }
+    }
+    int evicted = 0;
+    for (asio::ip::tcp::socket& socket : flood) {
+        socket.non_blocking(true);
+        std::array<char, 4096> bytes{};
+        asio::error_code error;
+        while (!error)
+            socket.read_some(asio::buffer(bytes), error);
+        evicted += error != asio::error::would_block;
+    }
+    EXPECT_EQ(evicted, 16 - 8) << "the honest pair keeps its two links";
+    duel.finish();
+}
+
+TEST(HostileLink, AHelloWhoseProofTakesLongHoldsUpNobodyElse) {
+    std::promise<void> release;
+    std::atomic<bool> proving = false;
+    const server::Relay relay({.identify = [released = release.get_future().share(),
+                                            &proving](std::int64_t account, std::string_view, std::string_view,
+                                                      std::string_view) -> std::optional<std::string> {
+        proving = account == 666;
+        released.wait_for(5s);
+        proving = false;
+        return std::nullopt;
+    }});
+    // Released before the relay ends, however the test ends.
+    const std::unique_ptr<std::promise<void>, void (*)(std::promise<void>*)> releasing(
+        &release, [](std::promise<void>* promise) { promise->set_value(); });
+
+    asio::io_context context;
+    asio::ip::tcp::socket slow(context);
+    slow.connect({asio::ip::address_v4::loopback(), relay.port()});
+    ASSERT_TRUE(std::holds_alternative<wire::Challenge>(firstOrLast(slow, false)));
+    asio::write(slow, asio::buffer(wire::encodeRequest(
+                          wire::Hello{.appId = server::Relay::gameAppId(), .appVersion = "1.0", .account = 666})));
+    for (const auto until = std::chrono::steady_clock::now() + 5s;
+         !proving && std::chrono::steady_clock::now() < until;)
+        std::this_thread::yield();
+    ASSERT_TRUE(proving);
+
+    HonestDuel duel(relay.port());
+    duel.finish();
+    EXPECT_TRUE(proving) << "the duel was played while the proof was still under way";
 }
 
 } // namespace
