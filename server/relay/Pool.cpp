@@ -25,7 +25,10 @@ Admission admit(const std::vector<Holding>& links, std::string_view origin, std:
         if (!victim || rank(links[i]) < rank(links[*victim]))
             victim = i;
     }
-    return {.admitted = victim.has_value(), .evicted = victim};
+    // Among equal shares, a seated link stays, so that hosts that hold as many cannot push each other out for ever.
+    if (!victim || (held[links[*victim].origin] <= held[origin] && links[*victim].standing > Standing::Idle))
+        return {};
+    return {.admitted = true, .evicted = victim};
 }
 
 } // namespace server::relay

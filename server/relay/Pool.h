@@ -28,7 +28,8 @@ struct Admission {
 };
 
 /// Whether a newcomer from `origin` comes in among `links`: each origin holds at most `perOrigin`, and all together
-/// at most `total`.
+/// at most `total`. A newcomer whose origin would then hold as many as any other pushes out only a link that is
+/// unproven or idle.
 Admission admit(const std::vector<Holding>& links, std::string_view origin, std::size_t perOrigin, std::size_t total);
 
 } // namespace server::relay

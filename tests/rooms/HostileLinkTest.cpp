@@ -22,6 +22,7 @@ using server::relay::Room;
 using server::relay::Switchboard;
 using support::roomSettings;
 using testing::Each;
+using testing::ElementsAre;
 using testing::StartsWith;
 
 /// One event each way after every move of the attacker; at the end, nothing may be lost and nobody dropped.
@@ -180,28 +181,34 @@ wire::Reply seatFrom(asio::ip::tcp::socket& socket, const std::string& host, std
     return first;
 }
 
+/// Whether the relay still holds the link, after reading what it said.
+bool held(asio::ip::tcp::socket& socket) {
+    socket.non_blocking(true);
+    std::array<char, 4096> bytes{};
+    asio::error_code error;
+    while (!error)
+        socket.read_some(asio::buffer(bytes), error);
+    return error == asio::error::would_block;
+}
+
 TEST(HostileLink, WhenEveryLinkIsTakenTheHostThatHoldsMostMakesRoomForANewcomer) {
     const server::Relay relay({.linksPerAddress = 4, .maxLinks = 10});
     HonestDuel duel(relay.port());
     asio::io_context context;
     std::deque<asio::ip::tcp::socket> flood;
-    for (const char* host : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
-        for (int room = 0; room < 4; ++room) {
-            const wire::Reply first = seatFrom(flood.emplace_back(context), host, relay.port(), room);
-            EXPECT_TRUE(std::holds_alternative<wire::Challenge>(first)) << host << " is served";
+    std::vector<bool> served;
+    for (const char* host : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.9"}) {
+        for (int room = 0; room < (host[8] == '9' ? 1 : 4); ++room) {
+            served.push_back(std::holds_alternative<wire::Challenge>(
+                seatFrom(flood.emplace_back(context), host, relay.port(), room)));
             duel.step();
         }
     }
-    int evicted = 0;
-    for (asio::ip::tcp::socket& socket : flood) {
-        socket.non_blocking(true);
-        std::array<char, 4096> bytes{};
-        asio::error_code error;
-        while (!error)
-            socket.read_some(asio::buffer(bytes), error);
-        evicted += error != asio::error::would_block;
-    }
-    EXPECT_EQ(evicted, 16 - 8) << "the honest pair keeps its two links";
+    // Eight seats for the others: the first two of the third host push out one of each of the first two; then all
+    // three hold as many, and keep them.
+    EXPECT_THAT(served, ElementsAre(true, true, true, true, true, true, true, true, true, true, false, false, true));
+    EXPECT_TRUE(held(flood.back())) << "a newcomer from elsewhere";
+    EXPECT_EQ(std::ranges::count_if(flood, held), 8);
     duel.finish();
 }
 

@@ -39,9 +39,14 @@ TEST(Pool, TheOriginThatHoldsMostGivesUpWhatItHasDoneLeastWith) {
          {true, 1}},
         {"a tie of origins", {{"b", Seated, 1}, {"b", Seated, 2}, {"c", Idle, 3}, {"c", Idle, 4}}, "a", {true, 2}},
         {"the newcomer counts with its own",
-         {{"b", Seated, 1}, {"b", Seated, 2}, {"c", ProvenSeated, 3}, {"c", ProvenSeated, 4}},
+         {{"b", Seated, 1}, {"b", Seated, 2}, {"c", Idle, 3}, {"c", ProvenSeated, 4}},
          "c",
          {true, 2}},
+        {"equal shares keep their seats",
+         {{"b", Seated, 1}, {"b", Seated, 2}, {"c", Seated, 3}, {"d", ProvenSeated, 4}},
+         "c",
+         {false}},
+        {"all hold one", {{"b", Seated, 1}, {"c", Seated, 2}, {"d", Seated, 3}, {"e", Idle, 4}}, "a", {true, 3}},
         {"its own origin holds its share", {{"b", Unproven, 1}, {"b", Unproven, 2}, {"b", Unproven, 3}}, "b", {false}},
     };
     for (const Case& each : cases) {
