@@ -225,7 +225,7 @@ void prepare(Target& target, int signIns) {
 
 std::string holdRelayLinks(Target& target, const std::stop_token& stop, int hosts) {
     const int closed = rooms::holdLinks(target.relayPort, rooms::hosts(hosts), stop);
-    return fmt::format("{} links held by {} hosts closed to make room for others", closed, hosts);
+    return fmt::format("{} hosts; {} of their links closed or turned away, and opened again", hosts, closed);
 }
 
 std::string proveRelayHellosWrongly(Target& target, const std::stop_token& stop) {
