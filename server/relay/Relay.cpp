@@ -86,8 +86,7 @@ private:
 
     bool makeRoomFor(const std::string& origin) {
         const auto own = links_.byOrigin.find(origin);
-        if (links_.open < options_.maxLinks &&
-            (own == links_.byOrigin.end() || own->second < options_.linksPerAddress))
+        if (links_.open < options_.maxLinks && (own == links_.byOrigin.end() || own->second < options_.linksPerAddress))
             return true;
         std::erase_if(connections_, [](const auto& connection) { return connection.expired(); });
         std::vector<std::shared_ptr<relay::Connection>> open;

@@ -23,8 +23,7 @@ std::string keyOf(const std::string& token) {
 /// Whether a hello to the relay that names the token and proves it with this key proves the account.
 bool proves(GameServer& server, int account, const std::string& token, const std::string& keyToken) {
     const std::string key = keyOf(keyToken);
-    return server.accountName(account, wire::tokenIdOf(keyOf(token)), "nonce", wire::proofOf(key, "nonce"))
-        .has_value();
+    return server.accountName(account, wire::tokenIdOf(keyOf(token)), "nonce", wire::proofOf(key, "nonce")).has_value();
 }
 
 bool proves(GameServer& server, int account, const std::string& token) {
