@@ -374,9 +374,8 @@ int main(int argc, char** argv) {
     fmt::print("{:<26} {:<26} {:>12} {:>8}  {}\n", "attack", "honest", "median ms", "ratio",
                "peak MiB, and the attack");
     for (const auto& [attack, run] : ATTACKS) {
-        if (attack != "none" && !chosen.empty() && std::ranges::none_of(chosen, [&](const std::string& name) {
-                return attack.find(name) != std::string::npos;
-            }))
+        const auto named = [&title = attack](const std::string& name) { return title.find(name) != std::string::npos; };
+        if (attack != "none" && !chosen.empty() && std::ranges::none_of(chosen, named))
             continue;
         target.peakMiB();
         std::string outcome;
