@@ -223,9 +223,12 @@ void prepare(Target& target, int signIns) {
     prepared.otherKey = keyOf(other.token);
 }
 
+/// Each host tries to hold as many links as the relay allows, or, from many hosts, enough to fill it four times over.
 std::string holdRelayLinks(Target& target, const std::stop_token& stop, int hosts) {
-    const int closed = rooms::holdLinks(target.relayPort, rooms::hosts(hosts), stop);
-    return fmt::format("{} hosts; {} of their links closed or turned away, and opened again", hosts, closed);
+    constexpr int RELAY_LINKS = 800;
+    const int perHost = std::min(32, 4 * RELAY_LINKS / hosts);
+    const int closed = rooms::holdLinks(target.relayPort, rooms::hosts(hosts), perHost, stop);
+    return fmt::format("{} hosts of {} links; {} closed or turned away, and opened again", hosts, perHost, closed);
 }
 
 std::string proveRelayHellosWrongly(Target& target, const std::stop_token& stop) {
@@ -255,6 +258,8 @@ const std::vector<std::pair<std::string, Attack>> ATTACKS{
      [](Target& target, const std::stop_token& stop) { return holdRelayLinks(target, stop, 26); }},
     {"relay links from 64 hosts",
      [](Target& target, const std::stop_token& stop) { return holdRelayLinks(target, stop, 64); }},
+    {"relay links from 200 hosts",
+     [](Target& target, const std::stop_token& stop) { return holdRelayLinks(target, stop, 200); }},
     {"wrong relay proofs", proveRelayHellosWrongly},
     {"a relay seat's secret", claimRelaySeat},
 };

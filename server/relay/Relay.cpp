@@ -86,7 +86,10 @@ private:
 
     bool makeRoomFor(const std::string& origin) {
         const auto own = links_.byOrigin.find(origin);
-        if (links_.open < options_.maxLinks && (own == links_.byOrigin.end() || own->second < options_.linksPerAddress))
+        // Its own share is known at once, and a host that keeps asking for more should cost little.
+        if (own != links_.byOrigin.end() && own->second >= options_.linksPerAddress)
+            return false;
+        if (links_.open < options_.maxLinks)
             return true;
         std::erase_if(connections_, [](const auto& connection) { return connection.expired(); });
         std::vector<std::shared_ptr<relay::Connection>> open;
@@ -125,7 +128,7 @@ private:
     bool accepting_ = false;
     std::uint64_t lastSince_ = 0;
     asio::steady_timer sweepTimer_{context_};
-    /// Each is owned by its pending read.
+    /// Each is owned by its pending read, or by the proof of its hello.
     std::vector<std::weak_ptr<relay::Connection>> connections_;
     std::optional<relay::Prover> prover_;
     std::jthread thread_;

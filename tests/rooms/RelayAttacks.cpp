@@ -140,11 +140,11 @@ std::vector<std::string> hosts(int count) {
     return all;
 }
 
-int holdLinks(std::uint16_t port, const std::vector<std::string>& from, const std::stop_token& stop) {
-    constexpr int PER_HOST = 32;
+int holdLinks(std::uint16_t port, const std::vector<std::string>& from, int perHost, const std::stop_token& stop) {
+    const auto each = static_cast<std::size_t>(perHost);
     int closed = 0;
     int rooms = 0;
-    std::vector<std::unique_ptr<RawLink>> links(from.size() * PER_HOST);
+    std::vector<std::unique_ptr<RawLink>> links(from.size() * each);
     for (auto lastPing = std::chrono::steady_clock::now(); !stop.stop_requested();) {
         const bool ping = std::chrono::steady_clock::now() - lastPing > std::chrono::seconds(2);
         for (std::size_t i = 0; i < links.size() && !stop.stop_requested(); ++i) {
@@ -155,7 +155,7 @@ int holdLinks(std::uint16_t port, const std::vector<std::string>& from, const st
                 continue;
             }
             closed += link ? 1 : 0;
-            link = std::make_unique<RawLink>(port, from[i / PER_HOST]);
+            link = std::make_unique<RawLink>(port, from[i / each]);
             link->send(
                 wire::Create{"Eva", fmt::format("held-{}", ++rooms), {.emptyLifetime = std::chrono::seconds(0)}});
         }

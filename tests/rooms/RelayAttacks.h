@@ -72,9 +72,9 @@ int floodLinks(std::uint16_t port, int links, const std::stop_token& stop);
 
 /// `count` hosts of loopback from 127.0.0.2 on.
 std::vector<std::string> hosts(int count);
-/// From each host, as many links as the relay lets it hold, each in a room of its own and alive; a link that the
+/// From each host, that many links (the relay lets it hold 32), each in a room of its own and alive; a link that the
 /// relay closes or turns away is opened again at once. Returns how many times that happened.
-int holdLinks(std::uint16_t port, const std::vector<std::string>& from, const std::stop_token& stop);
+int holdLinks(std::uint16_t port, const std::vector<std::string>& from, int perHost, const std::stop_token& stop);
 /// Hellos for the account that name each of the tokens in turn with a wrong proof, a link each, from the hosts in
 /// turn, on a few threads at once. Returns how many were refused for it.
 int proveWrongly(std::uint16_t port, std::int64_t account, const std::vector<std::string>& tokenIds,
