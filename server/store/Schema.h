@@ -146,6 +146,18 @@ CREATE TABLE notices (
 );
 CREATE INDEX notices_by_user ON notices (user, game);
 )sql",
+    R"sql(
+ALTER TABLE tokens RENAME TO old_tokens;
+CREATE TABLE tokens (
+    id     INTEGER PRIMARY KEY,            -- rises with each sign-in
+    digest TEXT NOT NULL UNIQUE,
+    user   INTEGER NOT NULL REFERENCES users,
+    handle TEXT NOT NULL DEFAULT ''        -- what the relay is told the token by; filled in when empty
+);
+CREATE INDEX tokens_by_user ON tokens (user, handle);
+INSERT INTO tokens (digest, user) SELECT digest, user FROM old_tokens;
+DROP TABLE old_tokens;
+)sql",
 };
 
 constexpr int SCHEMA_VERSION = 1 + static_cast<int>(UPGRADES.size());

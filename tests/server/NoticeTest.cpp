@@ -1,6 +1,7 @@
 #include "server/HousePlayers.h"
 #include "server/ServerTest.h"
 #include "server/store/Database.h"
+#include "server/store/Schema.h"
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
@@ -199,13 +200,14 @@ TEST_F(NoticeTest, AFileOfTheFirstServerKeepsItsPlayersAndGetsNotices) {
     server.reset();
     Database older(path);
     for (const char* undo :
-         {"DROP TABLE notices", "CREATE TABLE invitations (user INTEGER)", "PRAGMA user_version = 1"})
+         {"DROP TABLE notices", "CREATE TABLE invitations (user INTEGER)", "DROP INDEX tokens_by_user",
+          "ALTER TABLE tokens DROP COLUMN handle", "PRAGMA user_version = 1"})
         older.execute(undo);
 
     open();
     dora.send("aviso_partida_tiempo_real", {{"idJugador2", eva.id}});
     EXPECT_THAT(notices(eva), ElementsAre("duelo_real PRINCIPAL   1 Dora"));
-    EXPECT_EQ(older.queryNumber("PRAGMA user_version"), 2);
+    EXPECT_EQ(older.queryNumber("PRAGMA user_version"), SCHEMA_VERSION);
 }
 
 } // namespace
