@@ -4,6 +4,7 @@
 // To add an attack, add a row to ATTACKS; to add a figure of the honest players, add a row to PROBES.
 
 #include "rooms/RelayAttacks.h"
+#include "rooms/wire/Proof.h"
 #include "server/HostileClients.h"
 #include "server/HttpFront.h"
 #include "server/Player.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -39,6 +41,8 @@ constexpr auto WARM_UP = 3s;
 constexpr int TRICKLERS = 300;
 constexpr int BURST_THREADS = 8;
 constexpr std::size_t LONG_LINE_BYTES = std::size_t{256} << 20;
+/// Of one account, before its hellos are sent with wrong proofs.
+constexpr int SIGN_INS = 1500;
 
 /// The server program, on free ports, with a database of its own.
 class Target {
@@ -332,6 +336,68 @@ std::string crowdNotices(Target& target, const std::stop_token& stop) {
         crowding.mostFromOneStranger);
 }
 
+/// Accounts that the relay's attacks use, made before the first attack.
+struct Prepared {
+    int many = 0;
+    /// Of every token that the account was given, of which it keeps only the latest.
+    std::vector<std::string> manyTokenIds;
+    int thief = 0;
+    std::string thiefKey;
+    int other = 0;
+    std::string otherKey;
+};
+Prepared prepared;
+
+std::string keyOf(const std::string& token) {
+    return rooms::wire::keyOf(support::secretOf(token));
+}
+
+/// An account signed in that many times, from a few addresses at once.
+void prepare(Target& target, int signIns) {
+    const Player many(patient(target.port), "Many");
+    prepared.many = many.id;
+    std::mutex mutex;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < 4; ++thread)
+            threads.emplace_back([&, thread] {
+                for (int i = thread; i < signIns; i += 4) {
+                    const Json answer(
+                        postFrom(fmt::format("127.0.9.{}", thread + 1), target.port,
+                                 fmt::format(R"({{"accion":"login","nombre":"Many","pass":"{}"}})", Player::PASSWORD)));
+                    const std::scoped_lock lock(mutex);
+                    prepared.manyTokenIds.push_back(rooms::wire::tokenIdOf(keyOf(answer["token"].text())));
+                }
+            });
+    }
+    const Player thief(patient(target.port), "Thief");
+    const Player other(patient(target.port), "Other");
+    prepared.thief = thief.id;
+    prepared.thiefKey = keyOf(thief.token);
+    prepared.other = other.id;
+    prepared.otherKey = keyOf(other.token);
+}
+
+/// Each host tries to hold as many links as the relay allows, or, from many hosts, enough to fill it four times over.
+std::string holdRelayLinks(Target& target, const std::stop_token& stop, int hosts) {
+    constexpr int RELAY_LINKS = 800;
+    const int perHost = std::min(32, 4 * RELAY_LINKS / hosts);
+    const int closed = rooms::holdLinks(target.relayPort, rooms::hosts(hosts), perHost, stop);
+    return fmt::format("{} hosts of {} links; {} closed or turned away, and opened again", hosts, perHost, closed);
+}
+
+std::string proveRelayHellosWrongly(Target& target, const std::stop_token& stop) {
+    const int refused =
+        rooms::proveWrongly(target.relayPort, prepared.many, prepared.manyTokenIds, rooms::hosts(16), stop);
+    return fmt::format("{} hellos refused, naming {} tokens", refused, prepared.manyTokenIds.size());
+}
+
+std::string claimRelaySeat(Target& target, const std::stop_token& stop) {
+    const int taken = rooms::claimSeat(target.relayPort, prepared.thief, prepared.thiefKey, prepared.other,
+                                       prepared.otherKey, rooms::hosts(4), stop);
+    return fmt::format("the seat taken {} times", taken);
+}
+
 std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"none", [](Target&, const std::stop_token&) { return std::string(); }},
     {"slow request heads", trickle},
@@ -348,6 +414,14 @@ std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"a duel left and joined again", rejoinDuel},
     {"strangers crowd out a friend", crowdNotices},
     {"connections from 16 addresses", holdConnections},
+    {"relay links from 26 hosts",
+     [](Target& target, const std::stop_token& stop) { return holdRelayLinks(target, stop, 26); }},
+    {"relay links from 64 hosts",
+     [](Target& target, const std::stop_token& stop) { return holdRelayLinks(target, stop, 64); }},
+    {"relay links from 200 hosts",
+     [](Target& target, const std::stop_token& stop) { return holdRelayLinks(target, stop, 200); }},
+    {"wrong relay proofs", proveRelayHellosWrongly},
+    {"a relay seat's secret", claimRelaySeat},
 };
 
 /// Two honest players of a live duel, each on a device of their own, seated in one room of the relay.
@@ -393,6 +467,19 @@ private:
     support::RoomPlayer guest_;
 };
 
+/// From connecting to the relay to its welcome, proving the player's account.
+Milliseconds newcomerHello(const Target& target, const Player& player) {
+    support::RoomPlayer newcomer("Newcomer", support::roomSettings(target.relayPort));
+    newcomer.client.setAccount(player.id, support::secretOf(player.token));
+    const auto start = Clock::now();
+    newcomer.client.connect();
+    support::settle({&newcomer.client});
+    const Milliseconds took(Clock::now() - start);
+    if (newcomer.told() != std::vector<std::string>{"greeted: ok"})
+        throw std::runtime_error("the newcomer was not let in");
+    return took;
+}
+
 /// How long something honest takes, against the server under attack.
 struct Probe {
     std::string name;
@@ -427,6 +514,7 @@ Figures measure(const Probe& probe) {
 
 /// With words given, only the attacks whose names hold one of them run, after the quiet one.
 int main(int argc, char** argv) {
+    const std::vector<std::string> chosen(argv + 1, argv + argc);
     std::signal(SIGPIPE, SIG_IGN);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The flood of relay links holds a thousand descriptors here.
@@ -436,6 +524,7 @@ int main(int argc, char** argv) {
     setrlimit(RLIMIT_NOFILE, &files);
 
     Target target;
+    prepare(target, SIGN_INS);
     Player honest(patient(target.port), "Honest");
     const Player rival(patient(target.port), "Rival");
     openVictims(target);
@@ -466,16 +555,15 @@ int main(int argc, char** argv) {
                                          honest.send("accion_token");
                                          return Milliseconds(Clock::now() - start);
                                      }},
-                                    {"live duel round trip", [&] { return duel.roundTrip(); }}};
-    // The words that the attacks to run hold, or none for all.
-    const std::vector<std::string> chosen(argv + 1, argv + argc);
+                                    {"live duel round trip", [&] { return duel.roundTrip(); }},
+                                    {"a newcomer's relay hello", [&] { return newcomerHello(target, honest); }}};
 
     std::vector<Figures> quiet;
     fmt::print("{:<26} {:<26} {:>10} {:>6} {:>10} {:>6}  {}\n", "attack", "honest", "median ms", "ratio", "worst ms",
                "ratio", "peak MiB, and the attack");
     for (const auto& [attack, run] : ATTACKS) {
-        if (attack != "none" && !chosen.empty() &&
-            std::ranges::none_of(chosen, [&](const std::string& word) { return attack.find(word) != std::string::npos; }))
+        const auto named = [&title = attack](const std::string& name) { return title.find(name) != std::string::npos; };
+        if (attack != "none" && !chosen.empty() && std::ranges::none_of(chosen, named))
             continue;
         target.peakMiB();
         std::string outcome;

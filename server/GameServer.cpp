@@ -85,14 +85,21 @@ public:
         return owner ? std::optional(owner->id) : std::nullopt;
     }
 
-    std::optional<std::string> accountName(std::int64_t account, std::string_view nonce, std::string_view proof) {
+    // The one token named is looked up, and the proof is checked outside the lock.
+    std::optional<std::string> accountName(std::int64_t account, std::string_view tokenId, std::string_view nonce,
+                                           std::string_view proof) {
         if (account <= 0 || account > std::numeric_limits<UserId>::max())
             return std::nullopt;
-        const std::scoped_lock lock(mutex_);
-        const std::optional<User> user = world_.users.find(static_cast<UserId>(account));
-        if (!user)
-            return std::nullopt;
-        for (const std::string& digest : world_.users.tokenDigests(user->id)) {
+        std::optional<User> user;
+        std::vector<std::string> digests;
+        {
+            const std::scoped_lock lock(mutex_);
+            user = world_.users.find(static_cast<UserId>(account));
+            if (!user)
+                return std::nullopt;
+            digests = world_.users.tokenDigests(user->id, tokenId);
+        }
+        for (const std::string& digest : digests) {
             if (rooms::wire::sameProof(rooms::wire::proofOf(digest, nonce), proof))
                 return user->name;
         }
@@ -281,9 +288,9 @@ GameServer::GameServer(const Options& options) try : impl_(std::make_unique<Impl
 
 GameServer::~GameServer() = default;
 
-std::optional<std::string> GameServer::accountName(std::int64_t account, std::string_view nonce,
-                                                   std::string_view proof) {
-    return impl_->accountName(account, nonce, proof);
+std::optional<std::string> GameServer::accountName(std::int64_t account, std::string_view tokenId,
+                                                   std::string_view nonce, std::string_view proof) {
+    return impl_->accountName(account, tokenId, nonce, proof);
 }
 
 std::optional<int> GameServer::accountOf(std::string_view token) {

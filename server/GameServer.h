@@ -55,8 +55,10 @@ public:
 
     /// The account whose token it is, if it is valid. From any thread.
     std::optional<int> accountOf(std::string_view token);
-    /// The account's name, if the proof was made from that nonce with the key of one of its tokens. From any thread.
-    std::optional<std::string> accountName(std::int64_t account, std::string_view nonce, std::string_view proof);
+    /// The account's name, if the proof was made from that nonce with the key of its token of that id
+    /// (`rooms::wire::tokenIdOf`). From any thread.
+    std::optional<std::string> accountName(std::int64_t account, std::string_view tokenId, std::string_view nonce,
+                                           std::string_view proof);
 
 private:
     class Impl;

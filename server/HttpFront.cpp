@@ -1,6 +1,7 @@
 #include "server/HttpFront.h"
 
 #include "server/GameServer.h"
+#include "server/Origin.h"
 #include "server/http/Exchange.h"
 #include "server/http/Pool.h"
 
@@ -69,19 +70,6 @@ tcp::acceptor listenOn(asio::io_context& context, const HttpFront::Options& opti
     throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.host, options.port));
 }
 
-/// Where a request comes from, as far as limits go: an IPv6 host usually has a whole /64 network to itself.
-std::string originOf(const tcp::endpoint& peer) {
-    const asio::ip::address address = peer.address();
-    if (address.is_v4())
-        return address.to_string();
-    const asio::ip::address_v6 v6 = address.to_v6();
-    if (v6.is_v4_mapped())
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
-    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
-    std::fill(bytes.begin() + 8, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string() + "/64";
-}
-
 } // namespace
 
 class HttpFront::Impl {
@@ -143,7 +131,7 @@ private:
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error)
             return;
-        const std::string from = originOf(peer);
+        const std::string from = originOf(peer.address());
         std::shared_ptr<http::Exchange> exchange;
         if (tls_)
             exchange = std::make_shared<http::StreamExchange<Secure>>(Secure(std::move(socket), *tls_), from, service_);

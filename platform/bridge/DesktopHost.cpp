@@ -22,8 +22,10 @@ using engine::ValueMap;
 constexpr engine::Seconds NOTIFICATION_PATIENCE{3};
 /// A live invitation lasts a minute from when it was sent, a little before it came.
 constexpr std::chrono::seconds INVITATION_TIME{55};
-/// Words of the notification, which the routing does not read.
-constexpr std::array WORDS{"titulo", "texto"};
+/// What the routing does not read: the words of the notification and the number of its notice.
+constexpr std::array NOT_ROUTED{"titulo", "texto", "ID_AVISO"};
+/// As many as the server forgets at once.
+constexpr std::size_t MOST_HANDLED = 64;
 
 constexpr const char* IDENTIFIER_FILE = "device-id";
 constexpr std::size_t IDENTIFIER_BYTES = 16;
@@ -111,6 +113,12 @@ void DesktopHost::receive(const std::string& name, const Value& value) {
         preferences_ = {};
         registered_.clear();
         forgetNotices();
+        // What is on its way belongs to the player who has gone: the server hands it to them when they come back.
+        ++session_;
+        asking_ = false;
+        known_.clear();
+        showing_.clear();
+        handled_.clear();
     }
     for (const FixedAnswer& answer : fixedAnswers())
         if (answer.message == name)
@@ -120,6 +128,7 @@ void DesktopHost::receive(const std::string& name, const Value& value) {
 void DesktopHost::advance(engine::Seconds elapsed) {
     if (notifications_)
         notifications_->poll();
+    settleShown();
     untilAsking_ -= elapsed;
     // What came while the player looked at the window is told as they leave it.
     if (const bool background = engine::stage().isPaused(); std::exchange(inBackground_, background) != background)
@@ -153,34 +162,71 @@ void DesktopHost::askForNotices() {
     if (!preferences_.notices || !desktop_.notices || asking_)
         return;
     asking_ = true;
-    desktop_.notices([this, alive = std::weak_ptr(alive_)](const Value& notices) {
-        if (alive.expired())
+    std::vector<std::string> handled(handled_.begin(), handled_.begin() + std::min(handled_.size(), MOST_HANDLED));
+    desktop_.notices(handled, [this, alive = std::weak_ptr(alive_), session = session_, handled](const Value& notices) {
+        if (alive.expired() || session != session_)
             return;
         asking_ = false;
+        if (notices.isList())
+            for (const std::string& id : handled) {
+                // The server has forgotten it.
+                std::erase(handled_, id);
+                known_.erase(id);
+            }
         receiveNotices(notices);
+        // Told at once, so that a game that quits now does not show them again at its next start.
+        if (notices.isList() && !handled_.empty())
+            untilAsking_ = engine::Seconds::zero();
     });
 }
 
 void DesktopHost::receiveNotices(const Value& notices) {
-    if (preferences_.notices)
-        for (const Value& notice : notices.asList())
-            if (notice.isMap())
-                show(notice);
+    for (const Value& notice : notices.asList()) {
+        if (!notice.isMap())
+            continue;
+        // The server hands a notice over again until it hears that the game has it.
+        const std::string id = notice["ID_AVISO"].asText();
+        if (!id.empty() && !known_.insert(id).second)
+            continue;
+        if (preferences_.notices)
+            show(notice, id);
+        else if (!id.empty())
+            handled_.push_back(id);
+    }
     if (waiting_)
         answerWaiting(takePending());
 }
 
-void DesktopHost::show(const Value& notice) {
+void DesktopHost::show(const Value& notice, const std::string& id) {
     if (notice["PARTIDA_REAL"].asInt() != 0) {
         invitation_ = notice.asMap();
         invitationEnds_ = engine::clock().now() + INVITATION_TIME;
     }
-    if (!notifications_)
+    // One without words needs no showing.
+    if (!notifications_ || notice["texto"].asText().empty()) {
+        if (!id.empty())
+            handled_.push_back(id);
         return;
+    }
     const std::string key = keyOf(notice, preferences_.grouped);
+    // A newer notice of a game replaces its older notification, also one shown while the grouping was otherwise.
+    shown_.erase(key);
+    withdrawShown([about = keyOf(notice, true)](const Value& older) { return keyOf(older, true) == about; });
     shown_[key] = notice;
     notifications_->show(
         key, {.summary = notice["titulo"].asText(), .body = notice["texto"].asText(), .sound = preferences_.sound});
+    if (!id.empty())
+        showing_[key].push_back(id);
+}
+
+void DesktopHost::settleShown() {
+    std::erase_if(showing_, [this](const auto& entry) {
+        if (notifications_ && notifications_->pending(entry.first))
+            return false;
+        handled_.insert(handled_.end(), entry.second.begin(), entry.second.end());
+        untilAsking_ = engine::Seconds::zero();
+        return true;
+    });
 }
 
 void DesktopHost::open(const std::string& key) {
@@ -201,8 +247,8 @@ Value DesktopHost::takePending() {
     invitation_.reset();
     if (!pending)
         return {};
-    for (const char* word : WORDS)
-        pending->erase(word);
+    for (const char* member : NOT_ROUTED)
+        pending->erase(member);
     return *pending;
 }
 

@@ -12,14 +12,19 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace bridge {
 
 class DesktopHost : public Host {
 public:
-    /// Asks for the notices that came since the last time and hands them over on the main thread: a list of maps,
-    /// each the payload of a notification with its words under "titulo" and "texto"; anything else for none.
-    using NoticeSource = std::function<void(std::function<void(engine::Value)> answer)>;
+    /// Says which notices the game now has safely, by their "ID_AVISO", and asks for those it does not have yet; it
+    /// hands them over on the main thread, as a list of maps, each the payload of a notification with its words under
+    /// "titulo" and "texto"; one without words needs no showing. Anything but a list means that the question went
+    /// unanswered, and the same notices are named again next time.
+    using NoticeSource =
+        std::function<void(const std::vector<std::string>& handled, std::function<void(engine::Value)> answer)>;
 
     /// What the player chose in the settings, which the game also sends as they change.
     struct Preferences {
@@ -54,9 +59,11 @@ private:
     void answerWaiting(const engine::Value& notification);
     void askForNotices();
     void receiveNotices(const engine::Value& notices);
-    void show(const engine::Value& notice);
+    void show(const engine::Value& notice, const std::string& id);
     void open(const std::string& key);
     void changePreferences(const std::string& name, const engine::Value& value);
+    /// Those whose notifications the desktop has now shown, or no longer waits to show, are the game's safely.
+    void settleShown();
     /// Takes the notifications about such notices off the desktop.
     void withdrawShown(const std::function<bool(const engine::Value&)>& about);
     void forgetNotices();
@@ -68,12 +75,21 @@ private:
     Preferences preferences_;
     engine::Seconds untilAsking_{0};
     bool asking_ = false;
+    /// Told apart so that what the server answers one player never reaches the next.
+    int session_ = 0;
     bool inBackground_ = false;
     /// The account that the game last registered for notices; empty after a logout.
     std::string registered_;
     /// The game waits for the pending notification until the server answers, or for a few seconds at most.
     bool waiting_ = false;
     std::map<std::string, engine::Value> shown_;
+    /// Each notice by its number, from when it arrives until the server has heard that the game has it; the server
+    /// hands it over again until then.
+    std::set<std::string> known_;
+    /// The notices on their way to the desktop, under the key of their notification.
+    std::map<std::string, std::vector<std::string>> showing_;
+    /// The notices that the game has safely, which the next question to the server names.
+    std::vector<std::string> handled_;
     std::optional<engine::ValueMap> clicked_;
     std::optional<engine::ValueMap> invitation_;
     engine::Clock::TimePoint invitationEnds_;

@@ -286,6 +286,11 @@ void DesktopNotifications::withdraw(const std::string& key) {
         service_->withdraw(slot->second);
 }
 
+bool DesktopNotifications::pending(const std::string& key) const {
+    const auto slot = service_->slots.find(key);
+    return slot != service_->slots.end() && (slot->second.sending || slot->second.next);
+}
+
 void DesktopNotifications::poll() {
     for (int dispatched = 0; dispatched < MOST_DISPATCHES && g_main_context_iteration(nullptr, FALSE); ++dispatched) {
     }

@@ -39,6 +39,9 @@ public:
     void show(const std::string& key, const Notification& notification);
     /// Takes the notification shown under that key off the desktop.
     void withdraw(const std::string& key);
+    /// Whether a notification under that key still waits for the service to show it. One that the service refused,
+    /// or that can never be shown for want of a service, waits no more.
+    bool pending(const std::string& key) const;
     /// Handles what the service has answered or announced. Call it often; it never waits.
     void poll();
 

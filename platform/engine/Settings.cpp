@@ -31,13 +31,15 @@ bool meansDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-void setAside(const std::string& path) {
+/// Gives the name that the damaged file now has.
+std::string setAside(const std::string& path) {
     std::string target = path + ".damaged";
     for (int copy = 2; Files::exists(target); ++copy)
         target = fmt::format("{}.damaged{}", path, copy);
     for (const char* ending : FILE_ENDINGS)
         std::rename((path + ending).c_str(), (target + ending).c_str());
     fmt::print(stderr, "The settings file was damaged. It is kept as {}, and a new one was started.\n", target);
+    return target;
 }
 
 } // namespace
@@ -67,17 +69,35 @@ struct Settings::Store {
 
 Settings::Settings(const std::string& folder) : path_(folder + (folder.ends_with('/') ? "" : "/") + "settings.db") {
     try {
-        open();
+        try {
+            open();
+        } catch (const SQLite::Exception& error) {
+            if (!meansDamage(error))
+                throw;
+            store_.reset();
+            damagedCopy_ = setAside(path_);
+            open();
+        }
     } catch (const SQLite::Exception& error) {
-        if (!meansDamage(error))
+        if (error.getErrorCode() != SQLITE_FULL)
             throw std::runtime_error(fmt::format("cannot open {}: {}", path_, error.what()));
+        // The disk has no room for a new file: the game goes on from memory, as after any write that it refused.
         store_.reset();
-        setAside(path_);
-        open();
+        fail(error.what());
     }
 }
 
-Settings::~Settings() = default;
+Settings::~Settings() {
+    if (failing_) {
+        try {
+            if (!store_)
+                store_ = std::make_unique<Store>(path_);
+            saveAll();
+        } catch (const SQLite::Exception& error) {
+            fmt::print(stderr, "Cannot save to {}: {}. What was not saved is lost.\n", path_, error.what());
+        }
+    }
+}
 
 void Settings::open() {
     store_ = std::make_unique<Store>(path_);
@@ -94,15 +114,30 @@ void Settings::set(const std::string& key, const std::string& value) {
     try {
         if (!store_)
             store_ = std::make_unique<Store>(path_);
-        store_->write(key, value);
         if (failing_)
-            for (const auto& [heldKey, heldValue] : values_)
-                store_->write(heldKey, heldValue);
+            saveAll();
+        else
+            store_->write(key, value);
         failing_ = false;
     } catch (const SQLite::Exception& error) {
-        if (!std::exchange(failing_, true))
-            fmt::print(stderr, "Cannot save to {}: {}\n", path_, error.what());
+        fail(error.what());
     }
+}
+
+void Settings::fail(const std::string& reason) {
+    if (std::exchange(failing_, true))
+        return;
+    failure_ = reason;
+    fmt::print(stderr, "Cannot save to {}: {}\n", path_, reason);
+    if (listener_)
+        listener_(reason);
+}
+
+void Settings::saveAll() {
+    SQLite::Transaction transaction(store_->database);
+    for (const auto& [key, value] : values_)
+        store_->write(key, value);
+    transaction.commit();
 }
 
 void Settings::wipe() {

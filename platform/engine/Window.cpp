@@ -15,6 +15,37 @@ using std::chrono::steady_clock;
 constexpr std::chrono::microseconds FRAME{16'667};
 /// After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr Seconds LONGEST_FRAME{0.25};
+/// Characters in a line of a message box, which does not wrap its lines itself.
+constexpr std::size_t MESSAGE_WIDTH = 64;
+
+std::size_t characters(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+/// Breaks the lines at spaces; a word longer than a line, such as a path, stays whole.
+std::string wrapped(std::string_view text) {
+    std::string lines;
+    std::size_t column = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (column > 0 && column + 1 + characters(word) > MESSAGE_WIDTH) {
+            lines += '\n';
+            column = 0;
+        } else if (column > 0) {
+            lines += ' ';
+            ++column;
+        }
+        lines += word;
+        column += characters(word);
+        if (end < text.size() && text[end] == '\n') {
+            lines += '\n';
+            column = 0;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -46,7 +77,12 @@ void Window::run(const Callbacks& callbacks) {
             desktop_->screen.present();
             if (!std::exchange(shownOnce_, true))
                 log("The window shows its first picture");
+            // What is drawn before the window is on the desktop is lost; what is drawn after it was exposed is seen.
+            seen_ = seen_ || exposed_;
         }
+        if (seen_)
+            for (const auto& [title, text] : std::exchange(messages_, {}))
+                desktop_->screen.tell(title, wrapped(text));
 
         due = std::max(due + FRAME, steady_clock::now());
         handleEventsUntil(due, callbacks);
@@ -56,6 +92,14 @@ void Window::run(const Callbacks& callbacks) {
 void Window::bringToFront() {
     desktop_->screen.raise();
     frontWanted_ = true;
+}
+
+void Window::tell(const std::string& title, const std::string& text) {
+    messages_.emplace_back(title, text);
+}
+
+bool tell(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), wrapped(text).c_str(), nullptr) == 0;
 }
 
 void Window::handleEventsUntil(Instant deadline, const Callbacks& callbacks) {
@@ -88,6 +132,9 @@ void Window::handleWindowEvent(int kind, const Callbacks& callbacks) {
         stage().invalidate();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
+        exposed_ = true;
+        stage().invalidate();
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         stage().invalidate();
         break;

@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +40,9 @@ public:
     /// Restores and raises the window, as a click on a notification does. The foreground callback follows once, at
     /// the end of the frame, whether or not the window was minimised.
     void bringToFront();
+    /// A message that the player has to close, in a dialog of the desktop over the window, which shows it at the end
+    /// of the frame, or as soon as the window shows the game. The game stands still until it is closed.
+    void tell(const std::string& title, const std::string& text);
 
 private:
     using Instant = std::chrono::steady_clock::time_point;
@@ -51,6 +56,14 @@ private:
     bool minimised_ = false;
     bool frontWanted_ = false;
     bool shownOnce_ = false;
+    bool exposed_ = false;
+    /// A picture has been drawn since the window came on the desktop.
+    bool seen_ = false;
+    std::vector<std::pair<std::string, std::string>> messages_;
 };
+
+/// A message in a dialog of the desktop, before there is a window or without one. Returns once it is closed; false,
+/// at once, when the desktop cannot show it.
+bool tell(const std::string& title, const std::string& text);
 
 } // namespace engine

@@ -48,9 +48,12 @@ void Client::setAccount(std::int64_t account, std::string_view secret) {
 }
 
 void Client::openLink() {
-    link_ = std::make_unique<Link>(
-        settings_, wire::Hello{.appId = settings_.appId, .appVersion = settings_.appVersion, .account = account_},
-        key_);
+    link_ = std::make_unique<Link>(settings_,
+                                   wire::Hello{.appId = settings_.appId,
+                                               .appVersion = settings_.appVersion,
+                                               .account = account_,
+                                               .token = account_ == 0 ? std::string() : wire::tokenIdOf(key_)},
+                                   key_);
 }
 
 void Client::disconnect() {

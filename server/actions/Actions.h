@@ -11,8 +11,8 @@ struct Call;
 /// Who may send an action, and how its envelope is treated.
 enum class Access {
     Anyone,         ///< Needs no token.
-    Player,         ///< "idUsuario" must be the owner of the token.
-    PlayerOnce,     ///< Likewise, and the same text sent again only gets the same answer.
+    Player,         ///< "idUsuario" must be the owner of the token. A resend runs again.
+    PlayerOnce,     ///< Likewise, and the same text sent again gets the first answer, for the player's last 16.
     PlayerRelayed,  ///< Like PlayerOnce, but the answer is passed on to the opponent and so carries no token.
     AboutAnyPlayer, ///< Needs a token; "idUsuario" names whose figures are wanted.
 };

@@ -46,20 +46,31 @@ std::string idText(int id) {
     return id == 0 ? std::string() : std::to_string(id);
 }
 
+/// A game that names the notices it has safely gets every other one again until it has it; one that names none has
+/// each handed over once.
+std::vector<DeliveredNotice> handOver(Call& call) {
+    NoticeStore& notices = call.world.notices;
+    if (!call.request.has("recibidos"))
+        return notices.take(call.caller.id, call.world.now);
+    const std::vector<int> acknowledged = call.request.ids("recibidos");
+    require(acknowledged.size() <= NoticeStore::MAX_ACKNOWLEDGED, Reason::BadRequest);
+    return notices.handOver(call.caller.id, acknowledged, call.world.now);
+}
+
 } // namespace
 
 void takeNotices(Call& call) {
-    call.answer.objects("notificaciones", call.world.notices.take(call.caller.id, call.world.now),
-                        [&](const DeliveredNotice& delivered) {
-                            const Notice& notice = delivered.notice;
-                            call.answer.text("PANTALLA_NOTIFICACION", screenOf(notice));
-                            call.answer.text("ID_PARTIDA", idText(notice.game));
-                            call.answer.text("ID_TORNEO", idText(notice.tournament));
-                            call.answer.number("PARTIDA_REAL", notice.kind == NoticeKind::LiveDuel ? 1 : 0);
-                            call.answer.text("ID_JUGADOR", idText(notice.other));
-                            call.answer.text("tipo", nameOf(notice.kind));
-                            call.answer.text("nombre", delivered.otherName);
-                        });
+    call.answer.objects("notificaciones", handOver(call), [&](const DeliveredNotice& delivered) {
+        const Notice& notice = delivered.notice;
+        call.answer.text("PANTALLA_NOTIFICACION", screenOf(notice));
+        call.answer.text("ID_PARTIDA", idText(notice.game));
+        call.answer.text("ID_TORNEO", idText(notice.tournament));
+        call.answer.number("PARTIDA_REAL", notice.kind == NoticeKind::LiveDuel ? 1 : 0);
+        call.answer.text("ID_JUGADOR", idText(notice.other));
+        call.answer.text("tipo", nameOf(notice.kind));
+        call.answer.text("nombre", delivered.otherName);
+        call.answer.number("ID_AVISO", delivered.id);
+    });
 }
 
 } // namespace server::actions

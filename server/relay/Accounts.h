@@ -10,8 +10,9 @@
 
 namespace server {
 
-/// The name of the account, if the proof holds for that nonce; called on the relay's thread, so it must be quick.
-using IdentifyAccount =
-    std::function<std::optional<std::string>(std::int64_t account, std::string_view nonce, std::string_view proof)>;
+/// The name of the account, if the proof holds for that nonce and the account's token of that id. Called on a
+/// thread of the relay's own that proves one hello after another, so one slow answer holds up the other hellos.
+using IdentifyAccount = std::function<std::optional<std::string>(std::int64_t account, std::string_view tokenId,
+                                                                 std::string_view nonce, std::string_view proof)>;
 
 } // namespace server

@@ -1,6 +1,9 @@
 #include "server/relay/Connection.h"
 
+#include "server/relay/Prover.h"
 #include "server/relay/Switchboard.h"
+
+#include <asio/post.hpp>
 
 namespace server::relay {
 namespace {
@@ -11,16 +14,27 @@ constexpr std::size_t READ_SIZE = 4 * 1024;
 
 } // namespace
 
-Connection::Connection(tcp::socket socket, std::string peerAddress, Switchboard& switchboard, Links& links)
-    : socket_(std::move(socket)), switchboard_(switchboard), links_(links), received_(READ_SIZE) {
-    address = std::move(peerAddress);
-    ++links_.byAddress[address];
+Connection::Connection(tcp::socket socket, std::string origin, std::uint64_t since, Switchboard& switchboard,
+                       Links& links)
+    : socket_(std::move(socket)), switchboard_(switchboard), links_(links), received_(READ_SIZE), since_(since) {
+    address = std::move(origin);
+    ++links_.open;
+    ++links_.byOrigin[address];
 }
 
 Connection::~Connection() {
-    forgetBacklog(backlog_.size());
-    if (--links_.byAddress[address] == 0)
-        links_.byAddress.erase(address);
+    close();
+}
+
+Holding Connection::holding() const {
+    Standing standing = Standing::ProvenSeated;
+    if (!appVersion)
+        standing = Standing::Unproven;
+    else if (!room)
+        standing = Standing::Idle;
+    else if (account == 0)
+        standing = Standing::Seated;
+    return {.origin = address, .standing = standing, .since = since_};
 }
 
 void Connection::start() {
@@ -34,6 +48,9 @@ void Connection::start() {
 }
 
 void Connection::closeIfIdle(Time silent, Time idle) {
+    // A hello waiting for its proof holds back the heartbeats behind it.
+    if (proving_)
+        return;
     if (lastRequest_ < silent)
         close();
     else if (!room && inLobbySince_ < idle)
@@ -49,17 +66,22 @@ void Connection::read() {
                                     return close();
                                 }
                                 serve({received_.data(), count});
-                                read();
+                                if (!proving_)
+                                    read();
                             });
 }
 
 void Connection::serve(std::string_view bytes) try {
     decoder_.feed(bytes);
-    while (socket_.is_open()) {
+    while (socket_.is_open() && !proving_) {
         const std::optional<wire::Request> request = decoder_.nextRequest();
         if (!request)
             break;
         lastRequest_ = Clock::now();
+        if (const wire::Hello* hello = links_.prover ? switchboard_.awaitsProof(*this, *request) : nullptr) {
+            prove(*hello);
+            break;
+        }
         const bool wasInRoom = room != nullptr;
         switchboard_.serve(*this, *request, lastRequest_);
         if (wasInRoom && !room)
@@ -67,6 +89,24 @@ void Connection::serve(std::string_view bytes) try {
     }
 } catch (const wire::FormatError&) {
     expel(Result::Malformed);
+}
+
+void Connection::prove(const wire::Hello& hello) {
+    proving_ = true;
+    links_.prover->prove(address, hello, nonce, [self = shared_from_this(), hello](std::optional<std::string> name) {
+        asio::post(self->socket_.get_executor(), [self, hello, name = std::move(name)] { self->proven(hello, name); });
+    });
+}
+
+void Connection::proven(const wire::Hello& hello, const std::optional<std::string>& accountName) {
+    proving_ = false;
+    if (!socket_.is_open())
+        return;
+    lastRequest_ = Clock::now();
+    switchboard_.welcome(*this, hello, accountName);
+    // What came behind the hello.
+    serve({});
+    read();
 }
 
 void Connection::send(const wire::Reply& reply) {
@@ -100,6 +140,11 @@ void Connection::close() {
     asio::error_code alreadyClosed;
     socket_.close(alreadyClosed);
     forgetBacklog(backlog_.size());
+    if (!std::exchange(counted_, false))
+        return;
+    --links_.open;
+    if (--links_.byOrigin[address] == 0)
+        links_.byOrigin.erase(address);
 }
 
 } // namespace server::relay

@@ -5,6 +5,7 @@
 #include "rooms/wire/Codec.h"
 #include "server/relay/Budget.h"
 #include "server/relay/Peer.h"
+#include "server/relay/Pool.h"
 
 #include <asio/ip/tcp.hpp>
 
@@ -12,14 +13,18 @@
 
 namespace server::relay {
 
+class Prover;
 class Switchboard;
 
 /// What the connections share.
 struct Links {
     /// The replies that all connections have yet to write.
     Budget backlogs;
-    /// How many connections each address holds.
-    std::map<std::string, std::size_t> byAddress;
+    /// Proves the accounts of the hellos; may be null.
+    Prover* prover = nullptr;
+    /// The connections that are open: in all, and from each origin.
+    std::size_t open = 0;
+    std::map<std::string, std::size_t> byOrigin;
 };
 
 class Connection final : public Peer, public std::enable_shared_from_this<Connection> {
@@ -27,12 +32,17 @@ public:
     /// The most that one connection leaves unwritten before it is taken for a client that does not read.
     static constexpr std::size_t MAX_BACKLOG = 1 << 20;
 
-    Connection(asio::ip::tcp::socket socket, std::string address, Switchboard& switchboard, Links& links);
+    /// `origin` is where the client comes from; `since` rises with each connection.
+    Connection(asio::ip::tcp::socket socket, std::string origin, std::uint64_t since, Switchboard& switchboard,
+               Links& links);
     ~Connection() override;
 
     void start();
     /// Closes the link if the client has said nothing since `silent`, or has been in no room since `idle`.
     void closeIfIdle(Time silent, Time idle);
+    bool isOpen() const { return socket_.is_open(); }
+    /// How the link stands when room must be made for another.
+    Holding holding() const;
 
     void send(const wire::Reply& reply) override;
     void close() override;
@@ -40,6 +50,9 @@ public:
 private:
     void read();
     void serve(std::string_view bytes);
+    /// Serves nothing more until the prover has answered the hello.
+    void prove(const wire::Hello& hello);
+    void proven(const wire::Hello& hello, const std::optional<std::string>& accountName);
     void flush();
     void forgetBacklog(std::size_t count);
 
@@ -50,6 +63,9 @@ private:
     wire::Decoder decoder_;
     /// Not empty only while waiting for the socket to take more.
     std::string backlog_;
+    const std::uint64_t since_;
+    bool counted_ = true;
+    bool proving_ = false;
     Time lastRequest_ = Clock::now();
     /// When the client was last seen out of a room.
     Time inLobbySince_ = Clock::now();

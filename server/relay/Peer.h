@@ -37,7 +37,7 @@ public:
     std::int64_t account = 0;
     /// The proven account's name, in lower case.
     std::string accountName;
-    /// Where the link comes from; the rooms that it creates count against it.
+    /// Where the link comes from (an IPv6 host by its /64 network); the rooms that it creates count against it.
     std::string address;
     /// Where the client is seated; null in the lobby.
     Room* room = nullptr;

@@ -1,7 +1,9 @@
 #include "server/relay/Relay.h"
 
 #include "rooms/wire/Codec.h"
+#include "server/Origin.h"
 #include "server/relay/Connection.h"
+#include "server/relay/Prover.h"
 #include "server/relay/Switchboard.h"
 
 #include <asio/io_context.hpp>
@@ -35,8 +37,12 @@ public:
                                            .seating = options.seating,
                                            .memoryLimit = options.roomMemory,
                                            .roomsPerAddress = options.roomsPerAddress}),
-          links_{relay::Budget(options.backlogMemory), {}}, acceptor_(listenOn(context_, options.host, options.port)),
+          links_{relay::Budget(options.backlogMemory)}, acceptor_(listenOn(context_, options.host, options.port)),
           port_(acceptor_.local_endpoint().port()) {
+        if (options.identify) {
+            prover_.emplace(options.identify);
+            links_.prover = &*prover_;
+        }
         sweep();
         thread_ = std::jthread([this] { context_.run(); });
     }
@@ -59,25 +65,45 @@ private:
         });
     }
 
-    // Turned away at once, so that one host cannot hold every descriptor of the process.
+    // When all links are taken, the origin that holds the most makes room (`relay::admit`). A newcomer that is
+    // turned away is turned away at once, so that one host cannot hold every descriptor of the process.
     void admit(tcp::socket socket) {
         asio::error_code error;
-        std::string address = socket.remote_endpoint(error).address().to_string();
+        const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error)
             return;
-        const auto held = links_.byAddress.find(address);
-        if (connections_.size() >= options_.maxLinks)
-            std::erase_if(connections_, [](const auto& connection) { return connection.expired(); });
-        if (connections_.size() >= options_.maxLinks ||
-            (held != links_.byAddress.end() && held->second >= options_.linksPerAddress)) {
+        std::string origin = originOf(peer.address());
+        if (!makeRoomFor(origin)) {
             socket.non_blocking(true, error);
             socket.write_some(asio::buffer(wire::encodeReply(wire::Refused{rooms::Result::TooManyLinks})), error);
             return;
         }
-        const auto connection =
-            std::make_shared<relay::Connection>(std::move(socket), std::move(address), switchboard_, links_);
+        const auto connection = std::make_shared<relay::Connection>(std::move(socket), std::move(origin), ++lastSince_,
+                                                                    switchboard_, links_);
         connections_.push_back(connection);
         connection->start();
+    }
+
+    bool makeRoomFor(const std::string& origin) {
+        const auto own = links_.byOrigin.find(origin);
+        // Its own share is known at once, and a host that keeps asking for more should cost little.
+        if (own != links_.byOrigin.end() && own->second >= options_.linksPerAddress)
+            return false;
+        if (links_.open < options_.maxLinks)
+            return true;
+        std::erase_if(connections_, [](const auto& connection) { return connection.expired(); });
+        std::vector<std::shared_ptr<relay::Connection>> open;
+        std::vector<relay::Holding> holdings;
+        for (const auto& each : connections_) {
+            if (auto connection = each.lock(); connection && connection->isOpen()) {
+                holdings.push_back(connection->holding());
+                open.push_back(std::move(connection));
+            }
+        }
+        const relay::Admission admission = relay::admit(holdings, origin, options_.linksPerAddress, options_.maxLinks);
+        if (admission.evicted)
+            open[*admission.evicted]->expel(rooms::Result::TooManyLinks);
+        return admission.admitted;
     }
 
     void sweep() {
@@ -100,9 +126,11 @@ private:
     tcp::acceptor acceptor_;
     const std::uint16_t port_;
     bool accepting_ = false;
+    std::uint64_t lastSince_ = 0;
     asio::steady_timer sweepTimer_{context_};
-    /// Each is owned by its pending read.
+    /// Each is owned by its pending read, or by the proof of its hello.
     std::vector<std::weak_ptr<relay::Connection>> connections_;
+    std::optional<relay::Prover> prover_;
     std::jthread thread_;
 };
 

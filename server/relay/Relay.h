@@ -30,11 +30,12 @@ public:
         std::chrono::milliseconds silenceLimit{8000};
         /// A client that enters no room for this long is dropped.
         std::chrono::milliseconds lobbyLimit{std::chrono::minutes(2)};
-        /// Proves the accounts of the links. Without it, every link is nobody's.
+        /// Proves the accounts of the links, on a thread of the relay's own. Without it, every link is nobody's.
         IdentifyAccount identify;
         /// Told who sits with whom; may be null.
         Seating* seating = nullptr;
-        /// Links at once: from one address, and in all.
+        /// Links at once: from one address (an IPv6 host by its /64), and in all; when all are taken, the address that
+        /// holds the most makes room for a newcomer.
         std::size_t linksPerAddress = 32;
         std::size_t maxLinks = 800;
         /// Rooms that the links of one address may have created and that still exist.

@@ -104,7 +104,8 @@ Result Room::admit(Peer& peer, const std::string& playerName) {
 Result Room::readmit(Peer& peer, const wire::Rejoin& claim, Time now) {
     const auto seat =
         std::ranges::find_if(seats_, [&](const Seat& candidate) { return sameSecret(candidate.secret, claim.secret); });
-    if (seat == seats_.end())
+    // The secret crosses the network in the clear, so it takes the seat back only for the link of the seat's account.
+    if (seat == seats_.end() || seat->account != peer.account)
         return Result::NotYourSeat;
     // The player noticed the dead link before the relay did. The other player still hears of a departure first,
     // and so does not take the return for a new opponent.

@@ -91,15 +91,31 @@ void Switchboard::expire(Time now) {
     }
 }
 
+const wire::Hello* Switchboard::awaitsProof(const Peer& peer, const wire::Request& request) const {
+    const auto* hello = std::get_if<wire::Hello>(&request);
+    if (!hello || peer.appVersion || hello->account == 0 || !options_.identify || !fromThisApp(*hello))
+        return nullptr;
+    return hello;
+}
+
 void Switchboard::greet(Peer& peer, const wire::Hello& hello) {
-    if (hello.protocol != wire::PROTOCOL_VERSION || hello.appId != options_.appId)
+    if (hello.account == 0 || !options_.identify || !fromThisApp(hello))
+        return welcome(peer, hello, std::nullopt);
+    welcome(peer, hello, options_.identify(hello.account, hello.token, peer.nonce, hello.proof));
+}
+
+bool Switchboard::fromThisApp(const wire::Hello& hello) const {
+    return hello.protocol == wire::PROTOCOL_VERSION && hello.appId == options_.appId;
+}
+
+void Switchboard::welcome(Peer& peer, const wire::Hello& hello, const std::optional<std::string>& accountName) {
+    if (!fromThisApp(hello))
         return peer.expel(Result::WrongApplication);
     if (hello.account != 0 && options_.identify) {
-        const std::optional<std::string> name = options_.identify(hello.account, peer.nonce, hello.proof);
-        if (!name)
+        if (!accountName)
             return peer.expel(Result::WrongAccount);
         peer.account = hello.account;
-        peer.accountName = inLowerCase(*name);
+        peer.accountName = inLowerCase(*accountName);
     }
     peer.appVersion = hello.appVersion;
 

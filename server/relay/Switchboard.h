@@ -36,6 +36,11 @@ public:
     /// A new link, which is sent its challenge.
     void open(Peer& peer);
     void serve(Peer& peer, const wire::Request& request, Time now);
+    /// The request if it is a hello whose account must be proven by `identify` before it is served. That may be done
+    /// elsewhere, and the hello then answered by `welcome` instead of `serve`.
+    const wire::Hello* awaitsProof(const Peer& peer, const wire::Request& request) const;
+    /// Answers the hello, given the name that `identify` found for it (none: the proof failed).
+    void welcome(Peer& peer, const wire::Hello& hello, const std::optional<std::string>& accountName);
     /// The peer's link has ended. Its seat is kept.
     void drop(Peer& peer, Time now);
     /// Removes the seats and rooms whose time is up.
@@ -55,6 +60,7 @@ private:
     using PropertyKey = std::tuple<std::string, std::string, rooms::Value>;
 
     void greet(Peer& peer, const wire::Hello& hello);
+    bool fromThisApp(const wire::Hello& hello) const;
     void leave(Peer& peer, const wire::Leave& leave, Time now);
     void change(Peer& peer, const wire::SetProperties& update);
     Result enter(Peer& peer, const wire::Create& create, Time now);

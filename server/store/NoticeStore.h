@@ -28,6 +28,7 @@ struct Notice {
 struct DeliveredNotice {
     Notice notice;
     std::string otherName; ///< Empty when that account has gone.
+    std::int64_t id = 0;   ///< By which the game says that it has it.
 };
 
 class NoticeStore {
@@ -43,10 +44,18 @@ public:
     /// Replaces the player's earlier notice about the same game, and that of the sender's earlier invitation to a
     /// live duel.
     void post(const Notice& notice);
+    /// At most this many notices are acknowledged at once.
+    static constexpr std::size_t MAX_ACKNOWLEDGED = 64;
+
     /// Those still current, oldest first, each handed over once.
     std::vector<DeliveredNotice> take(UserId user, Time now);
+    /// Forgets those of the player's notices that the game has safely, and hands over all that are left and still
+    /// current, oldest first, again and again until the game has them.
+    std::vector<DeliveredNotice> handOver(UserId user, const std::vector<int>& acknowledged, Time now);
 
 private:
+    std::vector<DeliveredNotice> current(UserId user, Time now);
+
     Database& database_;
 };
 

@@ -147,6 +147,18 @@ CREATE TABLE notices (
 CREATE INDEX notices_by_user ON notices (user, game);
 )sql",
     R"sql(
+ALTER TABLE tokens RENAME TO old_tokens;
+CREATE TABLE tokens (
+    id     INTEGER PRIMARY KEY,            -- rises with each sign-in
+    digest TEXT NOT NULL UNIQUE,
+    user   INTEGER NOT NULL REFERENCES users,
+    handle TEXT NOT NULL DEFAULT ''        -- what the relay is told the token by; filled in when empty
+);
+CREATE INDEX tokens_by_user ON tokens (user, handle);
+INSERT INTO tokens (digest, user) SELECT digest, user FROM old_tokens;
+DROP TABLE old_tokens;
+)sql",
+    R"sql(
 ALTER TABLE entrants ADD COLUMN seated_by INTEGER NOT NULL DEFAULT 0; -- who seated the player; 0 for the player
 )sql",
 };

@@ -1,5 +1,6 @@
 #include "server/store/UserStore.h"
 
+#include "rooms/wire/Proof.h"
 #include "server/HousePlayers.h"
 #include "server/store/Database.h"
 #include "server/wire/Text.h"
@@ -38,6 +39,10 @@ UserStore::UserStore(Database& database) : database_(database) {
                                   "ON CONFLICT (id) DO UPDATE SET name = ?2, name_key = ?3",
                                   {player.id, player.name, lowerCase(player.name), User::Kind::House});
         }
+        // Tokens of an older server's file, which were not told by an id.
+        for (const Row& row : database_.query("SELECT digest FROM tokens WHERE handle = ''"))
+            database_.execute("UPDATE tokens SET handle = ? WHERE digest = ?",
+                              {rooms::wire::tokenIdOf(row.text(0)), row.text(0)});
     });
 }
 
@@ -50,8 +55,8 @@ std::optional<User> UserStore::findByName(std::string_view name) const {
 }
 
 std::optional<User> UserStore::findByToken(std::string_view secretDigest) const {
-    return toUser(
-        database_.queryRow("SELECT users.* FROM tokens JOIN users ON id = user WHERE digest = ?", {secretDigest}));
+    return toUser(database_.queryRow("SELECT users.* FROM tokens JOIN users ON users.id = tokens.user WHERE digest = ?",
+                                     {secretDigest}));
 }
 
 std::string UserStore::nameOf(UserId id) const {
@@ -85,12 +90,16 @@ void UserStore::update(const User& user) {
 }
 
 void UserStore::addToken(UserId id, std::string_view secretDigest) {
-    database_.execute("INSERT INTO tokens VALUES (?, ?)", {secretDigest, id});
+    database_.execute("INSERT INTO tokens (digest, user, handle) VALUES (?, ?, ?)",
+                      {secretDigest, id, rooms::wire::tokenIdOf(secretDigest)});
+    database_.execute("DELETE FROM tokens WHERE user = ?1 AND id NOT IN "
+                      "(SELECT id FROM tokens WHERE user = ?1 ORDER BY id DESC LIMIT ?2)",
+                      {id, MAX_TOKENS});
 }
 
-std::vector<std::string> UserStore::tokenDigests(UserId id) const {
+std::vector<std::string> UserStore::tokenDigests(UserId id, std::string_view tokenId) const {
     std::vector<std::string> digests;
-    for (const Row& row : database_.query("SELECT digest FROM tokens WHERE user = ?", {id}))
+    for (const Row& row : database_.query("SELECT digest FROM tokens WHERE user = ? AND handle = ?", {id, tokenId}))
         digests.push_back(row.text(0));
     return digests;
 }

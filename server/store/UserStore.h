@@ -49,9 +49,12 @@ public:
     /// Stores the name, kind, password and mail address.
     void update(const User& user);
 
+    /// The most tokens of one account: beyond them, the oldest device is signed out.
+    static constexpr int MAX_TOKENS = 32;
+
     void addToken(UserId id, std::string_view secretDigest);
-    /// The digests of the account's tokens' secrets.
-    std::vector<std::string> tokenDigests(UserId id) const;
+    /// The digests of the account's tokens' secrets whose id (`rooms::wire::tokenIdOf`) is that one.
+    std::vector<std::string> tokenDigests(UserId id, std::string_view tokenId) const;
     /// Ends every other token of the account, and makes this one valid.
     void keepOnlyToken(UserId id, std::string_view secretDigest);
     /// A stamp above all that the player has had, and above the one shown.

@@ -33,6 +33,13 @@ constexpr std::array REDACCIONES{
     Redaccion{"torneo", "aviso_torneo"},
 };
 
+/// Names the notices that the game has safely; naming them, even none, asks the server to keep every other notice
+/// until the game has it.
+class PeticionAvisos : public BaseBean {
+public:
+    void setRecibidos(const std::vector<std::string>& recibidos) { json().poner("recibidos", recibidos); }
+};
+
 /// The game whose screen the player sees; 0 for none, also while the window is minimised.
 int partidaEnPantalla() {
     const engine::Node* escena = engine::stage().scene();
@@ -42,17 +49,18 @@ int partidaEnPantalla() {
     return pantalla ? pantalla->idPartidaMostrada() : 0;
 }
 
-engine::Value redactar(const ValorJson& aviso) {
-    const auto redaccion = std::ranges::find(REDACCIONES, aviso["tipo"].texto(), &Redaccion::tipo);
-    if (redaccion == REDACCIONES.end())
-        return {};
-    engine::ValueMap notificacion{
-        {"PARTIDA_REAL", engine::Value(aviso["PARTIDA_REAL"].entero())},
-        {"titulo", engine::Value("Kwizendor")},
-        {"texto", engine::Value(Utilidades::obtenerCadenaIdioma(redaccion->clave, aviso["nombre"].texto()))},
-    };
+/// Without words when there is nothing to show: the game on screen, or a kind this game does not know.
+engine::Value redactar(const ValorJson& aviso, bool enPantalla) {
+    engine::ValueMap notificacion{{"PARTIDA_REAL", engine::Value(aviso["PARTIDA_REAL"].entero())}};
     for (const char* nombre : {"PANTALLA_NOTIFICACION", "ID_PARTIDA", "ID_TORNEO", "ID_JUGADOR"})
         notificacion.emplace(nombre, aviso[nombre].texto());
+    if (const int numero = aviso["ID_AVISO"].entero(); numero > 0)
+        notificacion.emplace("ID_AVISO", std::to_string(numero));
+    const auto redaccion = std::ranges::find(REDACCIONES, aviso["tipo"].texto(), &Redaccion::tipo);
+    if (redaccion != REDACCIONES.end() && !enPantalla) {
+        notificacion.emplace("titulo", "Kwizendor");
+        notificacion.emplace("texto", Utilidades::obtenerCadenaIdioma(redaccion->clave, aviso["nombre"].texto()));
+    }
     return notificacion;
 }
 
@@ -62,11 +70,8 @@ engine::Value leerAvisos(const engine::HttpResponse& respuesta) {
         return {};
     const int enPantalla = partidaEnPantalla();
     engine::ValueList avisos;
-    for (const ValorJson aviso : bean.miembro("notificaciones").elementos()) {
-        const bool mostrada = enPantalla != 0 && aviso["ID_PARTIDA"].entero() == enPantalla;
-        if (engine::Value notificacion = redactar(aviso); !mostrada && notificacion.isMap())
-            avisos.push_back(std::move(notificacion));
-    }
+    for (const ValorJson aviso : bean.miembro("notificaciones").elementos())
+        avisos.push_back(redactar(aviso, enPantalla != 0 && aviso["ID_PARTIDA"].entero() == enPantalla));
     return avisos;
 }
 
@@ -78,20 +83,25 @@ bridge::DesktopHost::Preferences preferenciasDeAvisos() {
             .grouped = BDLocal::getBoolForKey(BDLocal::BD_LOCAL_NOTIS_AGRUPAR)};
 }
 
-void buscarAvisosNuevos(std::function<void(engine::Value)> responder) {
+void buscarAvisosNuevos(const std::vector<std::string>& recibidos, std::function<void(engine::Value)> responder) {
     if (!Jugador::haEntrado()) {
         responder({});
         return;
     }
+    PeticionAvisos peticion = nuevaPeticion<PeticionAvisos>(Constantes::ACCION_MIRAR_NOTIFICACION);
+    peticion.setRecibidos(recibidos);
     // Quietly, and apart from the screens' queue: the answer may come while the window is minimised.
     engine::http().sendNow(
         {.url = Constantes::SERVER,
-         .body = nuevaPeticion<BaseBean>(Constantes::ACCION_MIRAR_NOTIFICACION).serialize(),
+         .body = peticion.serialize(),
          .connectTimeout = ESPERA_CONEXION,
          .readTimeout = ESPERA_LECTURA},
         {.owner = engine::Lifetime::forever(),
-         .callback = [responder = std::move(responder)](
-                         const engine::HttpResponse& respuesta) { responder(leerAvisos(respuesta)); },
+         .callback =
+             [responder = std::move(responder), quien = Jugador::id()](const engine::HttpResponse& respuesta) {
+                 // What the server told a player who has since gone is not for whoever is here now.
+                 responder(Jugador::id() == quien ? leerAvisos(respuesta) : engine::Value());
+             },
          .inBackground = true});
 }
 

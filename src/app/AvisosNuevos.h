@@ -6,12 +6,15 @@
 #include "bridge/DesktopHost.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace kwizendor {
 
-/// Always answers: with a list of notification payloads, each with its "titulo" and "texto", or with null when there
-/// is nothing new, nobody has signed in or the server is out of reach. It leaves out what the screen already shows.
-void buscarAvisosNuevos(std::function<void(engine::Value)> responder);
+/// Tells the server which notices the game has safely and always answers: with a list of notification payloads,
+/// each with its "ID_AVISO", "titulo" and "texto" (without words for what the screen already shows), or with null when
+/// nobody has signed in, the server is out of reach or the player who asked has gone.
+void buscarAvisosNuevos(const std::vector<std::string>& recibidos, std::function<void(engine::Value)> responder);
 
 /// As the settings screen left them, for the platform layer, which hears of them only as they change.
 bridge::DesktopHost::Preferences preferenciasDeAvisos();

@@ -1,6 +1,7 @@
 #include "app/Juego.h"
 
 #include "app/AppDelegate.h"
+#include "app/AvisosDelDisco.h"
 #include "app/AvisosNuevos.h"
 #include "app/Perfil.h"
 #include "bridge/Bridge.h"
@@ -26,6 +27,7 @@
 namespace kwizendor {
 namespace {
 
+constexpr const char* TITULO = "Kwizendor";
 constexpr const char* ICONO = "img/icono.png";
 
 /// The game server and the room relay inside this process, on free loopback ports.
@@ -64,7 +66,7 @@ bridge::DesktopHost::Desktop escritorio(const engine::Files& ficheros, engine::W
     const std::string icono = ficheros.find(ICONO).value_or("");
     return {.notices = buscarAvisosNuevos,
             .notifications =
-                bridge::DesktopNotifications::Options{.appName = "Kwizendor",
+                bridge::DesktopNotifications::Options{.appName = TITULO,
                                                       .icon = icono.empty() ? icono
                                                                             : std::filesystem::absolute(icono).string(),
                                                       .desktopEntry = "kwizendor"},
@@ -77,19 +79,34 @@ std::string carpetaDeRecursos() {
     throw std::runtime_error("cannot find the game's assets folder");
 }
 
+/// Whoever starts the game from the desktop's menu sees no standard error.
+void abrirPerfil(std::optional<Perfil>& perfil, const Opciones& opciones) {
+    try {
+        perfil.emplace(opciones.carpetaDatos, opciones.servidor);
+    } catch (const Perfil::SinEscribir& error) {
+        // Only to find the texts: nothing is written there.
+        const engine::Files ficheros(carpetaDeRecursos(), std::filesystem::temp_directory_path());
+        const engine::Device dispositivo;
+        engine::tell(TITULO, AvisosDelDisco::carpetaSinEscribir(error.carpeta, error.motivo));
+        throw;
+    }
+}
+
 } // namespace
 
 void jugar(const Opciones& opciones) {
-    const Perfil perfil(opciones.carpetaDatos, opciones.servidor);
-    engine::Files ficheros(carpetaDeRecursos(), perfil.carpeta());
-    engine::Window ventana({.title = "Kwizendor", .icon = ICONO, .designSize = TAMANO_DISENO});
+    std::optional<Perfil> perfil;
+    abrirPerfil(perfil, opciones);
+    engine::Files ficheros(carpetaDeRecursos(), perfil->carpeta());
+    engine::Window ventana({.title = TITULO, .icon = ICONO, .designSize = TAMANO_DISENO});
     const Servidores servidores(opciones, ficheros);
 
     // The game finds these through their accessors. The stage goes first, while its screens can still use the rest.
     engine::Clock reloj;
     engine::Random azar;
     engine::Device dispositivo;
-    engine::Settings ajustes(perfil.carpeta());
+    engine::Settings ajustes(perfil->carpeta());
+    AvisosDelDisco avisosDelDisco(ajustes, [&ventana](const std::string& texto) { ventana.tell(TITULO, texto); });
     engine::MixerAudio audio;
     engine::Pictures imagenes;
     engine::CurlHttp http({.caFile = opciones.ficheroCA});
@@ -98,6 +115,7 @@ void jugar(const Opciones& opciones) {
     engine::Stage escenario(TAMANO_DISENO);
 
     const auto avanzar = [&](engine::Seconds tiempo) {
+        avisosDelDisco.mostrarPendientes();
         if (escenario.isPaused())
             http.deliverInBackground();
         else

@@ -25,6 +25,10 @@ std::string nombreDePerfil(const std::string& servidor) {
 
 } // namespace
 
+Perfil::SinEscribir::SinEscribir(std::string carpeta, std::string motivo)
+    : std::runtime_error(fmt::format("cannot write to {}: {}", carpeta, motivo)), carpeta(std::move(carpeta)),
+      motivo(std::move(motivo)) {}
+
 Perfil::Perfil(const std::string& carpetaDatos, const std::string& servidor)
     : carpeta_(std::filesystem::absolute(carpetaDatos) / nombreDePerfil(servidor)) {
     std::error_code error;
@@ -34,8 +38,7 @@ Perfil::Perfil(const std::string& carpetaDatos, const std::string& servidor)
     if (!error)
         cerrojo_ = open((carpeta_ + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (cerrojo_ < 0)
-        throw std::runtime_error(
-            fmt::format("cannot write to {}: {}", carpeta_, error ? error.message() : std::strerror(errno)));
+        throw SinEscribir(carpeta_, error ? error.message() : std::strerror(errno));
 
     if (flock(cerrojo_, LOCK_EX | LOCK_NB) != 0) {
         close(cerrojo_);

@@ -2,12 +2,21 @@
 
 // The data folder for one server, so that no token ever goes to another. One game at a time may use it.
 
+#include <stdexcept>
 #include <string>
 
 namespace kwizendor {
 
 class Perfil {
 public:
+    /// The folder cannot be made, or written to.
+    struct SinEscribir : std::runtime_error {
+        SinEscribir(std::string carpeta, std::string motivo);
+
+        std::string carpeta;
+        std::string motivo;
+    };
+
     /// `servidor` is empty for the server inside the game. Throws `std::runtime_error`, with a line fit to show, when
     /// the folder cannot be written to or is in use.
     Perfil(const std::string& carpetaDatos, const std::string& servidor);

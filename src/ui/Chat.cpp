@@ -17,6 +17,8 @@ constexpr int REENVIOS = 21;
 constexpr int LONGITUD_MAXIMA = 100;
 /// In design pixels, as are the bubbles' measures.
 constexpr float ALTO_CAMPO = 70;
+/// Between the box's frame and the window's edges, which would otherwise cut it off in a small window.
+constexpr float MARGEN_CAMPO = 10;
 /// A message's text box, across the bubbles; each bubble is as large as a text of its lengths needs.
 constexpr engine::Size CAJA_TEXTO{440 * escalaX, 180};
 /// Above the edit box.
@@ -51,9 +53,9 @@ Chat::Chat(Alertas& pantalla, int idAmigo, int idPartida)
         Node& btMolestar = ponerImagen(*this, "chat_molestar.png", {440, 764}).setScale(0.8F);
         pantalla.tocarBtPopup(btMolestar, [this] { mostrarAlertaMeMolesta(); });
     }
-    editBoxChat =
-        add(Utilidades::campoInput("", {TAMANO_DISENO.width / 2, ALTO_CAMPO / 2}, {TAMANO_DISENO.width, ALTO_CAMPO},
-                                   LONGITUD_MAXIMA, Utilidades::CAMPO_TEXTO));
+    editBoxChat = add(Utilidades::campoInput("", {TAMANO_DISENO.width / 2, (ALTO_CAMPO + MARGEN_CAMPO) / 2},
+                                             {TAMANO_DISENO.width - 2 * MARGEN_CAMPO, ALTO_CAMPO - MARGEN_CAMPO},
+                                             LONGITUD_MAXIMA, Utilidades::CAMPO_TEXTO));
     editBoxChat->onReturn = [this] { guardarChat(editBoxChat->text()); };
     listaChat = add(engine::make<engine::ListView>(TAMANO_LISTA));
     listaChat->setPosition({0, ALTO_CAMPO});

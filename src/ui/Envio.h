@@ -1,8 +1,9 @@
 #pragma once
 
 // How a screen's request is sent and what becomes of its failures; see `Alertas::pedir`. Every request owns its text
-// and its counter, and is posted again at once, byte for byte, after a failure or a refusal. An answer over the size
-// limit is final, and the player waits under the overlay for 90 s at most, whatever the count allows.
+// and its counter, and is posted again at once, byte for byte, after a failure or a refusal, as often as `reenvios`
+// allows: never, unless it is given. An answer over the size limit is final, and the player waits under the overlay for
+// 90 s at most, whatever the count allows.
 
 #include "engine/Log.h"
 #include "net/ErrorPeticion.h"

@@ -47,8 +47,11 @@ protected:
     engine::Stage stage{{720, 1280}};
     engine::Ref<engine::Node> scene = engine::make<engine::Node>();
     /// Answers the host's latest question for the pending notification.
+    /// The notices that each question to the server said the game has.
+    std::vector<std::vector<std::string>> told;
     std::function<void(Value)> notify;
-    DesktopHost host{{.notices = [this](auto answer) {
+    DesktopHost host{{.notices = [this](const auto& handled, auto answer) {
+        told.push_back(handled);
         ++asked;
         notify = std::move(answer);
     }}};
@@ -196,6 +199,41 @@ TEST_F(DesktopHostTest, AsksNowAndThenOneAtATimeAndNeverWhileSwitchedOff) {
     stage.setPaused(true);
     host.advance(0s);
     EXPECT_EQ(asked, 6);
+}
+
+TEST_F(DesktopHostTest, WhatTheServerAnswersAPlayerWhoHasSignedOutReachesNobody) {
+    const Value invitation = ValueMap{{"PARTIDA_REAL", 1}, {"ID_AVISO", "3"}, {"texto", "Ana"}};
+    host.advance(0s);
+    ASSERT_EQ(asked, 1);
+    send("logoutFB", ValueMap{{"idUsuario", 5}});
+    std::exchange(notify, {})(ValueList{invitation});
+
+    send("registrarGCM", ValueMap{{"idUsuario", "6"}});
+    host.advance(0s);
+    ASSERT_EQ(asked, 2) << "the question of the player who left kept the next one's from going";
+    EXPECT_THAT(told.back(), IsEmpty()) << "the next player acknowledged the last one's notice";
+    notify(ValueList{});
+    EXPECT_THAT(ask("mirarNotificacion", "recibirNotificacion"), IsEmpty());
+    notify(ValueList{});
+    EXPECT_THAT(repliesOfNextFrame(), ElementsAre(Value()));
+}
+
+TEST_F(DesktopHostTest, NamesEachNoticeAsTheGamesUntilTheServerHasHeardIt) {
+    // Without a notification service a notice is the game's as it comes; one without words needs no showing.
+    const Value turn = ValueMap{{"ID_PARTIDA", "4"}, {"ID_AVISO", "11"}, {"titulo", "Kwizendor"}, {"texto", "Go"}};
+    const Value onScreen = ValueMap{{"ID_PARTIDA", "5"}, {"ID_AVISO", "12"}};
+    host.advance(0s);
+    std::exchange(notify, {})(ValueList{turn, onScreen});
+    host.advance(0s);
+    ASSERT_EQ(asked, 2) << "did not tell the server at once";
+    EXPECT_THAT(told.back(), ElementsAre("11", "12"));
+
+    std::exchange(notify, {})("unanswered");
+    host.advance(DesktopHost::ASKING_INTERVAL);
+    EXPECT_THAT(told.back(), ElementsAre("11", "12"));
+    std::exchange(notify, {})(ValueList{});
+    host.advance(DesktopHost::ASKING_INTERVAL);
+    EXPECT_THAT(told.back(), IsEmpty());
 }
 
 } // namespace

@@ -21,7 +21,9 @@ using engine::ValueList;
 using engine::ValueMap;
 using support::PrivateBus;
 using support::ScriptedNotificationService;
+using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr auto PATIENCE = 5s;
 
@@ -54,12 +56,15 @@ protected:
         ASSERT_TRUE(notify);
         std::exchange(notify, {})(std::move(notices));
     }
-    static Value notice(std::string game, std::string words, int live = 0) {
-        return ValueMap{{"PANTALLA_NOTIFICACION", live ? "PRINCIPAL" : "TABLERO"},
-                        {"ID_PARTIDA", std::move(game)},
-                        {"PARTIDA_REAL", live},
-                        {"titulo", "Kwizendor"},
-                        {"texto", std::move(words)}};
+    static Value notice(std::string game, std::string words, int live = 0, std::string id = "") {
+        ValueMap payload{{"PANTALLA_NOTIFICACION", live ? "PRINCIPAL" : "TABLERO"},
+                         {"ID_PARTIDA", std::move(game)},
+                         {"PARTIDA_REAL", live},
+                         {"titulo", "Kwizendor"},
+                         {"texto", std::move(words)}};
+        if (!id.empty())
+            payload.emplace("ID_AVISO", std::move(id));
+        return payload;
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> seen;
@@ -77,9 +82,15 @@ protected:
     engine::Clock clock;
     engine::Stage stage{{720, 1280}};
     engine::Ref<engine::Node> scene = engine::make<engine::Node>();
+    /// The notices that each question to the server said the game has.
+    std::vector<std::vector<std::string>> told;
     std::function<void(Value)> notify;
     int raised = 0;
-    DesktopHost host{{.notices = [this](auto answer) { notify = std::move(answer); },
+    DesktopHost host{{.notices =
+                          [this](const auto& handled, auto answer) {
+                              told.push_back(handled);
+                              notify = std::move(answer);
+                          },
                       .notifications = DesktopNotifications::Options{.appName = "Kwizendor",
                                                                      .icon = "/game/icon.png",
                                                                      .desktopEntry = "kwizendor",
@@ -172,6 +183,40 @@ TEST_F(DesktopNotificationsTest, WithoutAServiceTheGamePlaysOnAndSaysSoOnce) {
     notify({});
     ASSERT_TRUE(until([&] { return !routed.empty(); }));
     EXPECT_EQ(routed[0]["PARTIDA_REAL"].asInt(), 1);
+}
+
+TEST_F(DesktopNotificationsTest, ANoticeIsTheGamesOnlyOnceTheDesktopHasShownIt) {
+    service->holdAnswers = true;
+    serverSends({notice("4", "Your turn against Ana.", 0, "11")});
+    ASSERT_TRUE(until([&] { return service->held.size() == 1; }));
+    // Handed over again, and a newer one queued behind the first, whose answer has not come.
+    serverSends({notice("4", "Your turn against Ana.", 0, "11"), notice("4", "Ana has challenged you.", 0, "12")});
+    runFor(100ms);
+    serverSends({});
+    EXPECT_THAT(told, Each(IsEmpty())) << "the server would forget what the desktop has not shown";
+    EXPECT_EQ(service->shown.size(), 1U);
+
+    service->holdAnswers = false;
+    service->answerHeld();
+    ASSERT_TRUE(until([&] { return service->shown.size() == 2 && notify; }));
+    EXPECT_THAT(told.back(), ElementsAre("11", "12"));
+    EXPECT_THAT(texts(), ElementsAre("Your turn against Ana.",
+                                     "Ana has challenged you. replacing " + std::to_string(service->shown[0].id)));
+}
+
+TEST_F(DesktopNotificationsTest, ANewerNoticeOfAGameReplacesItsOlderNotificationAcrossAChangeOfGrouping) {
+    serverSends({notice("4", "Your turn against Ana."), notice("5", "Your turn against Ben.")});
+    ASSERT_TRUE(until([&] { return service->shown.size() == 2; }));
+    bridge::send("grabarPrefsAgrupar", ValueMap{{"agrupar", "0"}});
+    serverSends({notice("4", "Ana has challenged you.")});
+    ASSERT_TRUE(until([&] { return service->shown.size() == 3 && !service->closed.empty(); }));
+    runFor(100ms);
+    EXPECT_THAT(service->closed, ElementsAre(service->shown[0].id));
+
+    bridge::send("grabarPrefsAgrupar", ValueMap{{"agrupar", "1"}});
+    serverSends({notice("4", "Your turn against Ana.")});
+    ASSERT_TRUE(until([&] { return service->closed.size() == 2; }));
+    EXPECT_EQ(service->closed[1], service->shown[2].id);
 }
 
 } // namespace

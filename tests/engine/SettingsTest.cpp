@@ -1,5 +1,6 @@
 #include "engine/Files.h"
 #include "engine/Settings.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,22 @@ using namespace std::string_literals;
 
 class SettingsTest : public testing::Test {
 protected:
+    /// What the file holds, read past the store, which may hold more in memory.
+    std::optional<std::string> onDisk(const std::string& key) const {
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(database, "SELECT value FROM settings WHERE key = ?", -1, &query, nullptr);
+        sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::optional<std::string> value;
+        if (sqlite3_step(query) == SQLITE_ROW)
+            value.emplace(static_cast<const char*>(sqlite3_column_blob(query, 0)),
+                          static_cast<std::size_t>(sqlite3_column_bytes(query, 0)));
+        sqlite3_finalize(query);
+        sqlite3_close(database);
+        return value;
+    }
+
     support::TempFolder folder;
     std::string file = folder.file("settings.db");
 };
@@ -106,10 +123,11 @@ TEST_F(SettingsTest, EachDamagedFileIsKeptAsideWithAMessage) {
         testing::internal::CaptureStderr();
         Settings store(folder.path());
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(file + ending));
+        EXPECT_EQ(store.damagedCopy(), file + ending);
         EXPECT_EQ(store.get("key"), std::nullopt);
         store.set("key", "fresh");
     }
-    EXPECT_EQ(Settings(folder.path()).get("key"), "fresh");
+    EXPECT_EQ(Settings(folder.path()).damagedCopy(), "");
     for (const auto& [ending, content] : damages)
         EXPECT_TRUE(Files::read(file + ending) == content) << ending;
 }
@@ -131,6 +149,76 @@ TEST_F(SettingsTest, WhatAFullDiskRefusedIsSavedByTheNextWrite) {
         EXPECT_EQ(store.get("refused"), "kept");
         store.set("later", "value");
     }
+    EXPECT_EQ(Settings(folder.path()).get("refused"), "kept");
+}
+
+TEST_F(SettingsTest, AFullDiskIsToldOnceAndTheNextWriteThatSucceedsSavesAllThatWaits) {
+    support::FullDisk disk("settings.db");
+    std::vector<std::string> told;
+    Settings store(folder.path());
+    store.onFailure([&](const std::string& reason) { told.push_back(reason); });
+    store.set("kept", "before");
+    disk.fill();
+    testing::internal::CaptureStderr();
+    for (const auto& [key, value] : {std::pair{"first", "1"}, {"second", "2"}, {"kept", "changed"}})
+        store.set(key, value);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot save to " + file));
+    EXPECT_THAT(told, testing::ElementsAre("database or disk is full"));
+    EXPECT_TRUE(store.failing());
+    EXPECT_EQ(store.get("kept"), "changed");
+    EXPECT_EQ(onDisk("first"), std::nullopt);
+    EXPECT_EQ(onDisk("kept"), "before");
+
+    disk.free();
+    store.set("third", "3");
+    EXPECT_FALSE(store.failing());
+    for (const auto& [key, value] : {std::pair{"first", "1"}, {"second", "2"}, {"kept", "changed"}, {"third", "3"}})
+        EXPECT_EQ(onDisk(key), value) << key;
+
+    disk.fill();
+    testing::internal::CaptureStderr();
+    store.set("fourth", "4");
+    store.set("fifth", "5");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told.size(), 2U) << "a new failure after a success is told again, and only once";
+    disk.free();
+}
+
+TEST_F(SettingsTest, WhatTheDiskRefusedIsSavedAtTheEndIfTheDiskHasRoomByThen) {
+    support::FullDisk disk("settings.db");
+    {
+        // No room even for the file: the store starts in memory.
+        disk.fill();
+        testing::internal::CaptureStderr();
+        Settings store(folder.path());
+        store.set("first", "run");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot save to " + file));
+        EXPECT_TRUE(store.failing());
+        EXPECT_EQ(store.get("first"), "run");
+        disk.free();
+    }
+    EXPECT_EQ(Settings(folder.path()).get("first"), "run");
+
+    {
+        Settings store(folder.path());
+        disk.fill();
+        testing::internal::CaptureStderr();
+        store.set("refused", "kept");
+        testing::internal::GetCapturedStderr();
+        disk.free();
+    }
+    EXPECT_EQ(Settings(folder.path()).get("refused"), "kept");
+
+    {
+        Settings store(folder.path());
+        disk.fill();
+        testing::internal::CaptureStderr();
+        store.set("refused", "twice");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("is lost")));
+        testing::internal::CaptureStderr();
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("What was not saved is lost"));
+    disk.free();
     EXPECT_EQ(Settings(folder.path()).get("refused"), "kept");
 }
 

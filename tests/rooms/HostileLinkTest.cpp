@@ -7,6 +7,12 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/write.hpp>
+
+#include <atomic>
+#include <deque>
+#include <future>
+#include <thread>
 
 namespace rooms {
 namespace {
@@ -16,6 +22,7 @@ using server::relay::Room;
 using server::relay::Switchboard;
 using support::roomSettings;
 using testing::Each;
+using testing::ElementsAre;
 using testing::StartsWith;
 
 /// One event each way after every move of the attacker; at the end, nothing may be lost and nobody dropped.
@@ -150,6 +157,90 @@ TEST(HostileLink, OneAddressCannotHoldEveryLinkAndALinkThatEntersNoRoomIsClosed)
     ASSERT_TRUE(std::holds_alternative<wire::Refused>(last));
     EXPECT_EQ(std::get<wire::Refused>(last).reason, Result::Idle);
     duel.finish();
+}
+
+/// A link from another host that says hello and takes a room of its own. Returns the first reply.
+wire::Reply seatFrom(asio::ip::tcp::socket& socket, const std::string& host, std::uint16_t port, int room) {
+    socket.open(asio::ip::tcp::v4());
+    socket.bind({asio::ip::make_address(host), 0});
+    socket.connect({asio::ip::address_v4::loopback(), port});
+    const wire::Reply first = firstOrLast(socket, false);
+    const std::string requests =
+        wire::encodeRequest(wire::Hello{.appId = server::Relay::gameAppId(), .appVersion = "1.0"}) +
+        wire::encodeRequest(wire::Create{"Eva", fmt::format("{}-{}", host, room)});
+    asio::write(socket, asio::buffer(requests));
+    // Read up to the entry, so that the relay knows the link for seated before the next arrives.
+    wire::Decoder decoder;
+    std::array<char, 4096> bytes{};
+    asio::error_code error;
+    for (bool entered = false; !entered && !error;) {
+        decoder.feed({bytes.data(), socket.read_some(asio::buffer(bytes), error)});
+        while (const std::optional<wire::Reply> reply = decoder.nextReply())
+            entered = entered || std::holds_alternative<wire::Entered>(*reply);
+    }
+    return first;
+}
+
+/// Whether the relay still holds the link, after reading what it said.
+bool held(asio::ip::tcp::socket& socket) {
+    socket.non_blocking(true);
+    std::array<char, 4096> bytes{};
+    asio::error_code error;
+    while (!error)
+        socket.read_some(asio::buffer(bytes), error);
+    return error == asio::error::would_block;
+}
+
+TEST(HostileLink, WhenEveryLinkIsTakenTheHostThatHoldsMostMakesRoomForANewcomer) {
+    const server::Relay relay({.linksPerAddress = 4, .maxLinks = 10});
+    HonestDuel duel(relay.port());
+    asio::io_context context;
+    std::deque<asio::ip::tcp::socket> flood;
+    std::vector<bool> served;
+    for (const char* host : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.9"}) {
+        for (int room = 0; room < (host[8] == '9' ? 1 : 4); ++room) {
+            served.push_back(std::holds_alternative<wire::Challenge>(
+                seatFrom(flood.emplace_back(context), host, relay.port(), room)));
+            duel.step();
+        }
+    }
+    // Eight seats for the others: the first two of the third host push out one of each of the first two; then all
+    // three hold as many, and keep them.
+    EXPECT_THAT(served, ElementsAre(true, true, true, true, true, true, true, true, true, true, false, false, true));
+    EXPECT_TRUE(held(flood.back())) << "a newcomer from elsewhere";
+    EXPECT_EQ(std::ranges::count_if(flood, held), 8);
+    duel.finish();
+}
+
+TEST(HostileLink, AHelloWhoseProofTakesLongHoldsUpNobodyElse) {
+    std::promise<void> release;
+    std::atomic<bool> proving = false;
+    const server::Relay relay({.identify = [released = release.get_future().share(),
+                                            &proving](std::int64_t account, std::string_view, std::string_view,
+                                                      std::string_view) -> std::optional<std::string> {
+        proving = account == 666;
+        released.wait_for(5s);
+        proving = false;
+        return std::nullopt;
+    }});
+    // Released before the relay ends, however the test ends.
+    const std::unique_ptr<std::promise<void>, void (*)(std::promise<void>*)> releasing(
+        &release, [](std::promise<void>* promise) { promise->set_value(); });
+
+    asio::io_context context;
+    asio::ip::tcp::socket slow(context);
+    slow.connect({asio::ip::address_v4::loopback(), relay.port()});
+    ASSERT_TRUE(std::holds_alternative<wire::Challenge>(firstOrLast(slow, false)));
+    asio::write(slow, asio::buffer(wire::encodeRequest(
+                          wire::Hello{.appId = server::Relay::gameAppId(), .appVersion = "1.0", .account = 666})));
+    for (const auto until = std::chrono::steady_clock::now() + 5s;
+         !proving && std::chrono::steady_clock::now() < until;)
+        std::this_thread::yield();
+    ASSERT_TRUE(proving);
+
+    HonestDuel duel(relay.port());
+    duel.finish();
+    EXPECT_TRUE(proving) << "the duel was played while the proof was still under way";
 }
 
 } // namespace

@@ -77,7 +77,7 @@ struct World {
     Seating seating;
     Switchboard board{{.appId = "game",
                        .identify =
-                           [](std::int64_t account, std::string_view, std::string_view proof) {
+                           [](std::int64_t account, std::string_view, std::string_view, std::string_view proof) {
                                return proof == "ok" ? std::optional(fmt::format("Player{}", account)) : std::nullopt;
                            },
                        .seating = &seating,
@@ -210,6 +210,24 @@ TEST_F(RelayRules, RejoiningTakesTheSecretOfTheSeatAndDisplacesAHalfDeadLink) {
     EXPECT_EQ(std::get<wire::PlayerJoined>(bea.replies[1]).player.name, "Ana");
 }
 
+// The secret travels in the clear: whoever listens in must not take the seat with it.
+TEST_F(RelayRules, OnlyALinkOfTheSeatsOwnAccountTakesItBack) {
+    FakePeer& ana = arriveAs(1, wire::Create{"Ana", "sala", {.seatLifetime = SEAT_LIFETIME, .emptyLifetime = 5s}});
+    FakePeer& bea = arriveAs(2, wire::Join{"Bea", "sala"});
+    drop(bea);
+    const wire::Rejoin claim{"sala", bea.entered().secret};
+    EXPECT_EQ(arrive(claim).entry(), Result::NotYourSeat) << "nobody in particular";
+    EXPECT_EQ(arriveAs(3, claim).entry(), Result::NotYourSeat);
+    EXPECT_EQ(arriveAs(1, claim).entry(), Result::NotYourSeat) << "the other player";
+    EXPECT_EQ(ana.all<wire::PlayerJoined>().size(), 2U) << "nobody else came back";
+    EXPECT_EQ(arriveAs(2, claim).entry(), Result::Ok);
+
+    FakePeer& cleo = create("otra");
+    drop(cleo);
+    EXPECT_EQ(arriveAs(3, wire::Rejoin{"otra", cleo.entered().secret}).entry(), Result::NotYourSeat);
+    EXPECT_EQ(arrive(wire::Rejoin{"otra", cleo.entered().secret}).entry(), Result::Ok);
+}
+
 TEST_F(RelayRules, ForgettingDeletesOnlyWhatThePlayerHasHandledOfThatCode) {
     FakePeer& ana = create();
     FakePeer& bea = join();
@@ -335,7 +353,7 @@ TEST_F(RelayRules, EachRoomMayStartOneLiveDuel) {
     EXPECT_TRUE(seating.startDuel(2, 1));
     drop(bea);
     pass(1s);
-    FakePeer& back = rejoin(bea);
+    FakePeer& back = arriveAs(2, wire::Rejoin{"sala", bea.entered().secret});
     pass(1s);
     EXPECT_FALSE(seating.startDuel(1, 2));
 

@@ -1,4 +1,7 @@
+#include "rooms/wire/Proof.h"
 #include "server/ServerTest.h"
+#include "server/store/Database.h"
+#include "server/store/UserStore.h"
 #include "support/TempFolder.h"
 
 #include <fmt/core.h>
@@ -10,6 +13,22 @@
 
 namespace server {
 namespace {
+
+namespace wire = rooms::wire;
+
+std::string keyOf(const std::string& token) {
+    return wire::keyOf(token.substr(0, token.find('.')));
+}
+
+/// Whether a hello to the relay that names the token and proves it with this key proves the account.
+bool proves(GameServer& server, int account, const std::string& token, const std::string& keyToken) {
+    const std::string key = keyOf(keyToken);
+    return server.accountName(account, wire::tokenIdOf(keyOf(token)), "nonce", wire::proofOf(key, "nonce")).has_value();
+}
+
+bool proves(GameServer& server, int account, const std::string& token) {
+    return proves(server, account, token, token);
+}
 
 class AccountTest : public ServerTest {
 protected:
@@ -173,6 +192,43 @@ TEST_F(AccountTest, ChangingThePasswordSignsOutEveryOtherDevice) {
     EXPECT_EQ(game.accountOf(ana.token), ana.id);
     EXPECT_EQ(game.accountOf(before), std::nullopt);
     EXPECT_EQ(ben.attempt("datos_principal").verdict(), "ok");
+}
+
+TEST_F(AccountTest, AnAccountKeepsItsLatestTokensAndTheRelayFindsEachByItsId) {
+    Texts tokens;
+    for (int device = 0; device < UserStore::MAX_TOKENS; ++device)
+        tokens.push_back(signIn("Ana", Player::PASSWORD)["token"].text());
+    EXPECT_EQ(ana.attempt("datos_principal").verdict(), "old_token") << "the oldest device is signed out";
+    EXPECT_FALSE(proves(game, ana.id, ana.token));
+    for (const std::string& token : tokens) {
+        EXPECT_EQ(game.accountOf(token), ana.id);
+        EXPECT_TRUE(proves(game, ana.id, token));
+    }
+
+    EXPECT_FALSE(proves(game, ana.id, tokens[1], tokens[0])) << "the key of another token";
+    EXPECT_FALSE(proves(game, ben.id, tokens[0])) << "another account";
+    EXPECT_FALSE(game.accountName(ana.id, "", "nonce", wire::proofOf(keyOf(tokens[0]), "nonce")));
+    EXPECT_TRUE(proves(game, ben.id, ben.token));
+}
+
+TEST_F(AccountTest, TheTokensInAnOlderServersFileStillProveTheirAccounts) {
+    const support::TempFolder folder;
+    const std::string path = folder.file("server.db");
+    std::optional<GameServer> running(options(path));
+    Player dora([&](const std::string& request) { return running->handle(request); }, "Dora");
+    running.reset();
+    {
+        Database older(path);
+        for (const char* undo :
+             {"ALTER TABLE tokens RENAME TO newer",
+              "CREATE TABLE tokens (digest TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users) WITHOUT ROWID",
+              "INSERT INTO tokens SELECT digest, user FROM newer", "DROP TABLE newer", "PRAGMA user_version = 2"})
+            older.execute(undo);
+    }
+
+    running.emplace(options(path));
+    EXPECT_TRUE(proves(*running, dora.id, dora.token));
+    EXPECT_EQ(dora.attempt("datos_principal").verdict(), "ok");
 }
 
 TEST_F(AccountTest, AnAddressOpensOnlyAFewAccountsAtATime) {

@@ -105,6 +105,34 @@ TEST_F(NoticeTest, NoticesAreFewTheLatestOfAGameAndGoneWithTime) {
     EXPECT_THAT(notices(ana), IsEmpty());
 }
 
+TEST_F(NoticeTest, AGameThatSaysWhatItHasGetsEveryOtherNoticeAgainAndForgetsOnlyItsOwn) {
+    // The games that each notice is about, by the notice's id.
+    const auto handOver = [](Player& player, const Texts& acknowledged) {
+        std::map<std::string, int> games;
+        for (const Json& notice :
+             player.send("mirar_notificacion", {{"recibidos", acknowledged}})["notificaciones"].items())
+            games[std::to_string(notice["ID_AVISO"].number())] = notice["ID_PARTIDA"].number();
+        return games;
+    };
+    const int first = ben.send("partida_usuario", {{"idJugador2", ana.id}, {"idioma", "en"}})["idPartida"].number();
+    const int second = ben.send("partida_usuario", {{"idJugador2", ana.id}, {"idioma", "en"}})["idPartida"].number();
+    const std::map<std::string, int> both = handOver(ana, {});
+    ASSERT_EQ(both.size(), 2U);
+    const std::string firstNotice = both.begin()->first;
+    const std::string secondNotice = std::next(both.begin())->first;
+    EXPECT_EQ(both.begin()->second, first);
+    EXPECT_EQ(handOver(ana, {}), both) << "a notice the game did not acknowledge was forgotten";
+
+    EXPECT_THAT(handOver(ana, {firstNotice}), ElementsAre(std::pair{secondNotice, second}));
+    EXPECT_THAT(handOver(ben, {secondNotice}), IsEmpty());
+    EXPECT_THAT(handOver(ana, {}), ElementsAre(std::pair{secondNotice, second})) << "another player forgot it";
+    EXPECT_THAT(handOver(ana, {secondNotice}), IsEmpty());
+    EXPECT_THAT(notices(ana), IsEmpty());
+
+    EXPECT_NE(ana.attempt("mirar_notificacion", {{"recibidos", Texts(65, "1")}}).verdict(), "ok");
+    EXPECT_NE(ana.attempt("mirar_notificacion", {{"recibidos", Texts{"-1"}}}).verdict(), "ok");
+}
+
 TEST_F(NoticeTest, ALiveInvitationReachesItsPlayerOnceWithinAMinute) {
     ana.send("aviso_partida_tiempo_real", {{"idJugador2", ben.id}});
     now += 59s;
@@ -172,6 +200,7 @@ TEST_F(NoticeTest, AFileOfTheFirstServerKeepsItsPlayersAndGetsNotices) {
     server.reset();
     Database older(path);
     for (const char* undo : {"DROP TABLE notices", "CREATE TABLE invitations (user INTEGER)",
+                             "DROP INDEX tokens_by_user", "ALTER TABLE tokens DROP COLUMN handle",
                              "ALTER TABLE entrants DROP COLUMN seated_by", "PRAGMA user_version = 1"})
         older.execute(undo);
 

@@ -14,11 +14,13 @@ struct Accounts {
 
     /// Holds on to this object.
     server::IdentifyAccount identify() const {
-        return [this](std::int64_t account, std::string_view nonce,
+        return [this](std::int64_t account, std::string_view token, std::string_view nonce,
                       std::string_view proof) -> std::optional<std::string> {
             namespace wire = rooms::wire;
             const auto name = names.find(account);
-            if (name == names.end() || !wire::sameProof(proof, wire::proofOf(wire::keyOf(secretOf(account)), nonce)))
+            const std::string key = wire::keyOf(secretOf(account));
+            if (name == names.end() || token != wire::tokenIdOf(key) ||
+                !wire::sameProof(proof, wire::proofOf(key, nonce)))
                 return std::nullopt;
             return name->second;
         };

@@ -1,6 +1,7 @@
 #include "support/TestApp.h"
 
 #include "app/AppDelegate.h"
+#include "app/AvisosDelDisco.h"
 #include "app/AvisosNuevos.h"
 #include "core/Diccionario.h"
 #include "engine/Audio.h"
@@ -67,6 +68,7 @@ struct TestApp::World {
     engine::Clock::TimePoint now = START;
     std::vector<std::string> log;
     std::vector<std::string> urls;
+    std::vector<std::string> told;
 
     const std::string& folder() const { return givenFolder.empty() ? ownFolder.path() : givenFolder; }
 
@@ -88,7 +90,9 @@ struct TestApp::World {
 };
 
 struct TestApp::Process {
-    explicit Process(World& world) : settings(world.folder()), bridge(world.host), network(world.network) {}
+    explicit Process(World& world)
+        : settings(world.folder()), bridge(world.host), network(world.network),
+          desktop(settings, [&world](const std::string& text) { world.told.push_back(text); }) {}
     ~Process() {
         network.abandon();
         stage.reset();
@@ -103,6 +107,7 @@ struct TestApp::Process {
     engine::Pictures pictures;
     bridge::Bridge bridge;
     TestNetwork& network;
+    AvisosDelDisco desktop;
     std::optional<engine::Stage> stage{std::in_place, TAMANO_DISENO};
 };
 
@@ -165,6 +170,7 @@ void TestApp::open(Escena scene) {
 }
 
 void TestApp::step() {
+    process_->desktop.mostrarPendientes();
     world_->now += std::chrono::round<std::chrono::milliseconds>(FRAME);
     if (engine::stage().isPaused())
         network().deliverInBackground();
@@ -227,6 +233,10 @@ const std::vector<std::string>& TestApp::soundsPlayed() const {
 
 const std::vector<std::string>& TestApp::urlsOpened() const {
     return world_->urls;
+}
+
+const std::vector<std::string>& TestApp::desktopMessages() const {
+    return world_->told;
 }
 
 const std::string& TestApp::dataFolder() const {

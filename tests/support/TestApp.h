@@ -112,6 +112,8 @@ public:
     const std::vector<std::string>& logLines() const;
     const std::vector<std::string>& soundsPlayed() const;
     const std::vector<std::string>& urlsOpened() const;
+    /// The texts that the desktop showed in a window of its own, such as a disk that refuses the settings.
+    const std::vector<std::string>& desktopMessages() const;
     const std::string& dataFolder() const;
 
 private:

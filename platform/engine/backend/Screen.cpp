@@ -118,6 +118,10 @@ void Screen::paint(const Bitmap& target) const {
         renderStage(inside, Canvas::Purpose::Animation);
 }
 
+bool Screen::tell(const std::string& title, const std::string& text) const {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window_.get()) == 0;
+}
+
 void Screen::raise() {
     SDL_RestoreWindow(window_.get());
     SDL_RaiseWindow(window_.get());

@@ -16,6 +16,8 @@ public:
     void present();
     /// Restores the window when it is minimised, puts it above the others and gives it the keyboard.
     void raise();
+    /// A message in a dialog over the window, which returns once the player has closed it.
+    bool tell(const std::string& title, const std::string& text) const;
     /// From design pixels to the window's points, which are counted from its top left.
     Transform stageToWindow() const;
 

@@ -7,7 +7,7 @@
 namespace rooms::wire {
 
 /// Raise it with any change to a message or to the order of `Request` and `Reply`.
-constexpr std::int32_t PROTOCOL_VERSION = 3;
+constexpr std::int32_t PROTOCOL_VERSION = 4;
 
 /// The first request of every link, the answer to `Challenge`.
 struct Hello {
@@ -17,11 +17,13 @@ struct Hello {
     std::string appVersion;
     /// 0 comes in as nobody in particular.
     std::int64_t account = 0;
+    /// `tokenIdOf` the key: which of the account's tokens the proof is made with.
+    std::string token;
     /// `proofOf` the account's key and the challenge's nonce.
     std::string proof;
 
     static auto fields(auto& self) {
-        return std::tie(self.protocol, self.appId, self.appVersion, self.account, self.proof);
+        return std::tie(self.protocol, self.appId, self.appVersion, self.account, self.token, self.proof);
     }
 };
 

@@ -39,6 +39,13 @@ std::string keyOf(std::string_view secret) {
     return hashOf(secret, {});
 }
 
+std::string tokenIdOf(std::string_view key) {
+    startSodium();
+    // Keyed with a text of its own, so that it is never the digest of anything else.
+    constexpr std::size_t ID_DIGITS = 32;
+    return hashOf(key, "the id of a token").substr(0, ID_DIGITS);
+}
+
 std::string proofOf(std::string_view key, std::string_view nonce) {
     startSodium();
     // An empty key would make the code a plain hash, which anyone can compute.

@@ -10,6 +10,8 @@ namespace rooms::wire {
 
 /// The key of a token's secret: the digest that the game server keeps of it, in hexadecimal digits.
 std::string keyOf(std::string_view secret);
+/// What names a token without giving its key away: a hash of the key, shorter than the key.
+std::string tokenIdOf(std::string_view key);
 /// A message authentication code of the nonce under the key.
 std::string proofOf(std::string_view key, std::string_view nonce);
 /// Compares in a time that does not depend on where the texts differ.

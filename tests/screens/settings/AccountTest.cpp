@@ -1,3 +1,4 @@
+#include "bridge/DesktopHost.h"
 #include "engine/TextField.h"
 #include "realtime/ObjPhoton.h"
 #include "screens/lobby/PantallaPrincipal.h"
@@ -127,6 +128,23 @@ TEST_F(Account, LoggingOutLeavesNothingOfTheAccount) {
 
     app.restart();
     EXPECT_FALSE(Jugador::haEntrado());
+}
+
+TEST_F(Account, ANoticeOnItsWayAtLogOutReachesNobody) {
+    Player rival = app.newPlayer("Pablo");
+    rival.ask("aviso_partida_tiempo_real", {{"idJugador2", me.id()}});
+    app.network().setHeld(true);
+    app.host().advance(bridge::DesktopHost::ASKING_INTERVAL);
+    logOut();
+    app.network().setHeld(false);
+    app.settle();
+
+    app.signInAs("Ben");
+    app.goToBackground();
+    app.returnToForeground();
+    app.settle();
+    EXPECT_THAT(app.logLines(), testing::Each(testing::Not(testing::HasSubstr("irPantallaNotificacion"))))
+        << "Ben got Pablo's invitation";
 }
 
 TEST_F(Account, NameMailAndPasswordChange) {

@@ -1,6 +1,7 @@
 #include "support/desktop/ScriptedNotificationService.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace support {
 namespace {
@@ -46,8 +47,14 @@ ScriptedNotificationService::ScriptedNotificationService(const std::string& busA
 }
 
 ScriptedNotificationService::~ScriptedNotificationService() {
+    answerHeld();
     g_dbus_connection_close_sync(connection_, nullptr, nullptr);
     g_object_unref(connection_);
+}
+
+void ScriptedNotificationService::answerHeld() {
+    for (const auto& [invocation, id] : std::exchange(held, {}))
+        g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", id));
 }
 
 void ScriptedNotificationService::click(guint32 id) const {
@@ -81,7 +88,10 @@ void ScriptedNotificationService::called(GDBusConnection*, const gchar*, const g
                       .silent = g_variant_lookup(hints, "suppress-sound", "b", nullptr) != FALSE};
     g_variant_unref(hints);
     service.shown.push_back(shown);
-    g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", shown.id));
+    if (service.holdAnswers)
+        service.held.emplace_back(invocation, shown.id);
+    else
+        g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", shown.id));
     if (service.onShow)
         service.onShow(shown);
 }

@@ -31,8 +31,15 @@ public:
     /// Any signal of the service's interface, such as one whose arguments are not what it should carry.
     void signal(const char* name, GVariant* arguments) const;
 
+    /// Answers what it was asked to show and held back, in order.
+    void answerHeld();
+
     std::vector<Shown> shown;
     std::vector<guint32> closed;
+    /// While set, a request to show gets no answer until `answerHeld`, as from a service that is slow to answer.
+    bool holdAnswers = false;
+    /// The requests to show not yet answered, with the number that each will be told.
+    std::vector<std::pair<GDBusMethodInvocation*, guint32>> held;
     /// Told of each notification as it is shown.
     std::function<void(const Shown&)> onShow;
 

@@ -1,6 +1,7 @@
 // A notification service on a bus of its own, for a test that drives the real game. It prints "bus ADDRESS" first and
-// then "shown ID<tab>SUMMARY<tab>BODY" for each notification; "click ID" on its input clicks one, and the end of its
-// input ends it, as do SIGTERM, SIGINT and SIGHUP, each taking the bus and its folder along.
+// then "shown ID<tab>SUMMARY<tab>BODY" for each notification. On its input, "click ID" clicks one, "hold" keeps back
+// the answers to what it is asked to show until "answer", and the end of the input ends it, as do SIGTERM, SIGINT and
+// SIGHUP, each taking the bus and its folder along.
 
 #include "support/desktop/PrivateBus.h"
 #include "support/desktop/ScriptedNotificationService.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -24,6 +26,12 @@ gboolean readCommand(GIOChannel* input, GIOCondition /*condition*/, gpointer dat
     const std::unique_ptr<gchar, decltype(&g_free)> owned(line, &g_free);
     if (guint32 id = 0; std::sscanf(line, "click %u", &id) == 1)
         service->click(id);
+    if (std::string_view(line) == "hold\n")
+        service->holdAnswers = true;
+    if (std::string_view(line) == "answer\n") {
+        service->holdAnswers = false;
+        service->answerHeld();
+    }
     return TRUE;
 }
 
