@@ -113,10 +113,12 @@ struct Boton {
     std::string_view imagen;
     std::string_view clave;
     Punto centro;
-    /// Nominal, in the title font.
+    /// Nominal.
     int tamano = 30;
     /// Of the caption above the centre, in grid units. This much centres it on the face, above the darker edge.
     float subida = 2;
+    /// The caption in the text font rather than the title font.
+    bool deTexto = false;
 };
 Sprite& ponerBoton(Node& padre, const Boton& boton, int z = 0);
 
