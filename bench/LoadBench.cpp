@@ -138,7 +138,8 @@ double percentile(std::vector<double>& times, double share) {
 void measure(int players, bool think) {
     Target target;
     Times times;
-    std::atomic<bool> thinking = false;
+    // From the first request, so that players who think do not all sign up at one moment either.
+    const std::atomic<bool> thinking = think;
     std::atomic<bool> measuring = false;
     std::atomic<bool> stop = false;
     std::atomic<int> failed = 0;
@@ -166,7 +167,6 @@ void measure(int players, bool think) {
             });
         while (ready + failed < players)
             std::this_thread::sleep_for(10ms);
-        thinking = think;
         std::this_thread::sleep_for(think ? 2 * THOUGHT : 1s);
         target.memoryMiB("VmHWM");
         measuring = true;
