@@ -474,8 +474,9 @@ int main(int argc, char** argv) {
     fmt::print("{:<26} {:<26} {:>10} {:>6} {:>10} {:>6}  {}\n", "attack", "honest", "median ms", "ratio", "worst ms",
                "ratio", "peak MiB, and the attack");
     for (const auto& [attack, run] : ATTACKS) {
-        if (attack != "none" && !chosen.empty() &&
-            std::ranges::none_of(chosen, [&](const std::string& word) { return attack.find(word) != std::string::npos; }))
+        if (attack != "none" && !chosen.empty() && std::ranges::none_of(chosen, [&](const std::string& word) {
+                return attack.find(word) != std::string::npos;
+            }))
             continue;
         target.peakMiB();
         std::string outcome;
