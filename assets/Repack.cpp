@@ -70,11 +70,12 @@ const char* repack(std::FILE* in, std::FILE* out) {
     return nullptr;
 }
 
-/// The game's decoder makes the pixels, so that they are the very ones that it would have made from the PNG data.
+/// The game's decoder makes the pixels, so that they are the very ones that it would have made from the PNG data. The
+/// pack names the file that it was made from, which is to stand beside it as it is.
 const char* pack() {
     const std::string png{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
     const engine::Bitmap pixels = engine::decodePng(png);
-    const std::string packed = pixels ? engine::packPixels(pixels) : std::string();
+    const std::string packed = pixels ? engine::packPixels(pixels, png) : std::string();
     if (packed.empty())
         return "the picture does not decode";
     return std::fwrite(packed.data(), 1, packed.size(), stdout) == packed.size() ? nullptr : "cannot write";

@@ -309,34 +309,39 @@ void measureScreens() {
                median(toBoard));
 }
 
-/// The frames of the menu sliding in over the main screen and out again, seen for the first time, each timed from
-/// the end of the one before.
+/// The frames of the menu sliding in over the main screen and out again, its pictures not yet decoded, each timed
+/// from the end of the one before: the longest frame of each of five slides in and out, and their median.
 void measureSlide() {
     support::TestApp app;
     app.signInAs("Ana");
     Shown shown;
     loadFonts(app, shown);
     app.open(kwizendor::PantallaPrincipal::createScene(false));
-    engine::pictures().dropUnused();
-    shown.frame();
-    double longest = 0;
-    const auto slide = [&](const std::function<void()>& act) {
+    std::vector<double> longestOfEach;
+    for (int visit = 0; visit < VISITS; ++visit) {
+        engine::pictures().dropUnused();
+        engine::pictures().bitmaps().clear();
         shown.frame();
-        auto last = Clock::now();
-        act();
-        do {
-            app.step();
-            shown.screen.present();
-            const auto now = Clock::now();
-            longest = std::max(longest, Milliseconds(now - std::exchange(last, now)).count());
-        } while (!app.network().isIdle() || engine::stage().isChangingScene());
-    };
-    const engine::Vec2 menu = app.aimAt(support::picture("bt_menu.png"));
-    slide([&] { tap(menu); });
-    slide([] { engine::stage().post(engine::Key::Back); });
+        double longest = 0;
+        const auto slide = [&](const std::function<void()>& act) {
+            shown.frame();
+            auto last = Clock::now();
+            act();
+            do {
+                app.step();
+                shown.screen.present();
+                const auto now = Clock::now();
+                longest = std::max(longest, Milliseconds(now - std::exchange(last, now)).count());
+            } while (!app.network().isIdle() || engine::stage().isChangingScene());
+        };
+        const engine::Vec2 menu = app.aimAt(support::picture("bt_menu.png"));
+        slide([&] { tap(menu); });
+        slide([] { engine::stage().post(engine::Key::Back); });
+        longestOfEach.push_back(longest);
+    }
     SDL_DisplayMode display{};
     const bool known = SDL_GetCurrentDisplayMode(0, &display) == 0 && display.refresh_rate > 0;
-    fmt::print("figure slide_longest_frame {:.3f}\nfigure display_frame {:.3f}\n", longest,
+    fmt::print("figure slide_longest_frame {:.3f}\nfigure display_frame {:.3f}\n", median(longestOfEach),
                1000.0 / (known ? display.refresh_rate : 60));
 }
 
@@ -552,8 +557,7 @@ int runAll() {
 
     const auto slide = runPart("slide");
     const double longest = slide.at("slide_longest_frame");
-    report("the longest frame of a menu slide, seen first", longest, "ms", longest / slide.at("display_frame"),
-           SLIDE_LIMIT);
+    report("a menu slide's longest frame, seen first", longest, "ms", longest / slide.at("display_frame"), SLIDE_LIMIT);
 
     const double rest = runPart("rest").at("rest_percent");
     report("processor at rest on the main screen", rest, "%", rest, REST_LIMIT);

@@ -1,7 +1,7 @@
 // How far the server program goes: N players at once, each from an address of its own and on a connection that it
 // keeps, play duels against the house and look at their lists, flat out and with a second of thought before each
-// request, on average. Prints, for each N, the requests answered a second, the median and 99th percentile of their
-// times, the server's memory and the size of its database.
+// request, on average. Prints, for each N, the requests answered a second and those turned away to be sent again, the
+// median and 99th percentile of the times to their answers, the server's memory and the size of its database.
 //
 //     load_bench [N...]    (10 100 500 1000 unless given)
 
@@ -32,6 +32,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto RUN = 10s;
 constexpr auto THOUGHT = 1s;
+/// Before a request is sent again, as the game sends it again: after no answer, or when the server turned it away
+/// with "try again" (a list with no room in its line).
+constexpr auto PAUSE = 100ms;
+constexpr int MOST_TURNED_AWAY = 50;
+constexpr std::string_view TRY_AGAIN = R"("mensaje":"ERROR_CONEXION")";
 
 /// The server program on free ports, with a database of its own.
 class Target {
@@ -66,7 +71,7 @@ public:
     const int port;
 };
 
-/// What all players have measured, in milliseconds.
+/// What all players have measured, in milliseconds, and how often the server told one to try again.
 class Times {
 public:
     void add(double milliseconds) {
@@ -77,6 +82,8 @@ public:
         const std::scoped_lock lock(mutex_);
         return std::exchange(times_, {});
     }
+
+    std::atomic<int> turnedAway = 0;
 
 private:
     std::mutex mutex_;
@@ -94,21 +101,27 @@ Transport keptFrom(const std::string& from, int port, Times& times, const std::a
             std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::milliseconds>(
                 THOUGHT * std::uniform_real_distribution(0.5, 1.5)(luck)));
         }
+        // From the first time it is sent to its answer, pauses included: what the player waits.
         const auto start = Clock::now();
-        for (int attempt = 0;; ++attempt) {
+        for (int attempt = 0, turnedAway = 0;;) {
             if (!*socket || socket->value().closed(0ms))
                 socket->emplace(port, from);
             const std::string answer =
                 socket->value().send(postHead(request) + request) ? socket->value().receiveAnswer(30s) : std::string();
-            if (const std::size_t body = answer.find("\r\n\r\n");
-                answer.starts_with("HTTP/1.1 200 ") && body != std::string::npos) {
+            const std::size_t body = answer.find("\r\n\r\n");
+            if (!answer.starts_with("HTTP/1.1 200 ") || body == std::string::npos) {
+                socket->reset();
+                if (++attempt == 3)
+                    throw std::runtime_error("no answer");
+            } else if (answer.find(TRY_AGAIN, body) != std::string::npos && ++turnedAway < MOST_TURNED_AWAY) {
+                if (measuring)
+                    ++times.turnedAway;
+            } else {
                 if (measuring)
                     times.add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
                 return answer.substr(body + 4);
             }
-            socket->reset();
-            if (attempt == 2)
-                throw std::runtime_error("no answer");
+            std::this_thread::sleep_for(PAUSE);
         }
     };
 }
@@ -125,7 +138,8 @@ double percentile(std::vector<double>& times, double share) {
 void measure(int players, bool think) {
     Target target;
     Times times;
-    std::atomic<bool> thinking = false;
+    // From the first request, so that players who think do not all sign up at one moment either.
+    const std::atomic<bool> thinking = think;
     std::atomic<bool> measuring = false;
     std::atomic<bool> stop = false;
     std::atomic<int> failed = 0;
@@ -153,7 +167,6 @@ void measure(int players, bool think) {
             });
         while (ready + failed < players)
             std::this_thread::sleep_for(10ms);
-        thinking = think;
         std::this_thread::sleep_for(think ? 2 * THOUGHT : 1s);
         target.memoryMiB("VmHWM");
         measuring = true;
@@ -162,10 +175,11 @@ void measure(int players, bool think) {
         stop = true;
     }
     std::vector<double> answered = times.take();
-    fmt::print("{:>8} {:>6} {:>10.0f} {:>9.2f} {:>9.2f} {:>11.1f} {:>10.1f} {:>8.1f} {:>7}\n", players,
-               think ? "1 s" : "none", static_cast<double>(answered.size()) / std::chrono::seconds(RUN).count(),
-               percentile(answered, 0.5), percentile(answered, 0.99), target.memoryMiB("VmRSS"),
-               target.memoryMiB("VmHWM"), target.databaseMiB(), failed.load());
+    const auto perSecond = [](double count) { return count / std::chrono::seconds(RUN).count(); };
+    fmt::print("{:>8} {:>6} {:>10.0f} {:>9.0f} {:>9.2f} {:>9.2f} {:>11.1f} {:>10.1f} {:>8.1f} {:>7}\n", players,
+               think ? "1 s" : "none", perSecond(static_cast<double>(answered.size())),
+               perSecond(times.turnedAway.load()), percentile(answered, 0.5), percentile(answered, 0.99),
+               target.memoryMiB("VmRSS"), target.memoryMiB("VmHWM"), target.databaseMiB(), failed.load());
     if (failed > 0)
         fmt::print("         the first failure: {}\n", firstFailure);
 }
@@ -185,8 +199,8 @@ int main(int argc, char** argv) {
         counts.clear();
     for (int i = 1; i < argc; ++i)
         counts.push_back(std::stoi(argv[i]));
-    fmt::print("{:>8} {:>6} {:>10} {:>9} {:>9} {:>11} {:>10} {:>8} {:>7}\n", "players", "think", "requests/s", "p50 ms",
-               "p99 ms", "memory MiB", "peak MiB", "db MiB", "failed");
+    fmt::print("{:>8} {:>6} {:>10} {:>9} {:>9} {:>9} {:>11} {:>10} {:>8} {:>7}\n", "players", "think", "requests/s",
+               "again/s", "p50 ms", "p99 ms", "memory MiB", "peak MiB", "db MiB", "failed");
     for (const bool think : {false, true})
         for (const int players : counts)
             measure(players, think);

@@ -29,8 +29,14 @@ def total_tile(y):
     return face + glyph("functions", COLUMNS[1] - 66, y - 58, 52) + marks(296, 528, y)
 
 
+# Where a single game's panel over the games' figures begins: the challenges' card stops short of it.
+PANEL_LEFT = grid(310, 0)[0]
+
+
 def record(x, name, colour):
-    face = slab(TILE_WIDTH, 206, WHITE).at(x, 707)
+    left = x - TILE_WIDTH / 2
+    width = PANEL_LEFT - left if left < PANEL_LEFT < left + TILE_WIDTH else TILE_WIDTH
+    face = slab(width, 206, WHITE).at(left + width / 2, 707)
     return face + glyph(name, x - 66, 710, 52, colour) + marks(x - 96, x + 10, grid(0, 318)[1], GREEN, RED)
 
 

@@ -31,13 +31,14 @@ def merge(tables):
 
 def rendered(path, picture, zoom=1, repack=None):
     """`repack` is a program that writes the PNG data again in the form that the game decodes quickest. With it, the
-    picture's pixels are packed beside it too, under its name with ".pixels" added."""
+    picture's pixels are packed beside it too, under its name with ".pixels" added, from the very file written."""
     render = ("rsvg-convert", f"--zoom={zoom}")
     if not repack:
         yield Output(path, picture.svg().encode(), (render,))
         return
-    yield Output(path, picture.svg().encode(), (render, (str(repack),)))
-    yield Output(f"{path}.pixels", picture.svg().encode(), (render, (str(repack), "--pixels")))
+    written = (render, (str(repack),))
+    yield Output(path, picture.svg().encode(), written)
+    yield Output(f"{path}.pixels", picture.svg().encode(), (*written, (str(repack), "--pixels")))
 
 
 def outputs(found, dense, repack=None):

@@ -22,20 +22,10 @@ std::string denseCopyOf(const std::string& path) {
     return Files::exists(dense) ? dense : "";
 }
 
-/// The pack of pixels that the build leaves beside each of the game's own pictures, when there is one: it unpacks
-/// several times faster than the PNG data decodes.
-std::string quickestCopyOf(const std::string& path) {
-    std::string pack = path + ".pixels";
-    return Files::exists(pack) ? pack : path;
-}
-
 std::shared_ptr<const Picture> openFile(std::string_view name) {
     const auto path = files().find(name);
     const auto size = path ? encodedSize(Files::read(*path).value_or("")) : std::nullopt;
-    if (!size)
-        return nullptr;
-    const std::string quickest = quickestCopyOf(*path);
-    return std::make_shared<const Picture>(quickest, denseCopyOf(quickest), *size);
+    return size ? std::make_shared<const Picture>(*path, denseCopyOf(*path), *size) : nullptr;
 }
 
 Picture::Frame readFrame(std::shared_ptr<const Picture> sheet, const Value& entry) {

@@ -69,7 +69,7 @@ void StreamExchange<Stream>::start() {
 template <typename Stream>
 void StreamExchange<Stream>::close() {
     stage_ = Stage::Closed;
-    deadline_.cancel();
+    disarmDeadline();
     asio::error_code alreadyClosed;
     stream_.lowest_layer().close(alreadyClosed);
 }
@@ -126,7 +126,7 @@ void StreamExchange<Stream>::readBody() {
 template <typename Stream>
 void StreamExchange<Stream>::handle() {
     stage_ = Stage::Busy;
-    deadline_.cancel();
+    disarmDeadline();
     // The answer comes back to this connection's thread, which is kept running until it does.
     const auto home = asio::prefer(stream_.get_executor(), asio::execution::outstanding_work.tracked);
     asio::post(service_.pool, [self = this->shared_from_this(), home] {
@@ -190,10 +190,17 @@ void StreamExchange<Stream>::drain() {
 template <typename Stream>
 void StreamExchange<Stream>::armDeadline(std::chrono::steady_clock::duration span) {
     deadline_.expires_after(span);
-    deadline_.async_wait([self = this->shared_from_this()](const asio::error_code& error) {
-        if (!error)
+    deadline_.async_wait([self = this->shared_from_this(), armed = ++deadlinesArmed_](const asio::error_code& error) {
+        // A deadline that has passed in the same turn as what disarmed it comes here without an error.
+        if (!error && armed == self->deadlinesArmed_)
             self->close();
     });
+}
+
+template <typename Stream>
+void StreamExchange<Stream>::disarmDeadline() {
+    ++deadlinesArmed_;
+    deadline_.cancel();
 }
 
 template class StreamExchange<asio::ip::tcp::socket>;

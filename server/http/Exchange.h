@@ -8,6 +8,7 @@
 #include <asio/thread_pool.hpp>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,12 +67,16 @@ private:
     void awaitNext();
     void finish();
     void drain();
+    /// Replaces the deadline under way, if any.
     void armDeadline(std::chrono::steady_clock::duration span);
+    void disarmDeadline();
 
     Stream stream_;
     const std::string from_;
     const Service& service_;
     asio::steady_timer deadline_;
+    /// Tells the deadline under way from those replaced or disarmed since.
+    std::uint64_t deadlinesArmed_ = 0;
     Stage stage_ = Stage::Opening;
     /// Whether the client lets the connection stay open after the answer.
     bool keep_ = false;

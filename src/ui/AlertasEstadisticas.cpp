@@ -15,9 +15,11 @@ class Comparacion : public Node {
 public:
     Comparacion(Alertas& pantalla, const EstadisPartidaActual& respuesta)
         : tabla_(add(engine::make<TablaEstadisticas>(LugaresTabla{.xPorcentajeTotal = 310, .xTituloEstrellas = 80}))) {
-        // The sheet has places for games won and for a level, which a single game lacks.
+        // The sheet has places for games won and for a level, which a single game lacks. A share of 100% in
+        // challenges reaches over the second panel's edge, so the figures lie above the panels.
         tapar({15, 170}, {450, 110});
         tapar({310, 290}, {160, 150});
+        tabla_.setZ(1);
 
         const int mia = respuesta.getListaEstadisPartidaActual(0).idUsuarioElemento == Jugador::id() ? 0 : 1;
         pestanas_ = {{

@@ -46,8 +46,8 @@ Sprite& ponerBoton(Node& padre, const Boton& boton, int z) {
     constexpr float MARGENES = 24;
     Sprite& sprite = ponerImagen(padre, boton.imagen, boton.centro, z);
     const Punto medio = Punto::enPixeles(sprite.size().width / 2, sprite.size().height / 2);
-    ponerTexto(sprite, boton.clave, Letra::titulo(boton.tamano).sinPasarDe(2 * medio.x - MARGENES),
-               medio.mas(0, boton.subida));
+    const Letra letra = boton.deTexto ? Letra::texto(boton.tamano) : Letra::titulo(boton.tamano);
+    ponerTexto(sprite, boton.clave, letra.sinPasarDe(2 * medio.x - MARGENES), medio.mas(0, boton.subida));
     return sprite;
 }
 

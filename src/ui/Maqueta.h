@@ -50,6 +50,11 @@ inline constexpr Punto CENTRO{240, 400};
 inline constexpr engine::Color NARANJA{255, 127, 0};
 inline constexpr engine::Color VERDE{0, 255, 0};
 inline constexpr engine::Color ROJO{255, 0, 0};
+// The paper of the rows carries black text, and no ground that black reads on holds pure orange or red as well: on it
+// they are the darkest of each that still reads as itself, and green goes with them.
+inline constexpr engine::Color NARANJA_EN_PAPEL{200, 88, 0};
+inline constexpr engine::Color VERDE_EN_PAPEL{24, 128, 72};
+inline constexpr engine::Color ROJO_EN_PAPEL{207, 47, 58};
 
 /// A label's style, built up from white, unboxed text: `Letra::texto(30).negra().caja({420, 300}).centrada()`.
 class Letra {
@@ -108,10 +113,12 @@ struct Boton {
     std::string_view imagen;
     std::string_view clave;
     Punto centro;
-    /// Nominal, in the title font.
+    /// Nominal.
     int tamano = 30;
     /// Of the caption above the centre, in grid units. This much centres it on the face, above the darker edge.
     float subida = 2;
+    /// The caption in the text font rather than the title font.
+    bool deTexto = false;
 };
 Sprite& ponerBoton(Node& padre, const Boton& boton, int z = 0);
 

@@ -108,10 +108,12 @@ class Pictures(unittest.TestCase):
                 self.assertEqual(set(filters), {0})
                 self.assertEqual((chunks, rows), png_rows(plain.content())[1:])
                 self.assertEqual(pack.path, "a.png.pixels")
-                header = pack.content()[:13]
+                header = pack.content()[:17]
                 self.assertEqual(header[:4], b"KZPX")
                 size = tuple(int.from_bytes(header[at : at + 4], "little") for at in (4, 8))
                 self.assertEqual(size, png_size(plain.content()))
+                # The pack names the very file written beside it, which the game checks before it takes the pack.
+                self.assertEqual(int.from_bytes(header[13:17], "little"), zlib.crc32(repacked.content()))
 
     def test_the_painted_squares_are_those_that_the_game_and_the_house_players_walk(self):
         for path, name in (("src/screens/game/Tablero.cpp", "CASILLAS"), ("server/rules/HousePlay.cpp", "SQUARES")):

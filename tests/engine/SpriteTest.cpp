@@ -9,9 +9,12 @@
 #include "engine/backend/Png.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 #include <png.h>
 
+#include <functional>
 #include <thread>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -226,36 +229,63 @@ TEST_F(SpriteTest, ShowsPngDataOfEveryKind) {
 
 TEST_F(SpriteTest, APackOfPixelsShowsTheSameAndIsTakenBeforeItsPicture) {
     paint("pair.png", 2, 1, {{{0, 0, 1, 1}, RED.withAlpha(128)}, {{1, 0, 1, 1}, BLUE}});
-    paint("green.png", 2, 1, GREEN);
-    const auto packOf = [&](const std::string& name) { return packPixels(decodePng(*Files::read(assets.file(name)))); };
-    const std::string pack = packOf("pair.png");
+    const std::string file = *Files::read(assets.file("pair.png"));
+    const std::string pack = packPixels(decodePng(file), file);
 
     Sprite& sprite = place("");
-    ASSERT_TRUE(sprite.setEncodedPicture(*Files::read(assets.file("pair.png"))));
+    ASSERT_TRUE(sprite.setEncodedPicture(file));
     const Color left = Capture().colorAt({0.5F, 0.5F});
     ASSERT_TRUE(sprite.setEncodedPicture(pack));
     EXPECT_EQ(Capture().colorAt({0.5F, 0.5F}), left);
     EXPECT_EQ(Capture().colorAt({1.5F, 0.5F}), BLUE);
-    sprite.detach();
+}
 
-    // The file's own size still places it; its pixels come from the pack beside it.
-    Files::write(assets.file("pair.png.pixels"), packOf("green.png"));
-    place("pair.png");
-    EXPECT_EQ(Capture().colorAt({0.5F, 0.5F}), GREEN);
+TEST_F(SpriteTest, APackBesideAPictureIsTakenOnlyWhenMadeFromItWhole) {
+    paint("green.png", 2, 1, GREEN);
+    paint("wide.png", 4, 1, GREEN);
+    paint("before.png", 2, 1, RED);
+    const auto pixelsOf = [&](const std::string& name) { return decodePng(*Files::read(assets.file(name))); };
+    const std::string before = *Files::read(assets.file("before.png"));
+    // Each pack holds green pixels, and each picture is blue.
+    const std::vector<std::tuple<std::string, std::function<std::string(const std::string&)>, Color>> packs{
+        {"made from it", [&](const std::string& file) { return packPixels(pixelsOf("green.png"), file); }, GREEN},
+        {"made from it before it changed", [&](auto&) { return packPixels(pixelsOf("green.png"), before); }, BLUE},
+        {"of another size", [&](const std::string& file) { return packPixels(pixelsOf("wide.png"), file); }, BLUE},
+        {"cut short",
+         [&](const std::string& file) {
+             const std::string whole = packPixels(pixelsOf("green.png"), file);
+             return whole.substr(0, whole.size() - 1);
+         },
+         BLUE},
+        {"no pack at all", [](auto&) { return std::string("KZPX"); }, BLUE},
+    };
+    int number = 0;
+    for (const auto& [what, packOf, shown] : packs) {
+        const std::string name = fmt::format("picture{}.png", ++number);
+        paint(name, 2, 1, BLUE);
+        Files::write(assets.file(name + ".pixels"), packOf(*Files::read(assets.file(name))));
+        Sprite& sprite = place(name);
+        EXPECT_EQ(sprite.size(), (Size{2, 1})) << what;
+        const Capture capture;
+        EXPECT_EQ(capture.colorAt({0.5F, 0.5F}), shown) << what;
+        EXPECT_EQ(capture.colorAt({1.5F, 0.5F}), shown) << what;
+        sprite.detach();
+    }
 }
 
 TEST_F(SpriteTest, ADamagedPackShowsNothing) {
     paint("pair.png", 2, 1, BLUE);
-    const std::string pack = packPixels(decodePng(*Files::read(assets.file("pair.png"))));
+    const std::string file = *Files::read(assets.file("pair.png"));
+    const std::string pack = packPixels(decodePng(file), file);
     const auto with = [&](std::size_t at, char byte) { return pack.substr(0, at) + byte + pack.substr(at + 1); };
     const std::vector<std::pair<std::string, std::string>> damaged{
         {"cut short", pack.substr(0, pack.size() - 1)},
-        {"only the header", pack.substr(0, 13)},
+        {"only the header", pack.substr(0, 17)},
         {"no width", with(4, 0)},
         {"wider than any picture", with(6, 1)},
         {"of no kind", with(12, 2)},
         {"pixels for another size", with(8, 2)},
-        {"not compressed data", pack.substr(0, 13) + std::string(40, '\xFF')},
+        {"not compressed data", pack.substr(0, 17) + std::string(40, '\xFF')},
     };
     Sprite& sprite = place("");
     for (const auto& [what, bytes] : damaged)

@@ -5,6 +5,7 @@
 #include "engine/Pictures.h"
 #include "engine/backend/BitmapCache.h"
 #include "engine/backend/Codec.h"
+#include "engine/backend/PixelPack.h"
 
 #include <algorithm>
 #include <array>
@@ -92,7 +93,15 @@ bool Picture::needsDenseCopy(const Look& look) const {
 
 Bitmap Picture::decode(bool dense) const {
     const std::string& path = dense ? densePath_ : path_;
-    Bitmap bitmap = decodePicture(Files::read(path).value_or(""));
+    const std::string file = Files::read(path).value_or("");
+    // The pack that the build leaves beside each of the game's own pictures unpacks several times faster than the
+    // file decodes. One that is damaged, or that was made from another file, is passed over.
+    if (const auto pack = Files::read(path + ".pixels")) {
+        if (Bitmap unpacked = isPackOf(*pack, file) ? unpackPixels(*pack) : Bitmap())
+            return unpacked;
+        log("The pack of pixels beside {} is not of it", path);
+    }
+    Bitmap bitmap = decodePicture(file);
     if (!bitmap)
         log("The picture {} is damaged", path);
     return bitmap;

@@ -1,7 +1,10 @@
 #include "engine/backend/PixelPack.h"
 
+#include "engine/backend/Codec.h"
+
 #include <lz4.h>
 #include <lz4hc.h>
+#include <zlib.h>
 
 #include <algorithm>
 
@@ -9,7 +12,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view MAGIC = "KZPX";
-constexpr std::size_t HEADER = MAGIC.size() + 4 + 4 + 1;
+constexpr std::size_t KIND = MAGIC.size() + 4 + 4;
+constexpr std::size_t SOURCE = KIND + 1;
+constexpr std::size_t HEADER = SOURCE + 4;
 
 std::uint32_t numberAt(std::string_view bytes, std::size_t offset) {
     std::uint32_t number = 0;
@@ -21,6 +26,12 @@ std::uint32_t numberAt(std::string_view bytes, std::size_t offset) {
 void appendNumber(std::string& bytes, std::uint32_t number) {
     for (int byte = 0; byte < 4; ++byte)
         bytes.push_back(static_cast<char>(number >> (8 * byte) & 0xFF));
+}
+
+std::uint32_t crcOf(std::string_view file) {
+    // zlib takes the length as a 32-bit number, and a picture's file is far shorter.
+    return static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(file.data()), static_cast<uInt>(file.size())));
 }
 
 std::size_t rowBytes(PixelSize size) {
@@ -43,9 +54,14 @@ std::optional<PixelSize> packedSize(std::string_view bytes) {
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+bool isPackOf(std::string_view pack, std::string_view file) {
+    const auto size = packedSize(pack);
+    return size && size == encodedSize(file) && numberAt(pack, SOURCE) == crcOf(file);
+}
+
 Bitmap unpackPixels(std::string_view bytes) {
     const auto size = packedSize(bytes);
-    const char kind = size ? bytes[HEADER - 1] : '\0';
+    const char kind = size ? bytes[KIND] : '\0';
     if (!size || (kind != 0 && kind != 1))
         return {};
     Bitmap bitmap(*size, kind == 1 ? Bitmap::Kind::Translucent : Bitmap::Kind::Opaque);
@@ -62,7 +78,7 @@ Bitmap unpackPixels(std::string_view bytes) {
     return bitmap;
 }
 
-std::string packPixels(const Bitmap& bitmap) {
+std::string packPixels(const Bitmap& bitmap, std::string_view file) {
     const PixelSize size = bitmap.size();
     std::string rows;
     rows.reserve(rowBytes(size) * static_cast<std::size_t>(size.height));
@@ -74,6 +90,7 @@ std::string packPixels(const Bitmap& bitmap) {
     appendNumber(pack, static_cast<std::uint32_t>(size.width));
     appendNumber(pack, static_cast<std::uint32_t>(size.height));
     pack.push_back(bitmap.kind() == Bitmap::Kind::Translucent ? 1 : 0);
+    appendNumber(pack, crcOf(file));
     const int bound = LZ4_compressBound(static_cast<int>(rows.size()));
     pack.resize(HEADER + static_cast<std::size_t>(bound));
     const int packed =

@@ -14,7 +14,8 @@ void PantallaDueloPregDirecto::dibujarPartida() {
     ponerNombres();
     ponerTabla();
 
-    btJugar = ponerBoton(*this, {"bt_verde.png", "jugar", {240, 100}}).setScale(1.2F);
+    btJugar = ponerBoton(*this, {.imagen = "bt_verde.png", .clave = "jugar", .centro = {240, 100}, .deTexto = true})
+                  .setScale(1.2F);
     tocarBt(*btJugar, [this] { pulsarJugar(); }, {.anima = false});
 
     cuadroInfo = ponerImagen(*this, "cuadrado_info.png", {240, 200});

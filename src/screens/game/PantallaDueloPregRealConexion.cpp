@@ -2,20 +2,13 @@
 
 #include "realtime/ObjPhoton.h"
 #include "screens/game/PantallaDueloPregReal.h"
+#include "screens/game/PlazosEnDirecto.h"
 
 #include <algorithm>
 
 namespace kwizendor {
 namespace {
 
-struct Plazo {
-    std::string_view clave;
-    engine::Seconds duracion;
-};
-
-constexpr Plazo ESPERAR_CONTRARIO{"timeout", 15s};
-constexpr Plazo RECONECTAR{"conectarRoom", 1s};
-constexpr Plazo RENDIRSE{"timeoutReconectar", 10s};
 constexpr Plazo REANUDAR{"reconectado", 0.5s};
 
 /// A duel that the opponent leaves counts once this many rounds are finished.

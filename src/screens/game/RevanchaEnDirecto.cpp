@@ -1,21 +1,10 @@
 #include "screens/game/RevanchaEnDirecto.h"
 
 #include "realtime/ObjPhoton.h"
+#include "screens/game/PlazosEnDirecto.h"
 #include "ui/Alertas.h"
 
 namespace kwizendor {
-namespace {
-
-struct Plazo {
-    std::string_view clave;
-    engine::Seconds duracion;
-};
-
-constexpr Plazo ESPERAR_CONTRARIO{"timeout", 15s};
-constexpr Plazo RECONECTAR{"conectarRoom", 1s};
-constexpr Plazo RENDIRSE{"timeoutReconectar", 10s};
-
-} // namespace
 
 bool RevanchaEnDirecto::enEspera() const {
     return pantalla_.hayPopupLobby;

@@ -69,10 +69,14 @@ void BusquedaDuelo::onDesconectado() {
 }
 
 void BusquedaDuelo::fallarPreguntas(const ErrorPeticion& error) {
-    if (numReenviosAmigos_++ >= FALLOS_CALLADOS)
-        pantalla_.mostrarAlerta(error.what());
+    contarFallo(error);
     if (esAleatoria())
         armarRivalAutomatico();
+}
+
+void BusquedaDuelo::contarFallo(const ErrorPeticion& error) {
+    if (numReenviosAmigos_++ >= FALLOS_CALLADOS)
+        pantalla_.mostrarAlerta(error.what());
 }
 
 void BusquedaDuelo::crearPartidaAuto(const std::string& idioma) {
@@ -84,8 +88,10 @@ void BusquedaDuelo::crearPartidaAuto(const std::string& idioma) {
     engine::log("empezamos partida auto");
 
     const RivalAutomatico& rival = RIVALES_AUTOMATICOS.at(engine::random().below(RIVALES_AUTOMATICOS.size()));
+    // A failure leaves the player on the screen, free to search again.
     pantalla_.pedir<PartidaDueloReal>(peticionDeDuelo({rival.idUsuario, rival.nombre}, idioma, SALA_ABIERTA),
-                                      recibirPreguntasAuto);
+                                      recibirPreguntasAuto,
+                                      {.alRendirse = [this](const ErrorPeticion& error) { contarFallo(error); }});
 }
 
 } // namespace kwizendor

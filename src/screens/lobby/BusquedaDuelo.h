@@ -23,6 +23,8 @@ private:
     /// The wait goes on, and so does a search's way to the automatic opponent. The player is told from the 21st
     /// failure on.
     void fallarPreguntas(const ErrorPeticion& error) override;
+    /// Failures of the questions, the automatic opponent's among them, pass without a word up to the 20th.
+    void contarFallo(const ErrorPeticion& error);
 
     std::string idioma_;
     int numReenviosAmigos_ = 0;

@@ -22,8 +22,6 @@ constexpr std::array FONDOS{"sec_reja.png", "sec_reja_2_jug.png", "sec_reja_3_ju
 /// By `TipoPendiente`.
 constexpr std::array TEXTOS_PENDIENTE{"esperando_contrincante", "esperando_confirmacion", "confirma_partida"};
 
-// On the rows' paper, which carries black text, the orange of a turn is this dark to be read.
-constexpr engine::Color COLOR_TURNO{204, 85, 0};
 constexpr Punto LUGAR_MODO{55, 55};
 constexpr float PASO_CONTRARIOS = 33;
 /// The finished games list the names of their opponents a little closer than their petals.
@@ -167,7 +165,7 @@ void FilaPartida::ponerDatosContrin(const DatosListaJugadas& jugada, int i) {
 
     const int id = elemento(jugada.contrarios, i);
     const bool leToca = medidas_.enJuego && id != 0 && id == jugada.getInt("tieneTurno");
-    const Letra letra = Letra::texto(medidas_.tamanoNombre).color(leToca ? COLOR_TURNO : engine::BLACK);
+    const Letra letra = Letra::texto(medidas_.tamanoNombre).color(leToca ? NARANJA_EN_PAPEL : engine::BLACK);
     std::string nombre = elemento(jugada.jugadores, i);
     if (!medidas_.enJuego)
         engine::log("nombre {}", nombre);

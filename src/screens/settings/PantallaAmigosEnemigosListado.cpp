@@ -28,7 +28,13 @@ bool PantallaAmigosEnemigosListado::init(int tipo) {
     tipoLista = tipo;
     const DatosTipoLista datos = datosDeLista(tipo);
     ponerMarcoYTecla({datos.titulo, irA<PantallaAmigosEnemigos>(Desde::Izquierda)});
-    ponerFilas({{datos.iconoAniadir, datos.textoAniadir, irA<PantallaAmigosEnemigosBuscar>(Desde::Derecha, tipo)}});
+    // Unlike a menu's rows, the add bar carries its icon and text itself. A second line would reach the bar's edge, so
+    // a long text shrinks to one.
+    Sprite& barraAniadir = ponerImagen(*this, "sec_reja.png", {240, 680});
+    tocarBt(barraAniadir, irA<PantallaAmigosEnemigosBuscar>(Desde::Derecha, tipo));
+    ponerImagen(barraAniadir, datos.iconoAniadir, {55, 50});
+    ponerTexto(barraAniadir, datos.textoAniadir, Letra::texto(30).negra().caja(Caja::enPixeles(300, 100)).enUnaLinea(),
+               {270, 30});
 
     pedir(nuevaPeticion<Usuario>(datos.accionListar).serialize(),
           &PantallaAmigosEnemigosListado::recibirListaAmigosEnemigos, {.reenvios = REENVIOS_LISTA});

@@ -27,12 +27,6 @@ struct Columna {
 using Columnas = std::array<Columna, 3>;
 using Celdas = std::array<std::string, 3>;
 
-// The rows' paper carries black text, which no ground that also carries pure orange or green can: these are the
-// darkest of each that still reads as itself.
-constexpr engine::Color NARANJA_FILA{200, 88, 0};
-constexpr engine::Color VERDE_FILA{24, 128, 72};
-constexpr engine::Color ROJO_FILA{207, 47, 58};
-
 /// The boxes of the titles above a list with the player's position are as high as they are wide, in proportion.
 constexpr Caja cajaConPosicion(float ancho) {
     return Caja::enPixeles(ancho * escalaX, 60 * escalaX);
@@ -41,17 +35,17 @@ constexpr Caja cajaConPosicion(float ancho) {
 constexpr Columnas COLUMNAS_CON_POSICION{{
     {"", {}, 0, {}, 55, 60},
     {"usuario", {200, 565}, 30, cajaConPosicion(300), 220, 300},
-    {"partidas_ganadas", {420, 565}, 30, cajaConPosicion(200), 440, 200, NARANJA_FILA},
+    {"partidas_ganadas", {420, 565}, 30, cajaConPosicion(200), 440, 200, NARANJA_EN_PAPEL},
 }};
 constexpr Columnas COLUMNAS_AMIGOS{{
     {"", {}, 0, {}, 55, 60},
     {"usuario", {220, 690}, 30, {300, 60}, 220, 300},
-    {"partidas_ganadas", {420, 690}, 30, {200, 60}, 440, 200, NARANJA_FILA},
+    {"partidas_ganadas", {420, 690}, 30, {200, 60}, 440, 200, NARANJA_EN_PAPEL},
 }};
 constexpr Columnas COLUMNAS_GAN_PER{{
     {"usuario", {150, 690}, 30, {200, 60}, 140, 200},
-    {"partidas_ganadas", {320, 685}, 24, {200, 60}, 350, 200, VERDE_FILA, true},
-    {"partidas_perdidas", {440, 685}, 24, {200, 60}, 470, 200, ROJO_FILA, true},
+    {"partidas_ganadas", {320, 685}, 24, {200, 60}, 350, 200, VERDE_EN_PAPEL, true},
+    {"partidas_perdidas", {440, 685}, 24, {200, 60}, 470, 200, ROJO_EN_PAPEL, true},
 }};
 
 /// The rows' texts stand this far above the row's bottom edge, in boxes this high.

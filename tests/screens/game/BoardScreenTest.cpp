@@ -1,4 +1,5 @@
 #include "BoardTest.h"
+#include "engine/Capture.h"
 #include "screens/lobby/PantallaTorneo.h"
 #include "support/Layout.h"
 
@@ -151,6 +152,26 @@ TEST_F(BoardScreen, TheStatisticsPopupPlacesWhatSetsItApartFromTheStatisticsScre
             {text("retos"),
              {.at = {240, 405}, .size = 24, .colour = engine::BLACK, .box = {200, 40}, .align = HAlign::Centre}},
         });
+}
+
+TEST_F(BoardScreen, TheStatisticsPopupsPanelsLieUnderTheFigures) {
+    // A share of 100% in challenges reaches past the left edge of the panel that hides the games' place.
+    const engine::ValueMap mine{{"idUsuario", std::to_string(me.id())}, {"retosGanados", "1"}};
+    app.network().answer("obtener_estadis_partida", {{"listaEstadisPartidaActual", engine::ValueList{mine}}});
+    app.open(game.scene());
+    app.tap(picture("bt_juego_estadist.png"));
+
+    auto& share = dynamic_cast<engine::Label&>(app.find(literal("100%")));
+    const engine::Rect ink = share.inkBounds();
+    const engine::Capture shown;
+    share.setVisible(false);
+    const engine::Capture hidden;
+    share.setVisible(true);
+    int inked = 0;
+    for (float y = ink.bottom(); y < ink.top(); ++y)
+        for (float x = ink.right() - 6; x < ink.right(); ++x)
+            inked += shown.colorAt({x, y}) == hidden.colorAt({x, y}) ? 0 : 1;
+    EXPECT_GT(inked, 0) << "the end of the share is covered";
 }
 
 TEST_F(BoardScreen, StatisticsThatCannotBeFetchedAreGivenUp) {

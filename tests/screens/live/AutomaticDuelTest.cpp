@@ -66,9 +66,17 @@ TEST_F(AutomaticDuel, ARematchThatFailsOrIsCancelledOpensNoFifthRound) {
     EXPECT_TRUE(app.showing<PantallaPrincipal>());
 }
 
-TEST_F(AutomaticDuel, QuestionsThatFailAreShown) {
+TEST_F(AutomaticDuel, AFailedStartLeavesTheScreenIdleInSilenceUntilTheTwentyFirstFailure) {
     app.network().drop(QUESTIONS);
     searchLiveDuel(app);
+    for (int failure = 1; failure <= 20; ++failure) {
+        app.advance(15s);
+        ASSERT_TRUE(app.showing<PantallaNuevaPartida>());
+        const auto* screen = app.screen<Alertas>();
+        ASSERT_FALSE(screen->hayPopup || screen->hayCargando || screen->hayPopupLobby) << "failure " << failure;
+        EXPECT_EQ(posts(QUESTIONS), static_cast<std::size_t>(failure)) << "nothing is asked for again";
+        app.tap(text("jugar"));
+    }
     app.advance(15s);
     expectWaitEnded("ERROR_CONEXION");
 }

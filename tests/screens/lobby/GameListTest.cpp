@@ -277,7 +277,7 @@ TEST_F(GameList, EachTextOfARowStandsWhereTheRowPutsIt) {
                           {time(2), label({355, 22}, 18, {300, 60})},
                           {time(1), label({245, 102}, 18, {300, 60})},
                           {literal("Jo"), label({355, 66}, 26, {300, 50})},
-                          {literal("Peggy"), label({355, 33}, 26, {300, 50}, {204, 85, 0})},
+                          {literal("Peggy"), label({355, 33}, 26, {300, 50}, {200, 88, 0})},
                       });
 
     // Over more than one page the list makes room for the arrows.

@@ -47,6 +47,14 @@ TEST_F(Menus, EachRowsTextStandsBelowItsBarFromTheLeftOfItsBox) {
                           {text("tutoriales"), row(475)},
                           {text("salir_de_la_cuenta", "Marta"), row(375)},
                       });
+
+    // The add bar of a list carries its icon and text itself.
+    browse({"amigos_enemigos", "lista_amigos"});
+    expectPlaced(app, {{text("aniadir_amigo"),
+                        {.at = {270, 30}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(300, 100)}}});
+    const Node& icono = app.find(picture("ico_mas_amigos.png"));
+    EXPECT_EQ(icono.parent(), app.find(text("aniadir_amigo")).parent());
+    EXPECT_EQ(icono.position(), engine::Vec2(Punto{55, 50}));
 }
 
 TEST_F(Menus, EveryRowLeadsToItsScreenAndBack) {
