@@ -547,7 +547,11 @@ int main(int argc, char** argv) {
                                          const std::string answer = postFrom("127.0.9.1", target.port, signIn);
                                          if (answer.empty() || Json(answer).verdict() != "ok")
                                              throw std::runtime_error("refused");
-                                         return Milliseconds(Clock::now() - start);
+                                         const Milliseconds took(Clock::now() - start);
+                                         // An account keeps only its latest devices signed in, so the other probes
+                                         // go on with the newest.
+                                         honest.token = Json(answer)["token"].text();
+                                         return took;
                                      }},
                                     {"token renewal",
                                      [&] {

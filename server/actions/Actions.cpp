@@ -80,9 +80,9 @@ constexpr auto ACTIONS = std::to_array<Action>({
     {"buscar_torneo_aleatorio", PlayerOnce, joinTournament},
     {"info_torneo", Player, showTournament},
 
-    {"listar_amigos", Player, with<listPlayers, Relation::Friend>},
-    {"listar_enemigos", Player, with<listPlayers, Relation::Enemy>},
-    {"buscar_posibles_amigos", Player, searchPlayers},
+    {"listar_amigos", Player, with<listPlayers, Relation::Friend>, Work::Lists},
+    {"listar_enemigos", Player, with<listPlayers, Relation::Enemy>, Work::Lists},
+    {"buscar_posibles_amigos", Player, searchPlayers, Work::Lists},
     {"nuevo_amigo", Player, addFriend},
     {"nuevo_enemigo", Player, addEnemy},
     {"me_molesta", Player, reportPlayer},
@@ -101,8 +101,8 @@ constexpr auto ACTIONS = std::to_array<Action>({
     {"obtener_estadis_top_10_duelo_preg", Player, with<rankByMode, Mode::Duel>},
     {"obtener_estadis_top_10_semanal", Player, with<rankByWeek, 0>},
     {"obtener_estadis_top_10_semanal_anterior", Player, with<rankByWeek, 1>},
-    {"obtener_estadis_top_10_amigos", Player, rankFriends},
-    {"obtener_estadis_ganadas_perdidas_amigos", Player, compareWithFriends},
+    {"obtener_estadis_top_10_amigos", Player, rankFriends, Work::Lists},
+    {"obtener_estadis_ganadas_perdidas_amigos", Player, compareWithFriends, Work::Lists},
 
     {"sugerir_pregunta", PlayerOnce, suggestQuestion},
     {"actualizar_pregunta_rechazada", PlayerOnce, rewriteQuestion},

@@ -21,7 +21,7 @@ enum class Access {
 enum class Work {
     Quick,
     Passwords, ///< It may hash or check a password.
-    Lists,     ///< It only reads, to build the caller's lists.
+    Lists,     ///< It only reads, to build a list that grows with the data: games, friends, all names searched.
 };
 
 struct Action {

@@ -11,8 +11,9 @@ constexpr std::size_t MAX_NAME_LENGTH = 15;
 /// Tournaments that nobody named read the same in every language.
 constexpr std::string_view OPEN_TOURNAMENT_NAME = "Kwizendor Cup";
 /// Whom another may seat in a tournament: somebody with fewer than six under way with them, as far as the game itself
-/// goes, and, unless they are that player's friend, somebody in fewer than five in all. Each comes into the main list
-/// with its whole bracket.
+/// goes, and, unless they are that player's friend, somebody whom those who are not their friends have seated in fewer
+/// than five. Each comes into the main list with its whole bracket; those that the player joined, or that friends
+/// seated them in, do not count.
 constexpr int MOST_TOURNAMENTS_WITH_ONE = 6;
 constexpr int MOST_TOURNAMENTS_INVITED_TO = 5;
 
@@ -24,7 +25,8 @@ void requireRoomFor(const Call& call, UserId invitee) {
     const auto shared =
         std::ranges::count_if(current, [&](const Tournament& each) { return each.hasPlayer(call.caller.id); });
     const bool friendly = call.world.social.relation(invitee, call.caller.id) == Relation::Friend;
-    require(shared < MOST_TOURNAMENTS_WITH_ONE && (friendly || std::ssize(current) < MOST_TOURNAMENTS_INVITED_TO),
+    require(shared < MOST_TOURNAMENTS_WITH_ONE &&
+                (friendly || call.world.tournaments.seatedByStrangers(invitee) < MOST_TOURNAMENTS_INVITED_TO),
             Reason::Unwelcome);
 }
 
@@ -46,9 +48,12 @@ void createTournament(Call& call) {
     Tournament tournament = requestedTournament(call, call.request.text("nombre", 1, MAX_NAME_LENGTH));
     tournament.players = call.invitees("participantes");
     require(std::ssize(tournament.players) < tournament.size, Reason::TooManyInvited);
-    for (const UserId invitee : tournament.players)
+    const std::vector<UserId> invitees = tournament.players;
+    for (const UserId invitee : invitees)
         requireRoomFor(call, invitee);
     enter(call, tournament);
+    for (const UserId invitee : invitees)
+        call.world.tournaments.seatedBy(tournament.id, invitee, call.caller.id);
 }
 
 void joinTournament(Call& call) {

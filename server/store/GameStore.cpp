@@ -65,6 +65,7 @@ void GameStore::save(Game& game, std::optional<Time> due, Time now) {
 
 void GameStore::remove(GameId id) {
     database_.execute("DELETE FROM games WHERE id = ?", {id});
+    database_.execute("DELETE FROM messages WHERE game = ?", {id});
 }
 
 } // namespace server

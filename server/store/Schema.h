@@ -158,6 +158,9 @@ CREATE INDEX tokens_by_user ON tokens (user, handle);
 INSERT INTO tokens (digest, user) SELECT digest, user FROM old_tokens;
 DROP TABLE old_tokens;
 )sql",
+    R"sql(
+ALTER TABLE entrants ADD COLUMN seated_by INTEGER NOT NULL DEFAULT 0; -- who seated the player; 0 for the player
+)sql",
 };
 
 constexpr int SCHEMA_VERSION = 1 + static_cast<int>(UPGRADES.size());

@@ -6,6 +6,10 @@ namespace server {
 namespace {
 
 constexpr int CHAT_LINES = 50;
+/// Each writer's latest lines in a chat are kept, as many as the chat shows: nobody reads further back, and what one
+/// writer leaves in a game's chat, where a stranger may write to a player who has yet to accept, stays small to store
+/// and to look through for the player's lists.
+constexpr int LINES_KEPT_OF_ONE = CHAT_LINES;
 
 std::vector<Message> messagesOf(const std::vector<Row>& rows) {
     std::vector<Message> messages;
@@ -42,6 +46,9 @@ void SocialStore::remove(UserId user, UserId other, Relation relation) {
 void SocialStore::post(const Message& message) {
     database_.execute("INSERT INTO messages (game, receiver, sender, text, sent) VALUES (?, ?, ?, ?, ?)",
                       {message.game, message.receiver, message.sender, message.text, message.sent});
+    database_.execute("DELETE FROM messages WHERE id IN (SELECT id FROM messages "
+                      "WHERE game = ? AND receiver = ? AND sender = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+                      {message.game, message.receiver, message.sender, LINES_KEPT_OF_ONE});
 }
 
 std::vector<Message> SocialStore::gameChat(GameId game) const {

@@ -2,6 +2,7 @@
 
 #include "server/store/Database.h"
 #include "server/store/Packing.h"
+#include "server/store/SocialStore.h"
 
 namespace server {
 
@@ -35,6 +36,13 @@ std::optional<Tournament> TournamentStore::findDue(Time now) const {
     return find(database_.queryNumber("SELECT id FROM tournaments WHERE due <= ? ORDER BY due LIMIT 1", {now}));
 }
 
+int TournamentStore::seatedByStrangers(UserId user) const {
+    return database_.queryNumber("SELECT count(*) FROM entrants e "
+                                 "LEFT JOIN relations r ON r.user = e.user AND r.other = e.seated_by AND r.kind = ? "
+                                 "WHERE e.user = ? AND e.over = 0 AND e.seated_by <> 0 AND r.kind IS NULL",
+                                 {Relation::Friend, user});
+}
+
 int TournamentStore::timesPlaced(UserId user, int size, int place) const {
     return database_.queryNumber("SELECT count(*) FROM entrants JOIN tournaments ON id = tournament "
                                  "WHERE user = ? AND size = ? AND place = ?",
@@ -51,8 +59,14 @@ void TournamentStore::update(const Tournament& tournament, Time due) {
     database_.execute("UPDATE tournaments SET due = ?, packed = ? WHERE id = ?",
                       {tournament.isFull() ? std::nullopt : std::optional(due), pack(tournament), tournament.id});
     for (const UserId player : tournament.players)
-        database_.execute("REPLACE INTO entrants VALUES (?, ?, ?, ?)",
+        database_.execute("INSERT INTO entrants (user, tournament, over, place) VALUES (?, ?, ?, ?) "
+                          "ON CONFLICT DO UPDATE SET over = excluded.over, place = excluded.place",
                           {player, tournament.id, isOver(tournament), placeOf(tournament, player)});
+}
+
+void TournamentStore::seatedBy(TournamentId tournament, UserId player, UserId host) {
+    database_.execute("UPDATE entrants SET seated_by = ? WHERE user = ? AND tournament = ?",
+                      {host, player, tournament});
 }
 
 } // namespace server

@@ -21,11 +21,15 @@ public:
     std::optional<Tournament> findOpen(int size, std::string_view language, UserId joining) const;
     std::optional<Tournament> findDue(Time now) const;
     int timesPlaced(UserId user, int size, int place) const;
+    /// Of the player's tournaments under way, those in which another seated them who is not on their friends' list.
+    int seatedByStrangers(UserId user) const;
 
     /// Gives a new tournament its id.
     void add(Tournament& tournament);
     /// The due time only counts while places are free.
     void update(const Tournament& tournament, Time due);
+    /// The player, an entrant already, did not take the place but was given it by `host`.
+    void seatedBy(TournamentId tournament, UserId player, UserId host);
 
 private:
     Database& database_;

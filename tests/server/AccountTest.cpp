@@ -222,7 +222,8 @@ TEST_F(AccountTest, TheTokensInAnOlderServersFileStillProveTheirAccounts) {
         for (const char* undo :
              {"ALTER TABLE tokens RENAME TO newer",
               "CREATE TABLE tokens (digest TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users) WITHOUT ROWID",
-              "INSERT INTO tokens SELECT digest, user FROM newer", "DROP TABLE newer", "PRAGMA user_version = 2"})
+              "INSERT INTO tokens SELECT digest, user FROM newer", "DROP TABLE newer",
+              "ALTER TABLE entrants DROP COLUMN seated_by", "PRAGMA user_version = 2"})
             older.execute(undo);
     }
 

@@ -1,4 +1,6 @@
 #include "server/ServerTest.h"
+#include "server/store/Database.h"
+#include "server/store/SocialStore.h"
 #include "support/TempFolder.h"
 
 #include <atomic>
@@ -58,9 +60,12 @@ TEST_F(ListBuildingTest, ListsBuiltBesideTheWritesAreTheListsBuiltBetweenThem) {
     EXPECT_EQ(ours[1].attempt("datos_principal").verdict(), "old_token");
 }
 
+// Each list grows with what the account has piled up, or with the number of players: its games, its friends, and every
+// name that a search looks through.
 TEST_F(ListBuildingTest, AnAccountBuildsOneListAtATimeAndOthersGetTheirsMeanwhile) {
     const support::TempFolder folder;
-    GameServer onFile(options(folder.file("server.db")));
+    const std::string path = folder.file("server.db");
+    GameServer onFile(options(path));
     const auto from = [&](std::string address) {
         return [&onFile, address](const std::string& request) { return onFile.handle(request, address); };
     };
@@ -68,29 +73,43 @@ TEST_F(ListBuildingTest, AnAccountBuildsOneListAtATimeAndOthersGetTheirsMeanwhil
     for (int i = 0; i < 300; ++i)
         busy.send("partida_aleatoria", {{"idioma", "es"}});
     Player other(from("198.51.100.1"), "Other");
-
-    std::atomic<int> busyRefused = 0;
-    std::atomic<int> busyListed = 0;
-    std::vector<std::string> otherVerdicts;
     {
-        std::vector<std::jthread> pollers;
-        for (int i = 0; i < 4; ++i)
-            pollers.emplace_back([&, i] {
-                // Each process from an address of its own, so that only the account is shared.
-                const Transport transport = from("192.0.2." + std::to_string(10 + i));
-                const std::string request = busy.request("datos_principal");
-                for (int round = 0; round < 40; ++round)
-                    (Json(transport(request)).verdict() == "ERROR_CONEXION" ? busyRefused : busyListed)++;
-            });
-        while (busyListed == 0)
-            std::this_thread::yield();
-        for (int round = 0; round < 20; ++round)
-            otherVerdicts.push_back(other.attempt("datos_principal").verdict());
+        Database crowd(path);
+        crowd.execute(
+            "INSERT INTO users (name, name_key, kind) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+            "FROM n WHERE i < 20000) SELECT 'Player' || i, 'player' || i, 1 FROM n");
+        crowd.execute("INSERT INTO relations SELECT ?, id, ? FROM users WHERE name_key LIKE 'player1___'",
+                      {busy.id, Relation::Friend});
     }
-    EXPECT_THAT(otherVerdicts, testing::Each("ok"));
-    EXPECT_GT(busyListed, 0);
-    // Four at once are more than one account may have building and waiting.
-    EXPECT_GT(busyRefused, 0);
+
+    for (const char* action :
+         {"datos_principal", "buscar_posibles_amigos", "listar_amigos", "obtener_estadis_ganadas_perdidas_amigos"}) {
+        SCOPED_TRACE(action);
+        const Members members =
+            action == std::string_view("buscar_posibles_amigos") ? Members{{"nombre", "qqq"}} : Members{};
+        std::atomic<int> busyRefused = 0;
+        std::atomic<int> busyListed = 0;
+        std::vector<std::string> otherVerdicts;
+        {
+            std::vector<std::jthread> pollers;
+            for (int i = 0; i < 4; ++i)
+                pollers.emplace_back([&, i] {
+                    // Each process from an address of its own, so that only the account is shared.
+                    const Transport transport = from("192.0.2." + std::to_string(10 + i));
+                    const std::string request = busy.request(action, members);
+                    for (int round = 0; round < 30; ++round)
+                        (Json(transport(request)).verdict() == "ERROR_CONEXION" ? busyRefused : busyListed)++;
+                });
+            while (busyListed == 0)
+                std::this_thread::yield();
+            for (int round = 0; round < 20; ++round)
+                otherVerdicts.push_back(other.attempt(action, members).verdict());
+        }
+        EXPECT_THAT(otherVerdicts, testing::Each("ok"));
+        EXPECT_GT(busyListed, 0);
+        // Four at once are more than one account may have building and waiting.
+        EXPECT_GT(busyRefused, 0);
+    }
 }
 
 } // namespace

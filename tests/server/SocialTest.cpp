@@ -1,4 +1,8 @@
 #include "server/ServerTest.h"
+#include "server/store/Database.h"
+#include "support/TempFolder.h"
+
+#include <fmt/format.h>
 
 namespace server {
 namespace {
@@ -69,6 +73,39 @@ TEST_F(SocialTest, APrivateChatNeedsBothToListEachOther) {
     befriend(ana, cleo);
     befriend(cleo, ana);
     EXPECT_EQ(cleo.send("mostrar_chat_nuevo", {{"idAmigo", ana.id}})["listaComentarios"].size(), 0);
+}
+
+// A stranger may write in the chat of a game that a player has yet to accept, and withdraw it to write in another.
+TEST_F(SocialTest, AChatKeepsTheLinesThatItShowsOfEachWriterAndGoesWithItsGame) {
+    const support::TempFolder folder;
+    const std::string path = folder.file("server.db");
+    GameServer onDisk(options(path));
+    const Transport transport = [&](const std::string& request) { return onDisk.handle(request); };
+    Player dora(transport, "Dora");
+    Player eva(transport, "Eva");
+    const int id = eva.send("partida_usuario", {{"idJugador2", dora.id}, {"idioma", "en"}})["idPartida"].number();
+    dora.send("guardar_chat_multi", {{"idPartida", id}, {"texto", "Who are you?"}});
+    for (int line = 0; line < 70; ++line)
+        eva.send("guardar_chat_multi", {{"idPartida", id}, {"texto", fmt::format("Line {}", line)}});
+    befriend(dora, eva);
+    befriend(eva, dora);
+    for (int line = 0; line < 70; ++line)
+        eva.send("guardar_chat_nuevo", {{"idAmigo", dora.id}, {"texto", fmt::format("Line {}", line)}});
+
+    Database stored(path, Database::Opening::ReadOnly);
+    const auto linesOf = [&](const Player& writer, int game) {
+        return stored.queryNumber("SELECT count(*) FROM messages WHERE game = ? AND sender = ?", {game, writer.id});
+    };
+    const Json chat = dora.send("mostrar_chat_multi", {{"idPartida", id}})["listaComentariosMulti"];
+    EXPECT_EQ(chat.size(), 50);
+    EXPECT_EQ(chat[0]["texto"].text(), "Line 69");
+    EXPECT_EQ(linesOf(eva, id), 50);
+    EXPECT_EQ(linesOf(dora, id), 1);
+    EXPECT_EQ(linesOf(eva, 0), 50);
+    EXPECT_EQ(dora.send("mostrar_chat_nuevo", {{"idAmigo", eva.id}})["listaComentarios"][0]["texto"].text(), "Line 69");
+
+    eva.send("rechazar_partida", {{"idPartida", id}});
+    EXPECT_EQ(linesOf(eva, id) + linesOf(dora, id), 0);
 }
 
 TEST_F(SocialTest, RankingsCountWinsByModeByWeekAndAmongFriends) {

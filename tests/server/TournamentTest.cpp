@@ -77,6 +77,18 @@ TEST_F(TournamentTest, OthersSeatAPlayerInAFewTournamentsEachAndStrangersInAFewI
 
     for (int tournament = 0; tournament < 7; ++tournament)
         EXPECT_EQ(invite(ben, HOUSE_PLAYER), "ok") << "the house plays in as many as it is asked to";
+
+    // Only what strangers seated Ben in counts against them: not what he joined, nor what a friend seated him in.
+    for (int tournament = 0; tournament < 5; ++tournament)
+        ben.send("buscar_torneo_aleatorio", {{"idioma", "de"}, {"nJugadores", "16"}});
+    befriend(ben, ana);
+    for (int tournament = 0; tournament < 4; ++tournament)
+        EXPECT_EQ(invite(ana, ben.id), "ok");
+    for (int tournament = 0; tournament < 4; ++tournament)
+        EXPECT_EQ(invite(dora, ben.id), "ok") << "and one from Cleo";
+    EXPECT_EQ(invite(dora, ben.id), "srv_invitacion_bloqueada");
+    befriend(ben, dora);
+    EXPECT_EQ(invite(cleo, ben.id), "ok") << "what Dora seated him in counts no more";
 }
 
 TEST_F(TournamentTest, PlayersAreFirstInTheirOwnMatchWhichStaysOutOfTheirGameLists) {
