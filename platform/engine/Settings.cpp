@@ -44,6 +44,10 @@ std::string setAside(const std::string& path) {
 
 } // namespace
 
+Settings::CannotOpen::CannotOpen(std::string path, std::string reason)
+    : std::runtime_error(fmt::format("cannot open {}: {}", path, reason)), path(std::move(path)),
+      reason(std::move(reason)) {}
+
 struct Settings::Store {
     explicit Store(const std::string& path) : database(openDatabase(path)) {}
 
@@ -80,7 +84,7 @@ Settings::Settings(const std::string& folder) : path_(folder + (folder.ends_with
         }
     } catch (const SQLite::Exception& error) {
         if (error.getErrorCode() != SQLITE_FULL)
-            throw std::runtime_error(fmt::format("cannot open {}: {}", path_, error.what()));
+            throw CannotOpen(path_, error.what());
         // The disk has no room for a new file: the game goes on from memory, as after any write that it refused.
         store_.reset();
         fail(error.what());

@@ -10,14 +10,23 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace engine {
 
 class Settings : public Service<Settings> {
 public:
+    /// The file can be neither opened nor made, nor set aside.
+    struct CannotOpen : std::runtime_error {
+        CannotOpen(std::string path, std::string reason);
+
+        std::string path;
+        std::string reason;
+    };
+
     /// A damaged file is set aside and the store starts empty, and so it does in memory alone when the disk has no room
-    /// for a new file. Throws when the file cannot be opened at all.
+    /// for a new file. Throws `CannotOpen` when the file cannot be opened at all.
     explicit Settings(const std::string& folder);
     /// Tries once more to save what the disk refused.
     ~Settings();

@@ -54,4 +54,8 @@ std::string AvisosDelDisco::carpetaSinEscribir(const std::string& carpeta, const
     return Utilidades::obtenerCadenaIdioma("carpeta_sin_escribir", carpeta, motivo);
 }
 
+std::string AvisosDelDisco::perfilEnUso(const std::string& carpeta) {
+    return Utilidades::obtenerCadenaIdioma("perfil_en_uso", carpeta);
+}
+
 } // namespace kwizendor

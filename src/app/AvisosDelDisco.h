@@ -28,6 +28,8 @@ public:
 
     /// That the game cannot start, because its folder cannot be written to.
     static std::string carpetaSinEscribir(const std::string& carpeta, const std::string& motivo);
+    /// That the game cannot start, because another holds its folder.
+    static std::string perfilEnUso(const std::string& carpeta);
 
 private:
     static bool esInvitado();

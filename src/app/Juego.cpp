@@ -23,6 +23,7 @@
 #include "ui/Maqueta.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace kwizendor {
 namespace {
@@ -79,15 +80,31 @@ std::string carpetaDeRecursos() {
     throw std::runtime_error("cannot find the game's assets folder");
 }
 
-/// Whoever starts the game from the desktop's menu sees no standard error.
+/// Whoever starts the game from the desktop's menu sees no standard error. Before the game's own files are found, the
+/// texts come from a scratch set of them, where nothing is written.
+void decirAntesDeArrancar(const std::function<std::string()>& texto) {
+    const engine::Files ficheros(carpetaDeRecursos(), std::filesystem::temp_directory_path());
+    const engine::Device dispositivo;
+    engine::tell(TITULO, texto());
+}
+
 void abrirPerfil(std::optional<Perfil>& perfil, const Opciones& opciones) {
     try {
         perfil.emplace(opciones.carpetaDatos, opciones.servidor);
     } catch (const Perfil::SinEscribir& error) {
-        // Only to find the texts: nothing is written there.
-        const engine::Files ficheros(carpetaDeRecursos(), std::filesystem::temp_directory_path());
-        const engine::Device dispositivo;
-        engine::tell(TITULO, AvisosDelDisco::carpetaSinEscribir(error.carpeta, error.motivo));
+        decirAntesDeArrancar([&] { return AvisosDelDisco::carpetaSinEscribir(error.carpeta, error.motivo); });
+        throw;
+    } catch (const Perfil::EnUso& error) {
+        decirAntesDeArrancar([&] { return AvisosDelDisco::perfilEnUso(error.carpeta); });
+        throw;
+    }
+}
+
+void abrirAjustes(std::optional<engine::Settings>& ajustes, const std::string& carpeta) {
+    try {
+        ajustes.emplace(carpeta);
+    } catch (const engine::Settings::CannotOpen& error) {
+        engine::tell(TITULO, AvisosDelDisco::carpetaSinEscribir(error.path, error.reason));
         throw;
     }
 }
@@ -105,8 +122,9 @@ void jugar(const Opciones& opciones) {
     engine::Clock reloj;
     engine::Random azar;
     engine::Device dispositivo;
-    engine::Settings ajustes(perfil->carpeta());
-    AvisosDelDisco avisosDelDisco(ajustes, [&ventana](const std::string& texto) { ventana.tell(TITULO, texto); });
+    std::optional<engine::Settings> ajustes;
+    abrirAjustes(ajustes, perfil->carpeta());
+    AvisosDelDisco avisosDelDisco(*ajustes, [&ventana](const std::string& texto) { ventana.tell(TITULO, texto); });
     engine::MixerAudio audio;
     engine::Pictures imagenes;
     engine::CurlHttp http({.caFile = opciones.ficheroCA});

@@ -29,6 +29,10 @@ Perfil::SinEscribir::SinEscribir(std::string carpeta, std::string motivo)
     : std::runtime_error(fmt::format("cannot write to {}: {}", carpeta, motivo)), carpeta(std::move(carpeta)),
       motivo(std::move(motivo)) {}
 
+Perfil::EnUso::EnUso(std::string carpeta)
+    : std::runtime_error(fmt::format("another Kwizendor is using {}; give this one a --data-dir of its own", carpeta)),
+      carpeta(std::move(carpeta)) {}
+
 Perfil::Perfil(const std::string& carpetaDatos, const std::string& servidor)
     : carpeta_(std::filesystem::absolute(carpetaDatos) / nombreDePerfil(servidor)) {
     std::error_code error;
@@ -42,8 +46,7 @@ Perfil::Perfil(const std::string& carpetaDatos, const std::string& servidor)
 
     if (flock(cerrojo_, LOCK_EX | LOCK_NB) != 0) {
         close(cerrojo_);
-        throw std::runtime_error(
-            fmt::format("another Kwizendor is using {}; give this one a --data-dir of its own", carpeta_));
+        throw EnUso(carpeta_);
     }
 }
 

@@ -16,9 +16,15 @@ public:
         std::string carpeta;
         std::string motivo;
     };
+    /// Another game holds the folder.
+    struct EnUso : std::runtime_error {
+        explicit EnUso(std::string carpeta);
 
-    /// `servidor` is empty for the server inside the game. Throws `std::runtime_error`, with a line fit to show, when
-    /// the folder cannot be written to or is in use.
+        std::string carpeta;
+    };
+
+    /// `servidor` is empty for the server inside the game. Throws `SinEscribir` or `EnUso`, each with a line fit to
+    /// show.
     Perfil(const std::string& carpetaDatos, const std::string& servidor);
     Perfil(const Perfil&) = delete;
     Perfil& operator=(const Perfil&) = delete;

@@ -1,10 +1,12 @@
 """The real game on a disk that fails it, told in a window of the desktop, as someone who started it from a menu sees.
 
-A data folder that cannot be written to: a message box, and only when it is closed does the game end. A damaged
-settings file: a message box over the game's window, after which the game goes on afresh, the damaged file kept.
+A data folder that cannot be written to, a settings file that cannot be opened, or a data folder that another game
+holds: a message box, and only when it is closed does the game end. A damaged settings file: a message box over the
+game's window, after which the game goes on afresh, the damaged file kept.
 Usage: disk_window_test.py GAME_BINARY [CAPTURE_FOLDER]   the folder gets a picture of each message
 """
 
+import fcntl
 import os
 import re
 import shutil
@@ -67,14 +69,12 @@ def capture(display, captures, name):
         display.save(window, os.path.join(captures, name), width, height)
 
 
-def unwritable_folder(binary, display, scratch, captures):
-    # Not even root writes below a plain file.
-    blocker = os.path.join(scratch, "a-file")
-    open(blocker, "w").close()
-    game = start(binary, display, os.path.join(blocker, "data"))
+def refused_start(binary, display, data, captures, picture, said):
+    """A message box, and only when it is closed does the game end, having said why."""
+    game = start(binary, display, data)
     try:
         box = message_box(display, game)
-        capture(display, captures, "unwritable-folder.png")
+        capture(display, captures, picture)
         if game.poll() is not None:
             raise Failure("the game ended while its message was on screen")
         close_box(display, box[0])
@@ -84,8 +84,31 @@ def unwritable_folder(binary, display, scratch, captures):
             game.kill()
             game.wait()
     error = game.stderr.read()
-    if code == 0 or "cannot write to" not in error:
+    if code == 0 or said not in error:
         raise Failure(f"the game ended with code {code} and said: {error.strip()}")
+
+
+def unwritable_folder(binary, display, scratch, captures):
+    # Not even root writes below a plain file.
+    blocker = os.path.join(scratch, "a-file")
+    open(blocker, "w").close()
+    refused_start(binary, display, os.path.join(blocker, "data"), captures, "unwritable-folder.png", "cannot write to")
+
+
+def unopenable_settings(binary, display, scratch, captures):
+    # Not even root opens a folder as a database.
+    os.makedirs(os.path.join(scratch, "data", "local", "settings.db"))
+    refused_start(binary, display, os.path.join(scratch, "data"), captures, "unopenable-settings.png", "cannot open")
+
+
+def folder_in_use(binary, display, scratch, captures):
+    """As when the game is started a second time from the menu."""
+    profile = os.path.join(scratch, "data", "local")
+    os.makedirs(profile)
+    with open(os.path.join(profile, "lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        refused_start(binary, display, os.path.join(scratch, "data"), captures, "folder-in-use.png",
+                      "another Kwizendor is using")
 
 
 def damaged_settings(binary, display, scratch, captures):
@@ -125,7 +148,7 @@ def main():
     captures = sys.argv[2] if len(sys.argv) == 3 else None
     display = Display()
     try:
-        for case in (unwritable_folder, damaged_settings):
+        for case in (unwritable_folder, unopenable_settings, folder_in_use, damaged_settings):
             scratch = tempfile.mkdtemp()
             try:
                 case(sys.argv[1], display, scratch, captures)
@@ -136,7 +159,7 @@ def main():
         return 1
     finally:
         display.close()
-    print("Both messages showed in a window, and the game ended or went on as it should")
+    print("Every message showed in a window, and the game ended or went on as it should")
     return 0
 
 
