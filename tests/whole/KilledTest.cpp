@@ -33,11 +33,17 @@ int deaths() {
     return chosen ? std::stoi(chosen) : 200;
 }
 
+/// The folder where the children make their temporary files: a child that is killed cleans up nothing, and this goes
+/// with the test.
+std::string childrensTemporaries;
+
 /// Runs the work in a child process, which has the app to itself. Gives its exit code, or -1 when it was killed.
 /// With a delay, kills it then, if it is still running.
 int inChild(const std::function<int()>& work, std::optional<std::chrono::microseconds> killAfter = {}) {
     const pid_t child = fork();
     if (child == 0) {
+        if (!childrensTemporaries.empty())
+            setenv("TMPDIR", childrensTemporaries.c_str(), 1);
         int code = 1;
         try {
             code = work();
@@ -66,6 +72,8 @@ enum Check { FINE, FINE_WITH_A_RESULT_HELD, DAMAGED_STORE, SIGNED_OUT, RESULT_LO
 
 TEST(Killed, AtRandomMomentsTheStoreOpensThePlayerStaysAndNoResultIsLost) {
     const TempFolder folder;
+    childrensTemporaries = folder.file("tmp");
+    std::filesystem::create_directory(childrensTemporaries);
     const std::string gameFile = folder.file("game");
     // A new game each time, for the last may have come to its end, and a new guest on this device to play it.
     int gameId = 0;

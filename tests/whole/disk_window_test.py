@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from real_window_test import PATIENCE, SCREEN, Display, Failure, need
+from real_window_test import PATIENCE, SCREEN, Display, Failure, ending_with_this_script, need
 
 
 def windows(display):
@@ -54,7 +54,8 @@ def close_box(display, box):
 
 
 def start(binary, display, data):
-    return subprocess.Popen([binary, "--data-dir", data], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+    return subprocess.Popen(ending_with_this_script([binary, "--data-dir", data]), stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE, text=True,
                             env=dict(os.environ, DISPLAY=display.name, LANG="en_GB.UTF-8", LC_ALL="", LANGUAGE=""))
 

@@ -13,7 +13,8 @@ import tempfile
 import threading
 import time
 
-from real_window_test import PATIENCE, Display, Failure, Game, end_cleanly_on_signals, green, need
+from real_window_test import (PATIENCE, Display, Failure, Game, end_cleanly_on_signals, ending_with_this_script, green,
+                              need)
 
 # The house takes a free seat at once; the game asks for notices as the player signs in and every 25 s.
 NOTICE_PATIENCE = 45.0
@@ -48,7 +49,8 @@ class Lines:
 
 
 def start(arguments, name, stdin=subprocess.DEVNULL):
-    process = subprocess.Popen(arguments, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    process = subprocess.Popen(ending_with_this_script(arguments), stdin=stdin, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True)
     return process, Lines(process, name)
 
 

@@ -37,6 +37,11 @@ def need(program):
     return path
 
 
+def ending_with_this_script(command):
+    """The command, made to end when this script ends, even when the script is killed and can clean nothing up."""
+    return [need("setpriv"), "--pdeathsig", "KILL", *command]
+
+
 class XImage(ctypes.Structure):
     _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
                 ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
@@ -79,7 +84,8 @@ class Display:
     def __init__(self):
         reading, writing = os.pipe()
         self.server = subprocess.Popen(
-            [need("Xvfb"), "-displayfd", str(writing), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+            ending_with_this_script(
+                [need("Xvfb"), "-displayfd", str(writing), "-screen", "0", SCREEN, "-nolisten", "tcp"]),
             pass_fds=[writing], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(writing)
         with os.fdopen(reading) as numbers:
@@ -203,7 +209,7 @@ class Game:
         self.display = display
         self.log = []
         self.process = subprocess.Popen(
-            [binary, "--data-dir", data, "--verbose", *arguments], stdin=subprocess.DEVNULL,
+            ending_with_this_script([binary, "--data-dir", data, "--verbose", *arguments]), stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
             env=dict(os.environ, DISPLAY=display.name, LANG="en_GB.UTF-8", LC_ALL="", LANGUAGE="",
                      **(environment or {})))
