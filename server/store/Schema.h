@@ -158,6 +158,11 @@ CREATE INDEX tokens_by_user ON tokens (user, handle);
 INSERT INTO tokens (digest, user) SELECT digest, user FROM old_tokens;
 DROP TABLE old_tokens;
 )sql",
+    R"sql(
+-- 1 for a token of a file that did not keep them in order; its first use makes it the newest.
+ALTER TABLE tokens ADD COLUMN carried INTEGER NOT NULL DEFAULT 0;
+UPDATE tokens SET carried = 1;
+)sql",
 };
 
 constexpr int SCHEMA_VERSION = 1 + static_cast<int>(UPGRADES.size());

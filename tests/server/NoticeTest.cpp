@@ -201,7 +201,7 @@ TEST_F(NoticeTest, AFileOfTheFirstServerKeepsItsPlayersAndGetsNotices) {
     Database older(path);
     for (const char* undo :
          {"DROP TABLE notices", "CREATE TABLE invitations (user INTEGER)", "DROP INDEX tokens_by_user",
-          "ALTER TABLE tokens DROP COLUMN handle", "PRAGMA user_version = 1"})
+          "ALTER TABLE tokens DROP COLUMN handle", "ALTER TABLE tokens DROP COLUMN carried", "PRAGMA user_version = 1"})
         older.execute(undo);
 
     open();
