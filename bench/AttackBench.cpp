@@ -540,14 +540,17 @@ int main(int argc, char** argv) {
                                          honest.send("datos_principal");
                                          return Milliseconds(Clock::now() - start);
                                      }},
-                                    // From an address of its own, where nobody has guessed.
+                                    // From an address of its own, where nobody has guessed. The player goes on
+                                    // with the newest device, since an account keeps only its latest tokens.
                                     {"sign-in, a new device",
                                      [&] {
                                          const auto start = Clock::now();
                                          const std::string answer = postFrom("127.0.9.1", target.port, signIn);
                                          if (answer.empty() || Json(answer).verdict() != "ok")
                                              throw std::runtime_error("refused");
-                                         return Milliseconds(Clock::now() - start);
+                                         const Milliseconds took(Clock::now() - start);
+                                         honest.token = Json(answer)["token"].text();
+                                         return took;
                                      }},
                                     {"token renewal",
                                      [&] {
