@@ -540,7 +540,8 @@ int main(int argc, char** argv) {
                                          honest.send("datos_principal");
                                          return Milliseconds(Clock::now() - start);
                                      }},
-                                    // From an address of its own, where nobody has guessed.
+                                    // From an address of its own, where nobody has guessed. The player goes on
+                                    // with the newest device, since an account keeps only its latest tokens.
                                     {"sign-in, a new device",
                                      [&] {
                                          const auto start = Clock::now();

@@ -226,11 +226,13 @@ private:
         }
     }
 
-    User authenticate(const Action& action, const Request& request, const Token& token) const {
-        std::optional<User> owner = world_.users.findByToken(digestOf(token.secret));
+    User authenticate(const Action& action, const Request& request, const Token& token) {
+        const std::string digest = digestOf(token.secret);
+        std::optional<User> owner = world_.users.findByToken(digest);
         require(owner && (action.access == Access::AboutAnyPlayer || request.id("idUsuario") == owner->id),
                 Reason::BadToken);
         require(token.stamp - owner->stamp <= MAX_STAMP_LEAD, Reason::BadToken);
+        world_.users.keepInUse(digest);
         return std::move(*owner);
     }
 

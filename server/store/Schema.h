@@ -161,6 +161,11 @@ DROP TABLE old_tokens;
     R"sql(
 ALTER TABLE entrants ADD COLUMN seated_by INTEGER NOT NULL DEFAULT 0; -- who seated the player; 0 for the player
 )sql",
+    R"sql(
+-- 1 for a token of a file that did not keep them in order; its first use makes it the newest.
+ALTER TABLE tokens ADD COLUMN carried INTEGER NOT NULL DEFAULT 0;
+UPDATE tokens SET carried = 1;
+)sql",
 };
 
 constexpr int SCHEMA_VERSION = 1 + static_cast<int>(UPGRADES.size());

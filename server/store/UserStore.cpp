@@ -97,6 +97,12 @@ void UserStore::addToken(UserId id, std::string_view secretDigest) {
                       {id, MAX_TOKENS});
 }
 
+void UserStore::keepInUse(std::string_view secretDigest) {
+    database_.execute("UPDATE tokens SET id = (SELECT max(id) FROM tokens) + 1, carried = 0 "
+                      "WHERE digest = ? AND carried = 1",
+                      {secretDigest});
+}
+
 std::vector<std::string> UserStore::tokenDigests(UserId id, std::string_view tokenId) const {
     std::vector<std::string> digests;
     for (const Row& row : database_.query("SELECT digest FROM tokens WHERE user = ? AND handle = ?", {id, tokenId}))

@@ -53,6 +53,8 @@ public:
     static constexpr int MAX_TOKENS = 32;
 
     void addToken(UserId id, std::string_view secretDigest);
+    /// The token is in use. One of an older server's file, whose age is not known, counts from now on as the newest.
+    void keepInUse(std::string_view secretDigest);
     /// The digests of the account's tokens' secrets whose id (`rooms::wire::tokenIdOf`) is that one.
     std::vector<std::string> tokenDigests(UserId id, std::string_view tokenId) const;
     /// Ends every other token of the account, and makes this one valid.

@@ -243,5 +243,29 @@ TEST(HostileLink, AHelloWhoseProofTakesLongHoldsUpNobodyElse) {
     EXPECT_TRUE(proving) << "the duel was played while the proof was still under way";
 }
 
+TEST(HostileLink, AnAccountStoreThatFailsProvesNobodyAndTheRelayGoesOn) {
+    std::atomic<int> asked = 0;
+    const server::Relay relay({.identify = [&asked](std::int64_t, std::string_view, std::string_view,
+                                                    std::string_view) -> std::optional<std::string> {
+        ++asked;
+        throw std::runtime_error("the disk is gone");
+    }});
+    HonestDuel duel(relay.port());
+    asio::io_context context;
+    for (int hello = 0; hello < 3; ++hello) {
+        asio::ip::tcp::socket link(context);
+        link.connect({asio::ip::address_v4::loopback(), relay.port()});
+        ASSERT_TRUE(std::holds_alternative<wire::Challenge>(firstOrLast(link, false)));
+        asio::write(link, asio::buffer(wire::encodeRequest(wire::Hello{
+                              .appId = server::Relay::gameAppId(), .appVersion = "1.0", .account = 7, .token = "t"})));
+        const wire::Reply last = firstOrLast(link, true);
+        ASSERT_TRUE(std::holds_alternative<wire::Refused>(last));
+        EXPECT_EQ(std::get<wire::Refused>(last).reason, Result::WrongAccount);
+        duel.step();
+    }
+    EXPECT_EQ(asked, 3);
+    duel.finish();
+}
+
 } // namespace
 } // namespace rooms

@@ -232,6 +232,46 @@ TEST_F(AccountTest, TheTokensInAnOlderServersFileStillProveTheirAccounts) {
     EXPECT_EQ(dora.attempt("datos_principal").verdict(), "ok");
 }
 
+// An older server's file does not say which of its tokens came first, so a device in use must not be taken for old.
+TEST_F(AccountTest, AfterTheUpgradeADeviceInUseOutlastsTheOlderTokensThatAreNot) {
+    const support::TempFolder folder;
+    const std::string path = folder.file("server.db");
+    std::optional<GameServer> running(options(path));
+    const Transport transport = [&](const std::string& request) { return running->handle(request); };
+    const auto signIn = [&] {
+        return Json(transport(
+            fmt::format(R"({{"accion":"login","nombre":"Dora","pass":"{}"}})", Player::PASSWORD)))["token"]
+            .text();
+    };
+    Player dora(transport, "Dora");
+    Texts tokens{dora.token};
+    while (tokens.size() < UserStore::MAX_TOKENS + 1)
+        tokens.push_back(signIn());
+    running.reset();
+    {
+        Database older(path);
+        for (const char* undo :
+             {"ALTER TABLE tokens RENAME TO newer",
+              "CREATE TABLE tokens (digest TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users) WITHOUT ROWID",
+              "INSERT INTO tokens SELECT digest, user FROM newer", "DROP TABLE newer",
+              "ALTER TABLE entrants DROP COLUMN seated_by", "PRAGMA user_version = 2"})
+            older.execute(undo);
+    }
+    // That file kept them in the order of their digests: this one would be the first to go.
+    Player phone = dora;
+    phone.token = *std::ranges::min_element(tokens, {}, [](const std::string& token) { return keyOf(token); });
+
+    running.emplace(options(path));
+    EXPECT_EQ(phone.attempt("datos_principal").verdict(), "ok");
+    tokens.push_back(signIn());
+    EXPECT_EQ(phone.attempt("datos_principal").verdict(), "ok");
+    EXPECT_TRUE(proves(*running, dora.id, phone.token));
+    EXPECT_EQ(
+        std::ranges::count_if(tokens, [&](const std::string& token) { return running->accountOf(token).has_value(); }),
+        UserStore::MAX_TOKENS);
+    EXPECT_TRUE(running->accountOf(tokens.back()).has_value());
+}
+
 TEST_F(AccountTest, AnAddressOpensOnlyAFewAccountsAtATime) {
     const auto open = [this](const std::string& address, int i) {
         const std::string request =

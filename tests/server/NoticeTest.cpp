@@ -199,9 +199,10 @@ TEST_F(NoticeTest, AFileOfTheFirstServerKeepsItsPlayersAndGetsNotices) {
     Player eva(onDisk, "Eva");
     server.reset();
     Database older(path);
-    for (const char* undo : {"DROP TABLE notices", "CREATE TABLE invitations (user INTEGER)",
-                             "DROP INDEX tokens_by_user", "ALTER TABLE tokens DROP COLUMN handle",
-                             "ALTER TABLE entrants DROP COLUMN seated_by", "PRAGMA user_version = 1"})
+    for (const char* undo :
+         {"DROP TABLE notices", "CREATE TABLE invitations (user INTEGER)", "DROP INDEX tokens_by_user",
+          "ALTER TABLE tokens DROP COLUMN handle", "ALTER TABLE tokens DROP COLUMN carried",
+          "ALTER TABLE entrants DROP COLUMN seated_by", "PRAGMA user_version = 1"})
         older.execute(undo);
 
     open();
