@@ -170,23 +170,31 @@ std::string fromMany(int i) {
     return fmt::format("127.1.{}.{}", i / HOSTS % HOSTS, i % HOSTS + 1);
 }
 
-/// A few threads post the requests that the function makes, for as long as the attack lasts.
+/// A few threads post the requests that the function makes, for as long as the attack lasts. An attacker that closes
+/// each connection itself soon has every port of its address waiting to be reused, and then cannot connect for a while.
 std::string burst(Target& target, const std::stop_token& stop, const Origin& origin,
                   const std::function<std::string(int)>& requestOf) {
     std::atomic<int> sent = 0;
     std::atomic<int> accepted = 0;
+    std::atomic<int> unconnected = 0;
     {
         std::vector<std::jthread> threads;
         for (int thread = 0; thread < BURST_THREADS; ++thread)
             threads.emplace_back([&, thread] {
                 for (int i = thread; !stop.stop_requested(); i += BURST_THREADS) {
-                    const std::string answer = postFrom(origin(i), target.port, requestOf(i));
-                    accepted += answer.find(R"("correcto":"true")") != std::string::npos ? 1 : 0;
-                    ++sent;
+                    try {
+                        const std::string answer = postFrom(origin(i), target.port, requestOf(i));
+                        accepted += answer.find(R"("correcto":"true")") != std::string::npos ? 1 : 0;
+                        ++sent;
+                    } catch (const std::runtime_error&) {
+                        ++unconnected;
+                        std::this_thread::sleep_for(10ms);
+                    }
                 }
             });
     }
-    return fmt::format("{} of {} accepted", accepted.load(), sent.load());
+    return fmt::format("{} of {} accepted{}", accepted.load(), sent.load(),
+                       unconnected > 0 ? fmt::format(", {} times unable to connect", unconnected.load()) : "");
 }
 
 std::function<std::string(int)> signUp(std::string_view prefix) {
