@@ -161,8 +161,9 @@ std::string holdConnections(Target& target, const std::stop_token& stop) {
 /// The address that the i-th request of a burst comes from: one for all, or one of many.
 using Origin = std::function<std::string(int)>;
 
+/// Not 127.0.0.1, whose ports the burst would use up for everything else on the machine.
 std::string fromOne(int) {
-    return "127.0.0.1";
+    return "127.0.7.1";
 }
 
 std::string fromMany(int i) {
