@@ -1,7 +1,9 @@
 #pragma once
 
 // Work that many ask for, served in turns: one job of the next origin, then one of the next account, and so on. A
-// busy origin or account waits for its own turn, and nobody else's.
+// busy origin or account waits for its own turn, and nobody else's. It holds the jobs for one thread that works
+// through them, as the relay's proofs are; `FairLine` is the same rule for callers that each wait on a thread of
+// their own.
 
 #include <cstdint>
 #include <map>
