@@ -57,6 +57,11 @@ RawSocket::~RawSocket() {
         ::close(descriptor_);
 }
 
+void RawSocket::resetOnClose() {
+    const linger abrupt{.l_onoff = 1, .l_linger = 0};
+    ::setsockopt(descriptor_, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+}
+
 bool RawSocket::send(std::string_view bytes, std::chrono::milliseconds patience) {
     while (!bytes.empty()) {
         const ssize_t sent = ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -140,6 +145,7 @@ std::string postHead(std::string_view body, std::string_view headers) {
 
 std::string postFrom(const std::string& from, int port, std::string_view body) {
     RawSocket socket(port, from);
+    socket.resetOnClose();
     if (!socket.send(postHead(body)) || !socket.send(body))
         return "";
     const std::string answer = socket.receiveAnswer();

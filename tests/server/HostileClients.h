@@ -30,6 +30,9 @@ public:
     std::string receiveAnswer(std::chrono::milliseconds wait = std::chrono::seconds(5));
     /// Whether the server has hung up, looking for that long.
     bool closed(std::chrono::milliseconds wait);
+    /// Makes its closing a reset: closed in the usual way by this end, its port would wait a minute before it is used
+    /// again, and a client that makes many connections would soon have none left for anyone on the machine.
+    void resetOnClose();
 
 private:
     int descriptor_ = -1;
