@@ -6,10 +6,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace server {
 namespace {
@@ -343,17 +346,30 @@ TEST_F(AccountTest, OtherRequestsGoOnWhileAPasswordIsHashed) {
     Player reader([&](const std::string& request) { return slow.handle(request); });
     const std::string list = reader.request("datos_principal");
 
+    using Clock = std::chrono::steady_clock;
     std::atomic<bool> hashing = true;
-    std::atomic<int> answered = 0;
+    std::vector<Clock::time_point> answers;
     std::thread other([&] {
         while (hashing)
-            answered += Json(slow.handle(list)).verdict() == "ok" ? 1 : 0;
+            if (Json(slow.handle(list)).verdict() == "ok")
+                answers.push_back(Clock::now());
     });
+    const Clock::time_point begun = Clock::now();
     const Player dora([&](const std::string& request) { return slow.handle(request); }, "Dora");
+    const Clock::time_point signedUp = Clock::now();
     hashing = false;
     other.join();
-    // A strong hash takes many times as long as a list, which the one lock would hold up until it was over.
-    EXPECT_GT(answered, 10);
+    // The one lock would hold the lists up for the whole hash, most of the sign-up; without it they wait only for
+    // one another. The longest wait is taken, rather than a count, since a list takes long beside a hash under the
+    // sanitizers.
+    std::vector<Clock::time_point> moments{begun};
+    std::ranges::copy_if(answers, std::back_inserter(moments),
+                         [&](Clock::time_point moment) { return moment > begun && moment < signedUp; });
+    moments.push_back(signedUp);
+    Clock::duration longest{};
+    for (std::size_t i = 1; i < moments.size(); ++i)
+        longest = std::max(longest, moments[i] - moments[i - 1]);
+    EXPECT_LT(longest, (signedUp - begun) / 2);
 }
 
 TEST_F(AccountTest, SignUpsBeyondTheFewThatMayWaitForAHashAreTurnedAway) {
