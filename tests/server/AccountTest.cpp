@@ -214,21 +214,24 @@ TEST_F(AccountTest, AnAccountKeepsItsLatestTokensAndTheRelayFindsEachByItsId) {
     EXPECT_TRUE(proves(game, ben.id, ben.token));
 }
 
+/// Turns the server's file into one of a server before this one, whose tokens had no order and no id.
+void makeFileOfAnOlderServer(const std::string& path) {
+    Database older(path);
+    for (const char* undo :
+         {"ALTER TABLE tokens RENAME TO newer",
+          "CREATE TABLE tokens (digest TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users) WITHOUT ROWID",
+          "INSERT INTO tokens SELECT digest, user FROM newer", "DROP TABLE newer",
+          "ALTER TABLE entrants DROP COLUMN seated_by", "PRAGMA user_version = 2"})
+        older.execute(undo);
+}
+
 TEST_F(AccountTest, TheTokensInAnOlderServersFileStillProveTheirAccounts) {
     const support::TempFolder folder;
     const std::string path = folder.file("server.db");
     std::optional<GameServer> running(options(path));
     Player dora([&](const std::string& request) { return running->handle(request); }, "Dora");
     running.reset();
-    {
-        Database older(path);
-        for (const char* undo :
-             {"ALTER TABLE tokens RENAME TO newer",
-              "CREATE TABLE tokens (digest TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users) WITHOUT ROWID",
-              "INSERT INTO tokens SELECT digest, user FROM newer", "DROP TABLE newer",
-              "ALTER TABLE entrants DROP COLUMN seated_by", "PRAGMA user_version = 2"})
-            older.execute(undo);
-    }
+    makeFileOfAnOlderServer(path);
 
     running.emplace(options(path));
     EXPECT_TRUE(proves(*running, dora.id, dora.token));
@@ -251,15 +254,7 @@ TEST_F(AccountTest, AfterTheUpgradeADeviceInUseOutlastsTheOlderTokensThatAreNot)
     while (tokens.size() < UserStore::MAX_TOKENS + 1)
         tokens.push_back(signIn());
     running.reset();
-    {
-        Database older(path);
-        for (const char* undo :
-             {"ALTER TABLE tokens RENAME TO newer",
-              "CREATE TABLE tokens (digest TEXT PRIMARY KEY, user INTEGER NOT NULL REFERENCES users) WITHOUT ROWID",
-              "INSERT INTO tokens SELECT digest, user FROM newer", "DROP TABLE newer",
-              "ALTER TABLE entrants DROP COLUMN seated_by", "PRAGMA user_version = 2"})
-            older.execute(undo);
-    }
+    makeFileOfAnOlderServer(path);
     // That file kept them in the order of their digests: this one would be the first to go.
     Player phone = dora;
     phone.token = *std::ranges::min_element(tokens, {}, [](const std::string& token) { return keyOf(token); });
