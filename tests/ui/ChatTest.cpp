@@ -1,5 +1,6 @@
 #include "UiTest.h"
 #include "engine/TextField.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 namespace kwizendor {
@@ -89,6 +90,15 @@ TEST_F(Chatting, TheListAndEachTextStandWhereTheChatPutsThem) {
     const Node& list = *app.find(literal("Hola")).parent()->parent();
     EXPECT_EQ(list.size(), engine::Size(Caja{480, 650}));
     EXPECT_EQ(list.position(), (engine::Vec2{0, 70}));
+    expectPicturesAmong(app, {
+                                 {"fondo.jpg", {240, 400}},
+                                 {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                                 {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                                 {"chat_molestar.png", {440, 764}, {0.8F, 0.8F}, 0},
+                             });
+    // Each bubble stands in the middle of the list's width.
+    for (const char* bubble : {"chat_otro_1.png", "chat_mio_1.png"})
+        EXPECT_FLOAT_EQ(app.find(picture(bubble)).position().x / escalaX, 240) << bubble;
 }
 
 TEST_F(Chatting, AGamesChatNamesTheOthersAndHasNoReportButton) {

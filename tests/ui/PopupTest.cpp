@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 namespace kwizendor {
@@ -20,7 +21,7 @@ TEST_F(Popup, ClosesOnceHoweverOftenItIsAskedTo) {
     EXPECT_EQ(takeEvents(), Events{"confirm"});
 }
 
-TEST_F(Popup, EachTextStandsWhereItsPopupPutsIt) {
+TEST_F(Popup, EachTextAndPictureStandsWhereItsPopupPutsIt) {
     using engine::HAlign;
     const auto message = [](int size, Punto at) -> Placement {
         return {.at = at, .size = size, .box = {420, 300}, .align = HAlign::Centre};
@@ -28,33 +29,47 @@ TEST_F(Popup, EachTextStandsWhereItsPopupPutsIt) {
     struct Case {
         std::function<void()> open;
         std::vector<Placed> table;
-        /// Of the popup's buttons, whose captions are placed on the button.
-        std::vector<std::pair<Query, Punto>> buttons;
+        /// Every picture in view, the popup's buttons among them: the screen lies behind the popup.
+        std::vector<Pictured> pictures;
+        std::function<void()> close;
     };
+    const auto back = [this] { app.pressBack(); };
     const Case cases[] = {
         {[this] { screen().mostrarAlerta("Plain"); },
          {{literal("Plain"), message(32, {240, 320})}},
-         {{picture("bt_verde.png"), {240, 200}}}},
+         {{"bt_verde.png", {240, 200}}},
+         back},
         {[this] { screen().mostrarAlerta("Pictured", "alerta_ronda_final.png"); },
-         {{literal("Pictured"), message(32, {240, 540})}}},
-        {[this] { screen().mostrarAlertaConfirmacion("Sure?"); },
+         {{literal("Pictured"), message(32, {240, 540})}},
+         {{"bt_verde.png", {240, 200}}, {"alerta_ronda_final.png", {240, 380}}},
+         back},
+        {[this] { screen().mostrarAlerta("ERROR_CONEXION"); },
+         {},
+         {{"bt_verde.png", {240, 200}}, {"alerta_sin_conexion.png", {240, 380}}},
+         back},
+        {[this] { screen().mostrarAlertaConfirmacion("Sure?", "alerta_nueva_partida.png"); },
          {{literal("Sure?"), message(30, {240, 520})},
           {text("atencion"), {.at = {240, 750}, .size = 54, .box = {420, 0}, .align = HAlign::Centre}}},
-         {{picture("bt_verde.png"), {140, 200}}, {picture("bt_rojo.png"), {340, 200}}}},
+         {{"bt_verde.png", {140, 200}}, {"bt_rojo.png", {340, 200}}, {"alerta_nueva_partida.png", {240, 400}}},
+         back},
+        {[this] { screen().mostrarCargando(); },
+         {{text("cargando"), message(38, {240, 240})}},
+         {{"alerta_ronda_final.png", {240, 500}}},
+         [this] { screen().ocultarCargando(); }},
     };
     for (const Case& each : cases) {
         each.open();
         app.settle();
         expectPlaced(app, each.table);
-        for (const auto& [button, at] : each.buttons) {
-            const Node& node = app.find(button);
-            EXPECT_EQ(node.position(), engine::Vec2(at));
+        expectPictures(app, each.pictures);
+        for (const Node* button : app.findAll(picture("bt_verde.png"))) {
             // The caption, in the button's own space, stands 5 units above its centre.
-            const auto& label = *node.children().front();
+            const auto& label = *button->children().front();
             EXPECT_EQ(label.position(),
-                      engine::Vec2(Punto::enPixeles(node.size().width / 2, node.size().height / 2).mas(0, 5)));
+                      engine::Vec2(Punto::enPixeles(button->size().width / 2, button->size().height / 2).mas(0, 5)));
         }
-        app.pressBack();
+        each.close();
+        app.settle();
     }
 }
 
