@@ -1,6 +1,7 @@
 #include "BoardTest.h"
 #include "engine/Capture.h"
 #include "screens/lobby/PantallaTorneo.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 namespace kwizendor {
@@ -152,6 +153,14 @@ TEST_F(BoardScreen, TheStatisticsPopupPlacesWhatSetsItApartFromTheStatisticsScre
             {text("retos"),
              {.at = {240, 405}, .size = 24, .colour = engine::BLACK, .box = {200, 40}, .align = HAlign::Centre}},
         });
+    expectPictures(app, {
+                            {"estadis.png", {240, 400}},
+                            {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                            {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                            {"bt_verde.png", {140, 250}},
+                            {"bt_rojo.png", {340, 250}},
+                            {"bt_facebook.png", {240, 190}},
+                        });
 }
 
 TEST_F(BoardScreen, TheStatisticsPopupsPanelsLieUnderTheFigures) {
