@@ -1,7 +1,7 @@
 """The emblems of the popups and of the loading overlay, and the wildcards."""
 
-from art.kit import badge, disc, flower, glyph, slab, star
-from art.palette import BLUE, GOLD, GREEN, LIGHT, NIGHT, ORANGE, PAPER, RED, SLATE, VIOLET
+from art.kit import badge, disc, flower, glyph, slab, star, themed
+from art.palette import BLUE, GOLD, GREEN, NIGHT, ORANGE, PAPER, RED, SLATE, VIOLET
 from art.picture import Picture
 
 SIZE = 232
@@ -38,8 +38,7 @@ def pictures():
         star(116, 117, 76, GOLD), badge(84, GREEN, "swap_horiz").at(186, 186)
     )
     yield "ico_estrella.png", Picture(92, 92).add(star(46, 49, 42, GOLD))
-    # Only the light ground needs a panel under the wildcard screen's white texts.
-    yield "panel_comodines_claro.png", slab(680, 900, LIGHT.panel)
+    yield from themed("panel_comodines.png", lambda theme: slab(680, 900, theme.panel))
     for number in (1, 2, 3):
         yield f"power_0{number}.png", wildcard(number)
         yield f"power_0{number}_marcado.png", wildcard(number, picked=True)

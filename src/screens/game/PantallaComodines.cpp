@@ -17,7 +17,7 @@ bool PantallaComodines::init() {
 
     // White text cannot be read on the light ground: there, and only there, a dark panel carries the two texts.
     if (hayTemaClaro())
-        ponerImagen(*this, "panel_comodines_claro.png", {240, 410});
+        ponerImagen(*this, conTema("panel_comodines.png"), {240, 410});
     ponerComodines(*this, 620);
     etiquetaComodines = ponerLiteral(*this, textoConComodines("tienes_comodines"), letraDeMensaje(38), {240, 380});
     ponerTexto(*this, "mas_comodines", letraDeMensaje(30), {240, 280});
