@@ -32,7 +32,19 @@ TEST_F(Popup, EachTextAndPictureStandsWhereItsPopupPutsIt) {
         /// Every picture in view, the popup's buttons among them: the screen lies behind the popup.
         std::vector<Pictured> pictures;
         std::function<void()> close;
+        /// Of the buttons' captions above their centres, in the buttons' own space.
+        float rise = 5;
     };
+    const Placement title{.box = {420, 0}, .align = HAlign::Centre};
+    const auto titled = [&](int size, Punto at, bool font = false) {
+        Placement placement = title;
+        placement.at = at;
+        placement.size = size;
+        placement.box.ancho = font ? 0 : 420;
+        return placement;
+    };
+    const Placement waiting{
+        .at = {240, 605}, .size = 40, .box = Caja::enPixeles(420, 100), .align = HAlign::Centre, .shadow = true};
     const auto back = [this] { app.pressBack(); };
     const Case cases[] = {
         {[this] { screen().mostrarAlerta("Plain"); },
@@ -56,6 +68,38 @@ TEST_F(Popup, EachTextAndPictureStandsWhereItsPopupPutsIt) {
          {{text("cargando"), message(38, {240, 240})}},
          {{"alerta_ronda_final.png", {240, 500}}},
          [this] { screen().ocultarCargando(); }},
+        {[this] { screen().mostrarAlertaLobby("", ""); },
+         {{text("esperando_contrincante"), waiting},
+          {text("nueva_partida"), {.at = {240, 525}, .size = 40, .box = waiting.box, .align = HAlign::Centre}}},
+         {{"bt_verde.png", {240, 200}}, {"alerta_ronda_final.png", {240, 400}}},
+         [this] { app.tap(text("cancelar")); }},
+        {[this] { screen().mostrarAlertaConexion("yo_perdido_conexion"); },
+         {{text("atencion"), {.at = {240, 630}, .size = 46, .shadow = true}},
+          {text("yo_perdido_conexion"), message(30, {240, 170})}},
+         {{"alerta_sin_conexion.png", {240, 480}}},
+         [this] { screen().descartarPopup(); }},
+        {[this] { screen().mostrarAlertaPuntuar(); },
+         {{text("puntuar")[0], titled(50, {240, 750})},
+          {text("puntuar_juego"), {.at = {240, 520}, .size = 26, .box = {400, 300}, .align = HAlign::Centre}}},
+         {{"ico_estrella.png", {100, 430}},
+          {"ico_estrella.png", {170, 430}},
+          {"ico_estrella.png", {240, 430}},
+          {"ico_estrella.png", {310, 430}},
+          {"ico_estrella.png", {380, 430}},
+          {"bt_verde.png", {140, 350}},
+          {"bt_rojo.png", {350, 350}},
+          {"bt_azul.png", {240, 270}}},
+         back,
+         3},
+        // Its buttons stand in design pixels rather than on the grid, made smaller so that they do not overlap.
+        {[this] { screen().mostrarAlertaActualizar(1000); },
+         {{text("actualizar"), titled(54, {240, 750})},
+          {text("txt_actualizar"), {.at = {240, 520}, .size = 30, .box = {400, 300}, .align = HAlign::Centre}}},
+         {{"bt_verde.png", Punto::enPixeles(140, 200), {0.7F, 0.7F}},
+          {"bt_rojo.png", Punto::enPixeles(340, 200), {0.7F, 0.7F}},
+          {"alerta_ronda_final.png", {240, 400}}},
+         back,
+         2},
     };
     for (const Case& each : cases) {
         each.open();
@@ -65,8 +109,9 @@ TEST_F(Popup, EachTextAndPictureStandsWhereItsPopupPutsIt) {
         for (const Node* button : app.findAll(picture("bt_verde.png"))) {
             // The caption, in the button's own space, stands 5 units above its centre.
             const auto& label = *button->children().front();
-            EXPECT_EQ(label.position(),
-                      engine::Vec2(Punto::enPixeles(button->size().width / 2, button->size().height / 2).mas(0, 5)));
+            EXPECT_EQ(
+                label.position(),
+                engine::Vec2(Punto::enPixeles(button->size().width / 2, button->size().height / 2).mas(0, each.rise)));
         }
         each.close();
         app.settle();
