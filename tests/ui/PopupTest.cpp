@@ -229,5 +229,35 @@ TEST_F(Popup, TheLostConnectionIgnoresTheBackKeyAndStaysUntilRemoved) {
     EXPECT_EQ(takeEvents(), Events{"back key"});
 }
 
+TEST_F(Popup, TheOpponentsStarsStandRowByRowWithTheirFlowers) {
+    using engine::HAlign;
+    screen().mostrarPopupEstrellasContrarios({{1, 0, 1, 0, 0, 0, 0}, {}}, {"Ana", "Jorge"},
+                                             {.seleccionable = true, .mostrarAtras = true});
+    app.settle();
+    const auto name = [](float y) -> Placement {
+        return {.at = {280, y}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(450, 80)};
+    };
+    expectPlaced(app, {
+                          {text("oponentes"), {.at = {240, 765}, .size = 40, .z = 1}},
+                          {literal("Ana"), name(680)},
+                          {literal("Jorge"), name(580)},
+                      });
+    // The petals of categories 1 and 3 are the flower's first and sixth.
+    expectPictures(app, {
+                            {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                            {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                            {"sec_reja.png", {240, 680}},
+                            {"flor_vacia.png", {52, 680}},
+                            {"gajo1.png", {245, 680}},
+                            {"gajo6.png", {245, 680}},
+                            {"sec_reja.png", {240, 580}},
+                            {"flor_vacia.png", {52, 580}},
+                        });
+    EXPECT_EQ(dynamic_cast<const Label&>(app.find(literal("Ana"))).style().vAlign, engine::VAlign::Top);
+    app.tap(literal("Jorge"));
+    EXPECT_EQ(takeEvents(), Events{"opponent"});
+    EXPECT_EQ(screen().contrinSelec, 2);
+}
+
 } // namespace
 } // namespace kwizendor
