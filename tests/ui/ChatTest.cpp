@@ -175,7 +175,14 @@ TEST_F(Chatting, StrangersAreToldToBecomeFriends) {
     app.tap(picture("chat_molestar.png"));
     app.tap(text("cancelar"));
     app.advance(11s);
-    EXPECT_TRUE(app.sees(text("amigos_para_chat")));
+    // Black, on a light ground of its own that lets it read on either theme's background.
+    expectPlaced(app, {{text("amigos_para_chat"),
+                        {.at = {240, 400},
+                         .size = 32,
+                         .colour = engine::BLACK,
+                         .box = Caja::enPixeles(440, 180),
+                         .align = engine::HAlign::Centre}}});
+    expectPicturesAmong(app, {{"chat_aviso.png", {240, 400}}});
     EXPECT_FALSE(app.sees(field()));
     EXPECT_EQ(app.network().sent(READ).size(), 1U);
 }
@@ -185,6 +192,8 @@ TEST_F(Chatting, AReportNeedsConfirmingAndLeavesTheChatOpen) {
     app.tap(picture("chat_molestar.png"));
     app.tap(BACK_BUTTON);
     EXPECT_TRUE(app.sees(text("me_molesta")));
+    expectPictures(
+        app, {{"bt_verde.png", {140, 200}}, {"bt_rojo.png", {340, 200}}, {"alerta_nuevo_enemigo.png", {240, 400}}});
     app.pressBack();
     EXPECT_TRUE(app.network().sent("me_molesta").empty());
 
