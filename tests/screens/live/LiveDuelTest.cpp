@@ -92,6 +92,14 @@ TEST_F(LiveDuel, TheCountdownLastsElevenSecondsAndALateStartChangesNothing) {
     const engine::Rect marker = app.find(picture("acierto.png")).bounds();
     EXPECT_EQ((marker.bottom() + marker.top()) / 2, 165) << "the markers wait on the board";
     EXPECT_FALSE(app.sees(literal("Esperando al oponente..."))) << "only the countdown waits in words";
+    // The own answers from the left; the rival's places, from the right, still empty.
+    std::vector<Pictured> markers;
+    for (int i = 0; i < 5; ++i) {
+        const auto step = static_cast<float>(40 * i);
+        markers.push_back({"acierto.png", {30 + step, 0}});
+        markers.push_back({"vacio.png", {440 - step, 0}});
+    }
+    expectPicturesAmong(app, markers);
     rival.answer(0, 2, 3);
     EXPECT_EQ(totals(), "5-2");
 }
