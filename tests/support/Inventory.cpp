@@ -77,7 +77,7 @@ void expectPicturesAmong(const TestApp& app, const std::vector<Pictured>& table)
             continue;
         std::vector<Pictured> sameKey;
         std::ranges::copy_if(shown, std::back_inserter(sameKey), [&](const auto& it) { return it.key == each.key; });
-        ADD_FAILURE() << "not in view: " << each << "\nin view with that key:" << listed(sameKey);
+        ADD_FAILURE() << "not in view:" << listed({each}) << "\nin view with that key:" << listed(sameKey);
     }
 }
 

@@ -24,7 +24,8 @@ VistaPregunta::VistaPregunta(bool cajasBajas) : Velo(220) {
     ponerImagen(*this, conTema("fondo_pregunta.jpg"), CENTRO);
     cabeceraPregunta = ponerImagen(*this, "bt_pregunta_1.png", {240, 760});
     etiquetaTiempo = ponerLiteral(*cabeceraPregunta, "", Letra::titulo(30), {435, 44});
-    barraTiempo = add(engine::make<ColorLayer>(engine::WHITE.withAlpha(150), Caja{400, 80}));
+    // The time gone darkens the header: a lightening would leave its white texts too pale to read.
+    barraTiempo = add(engine::make<ColorLayer>(engine::BLACK.withAlpha(110), Caja{400, 80}));
     etiquetaAutor = ponerLiteral(*this, "", Letra::texto(36).sinPasarDe(310), {240, 763});
     etiquetaPregunta = ponerLiteral(*this, "", letraDePregunta(30), {240, 605});
 
