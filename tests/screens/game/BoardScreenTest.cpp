@@ -227,6 +227,11 @@ TEST_F(BoardScreen, EachTextAndPictureStandsWhereTheBoardPutsIt) {
         expectPictures(app, frame);
     }
 
+    // For the colour-blind, the board wears an overlay.
+    BDLocal::setTrueForKey(BDLocal::BD_LOCAL_TABL_DALTONI);
+    app.open(game.scene());
+    expectPicturesAmong(app, {{"tablero_dalt.jpg", {240, 575}}});
+
     // The squares within reach of a roll, each a button with its caption hanging from the top of its box.
     overrideAnswer("info_partida", {});
     game.openRolled(app, 10, 2);
