@@ -39,7 +39,6 @@ def pictures():
     yield from football
     yield from sheet("pregunta_fut", football)
 
-    yield "usos_comodin.png", badge(48, GOLD)
     yield "cajon_respuesta.png", answer(PAPER)
     yield "cajon_respuesta_buena.png", right_answer()
     yield "cajon_respuesta_mala.png", wrong_answer()

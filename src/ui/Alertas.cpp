@@ -7,8 +7,6 @@ namespace kwizendor {
 namespace {
 
 constexpr std::string_view CIERRE = "cierre";
-/// The captions of a popup's buttons stand this much above the button's centre.
-constexpr float SUBIDA_ROTULO = 5;
 
 } // namespace
 

@@ -18,6 +18,9 @@
 
 namespace kwizendor {
 
+/// The captions of a popup's buttons stand this much above the button's centre.
+inline constexpr float SUBIDA_ROTULO = 5;
+
 /// How a popup closes, which picks the screen's callback.
 enum TipoOcultarAlerta {
     OCULTAR_CANCELAR = 1,

@@ -7,7 +7,7 @@
 namespace kwizendor {
 namespace {
 
-constexpr Boton ACEPTAR{"bt_verde.png", "aceptar", {240, 150}};
+constexpr Boton ACEPTAR{"bt_verde.png", "aceptar", {240, 150}, 30, SUBIDA_ROTULO};
 
 void marcar(Sprite& icono, std::size_t indice, bool elegido) {
     icono.setPicture(imagenDeComodin(indice, elegido));

@@ -27,15 +27,15 @@ void Alertas::mostrarPopupEstrellasContrarios(const std::vector<Estrellas>& estr
     contrinSelec = 0;
     Utilidades::crearFicheroPlist("img_tablero.plist");
 
-    ponerImagen(*contenido, conTema("cabecera_sin_logo.jpg"), {240, 764});
+    ponerImagen(*contenido, conTema("cabecera_sin_logo.jpg"), {240, 764}, 1);
     if (forma.mostrarAtras)
         ponerBtCerrar(*this, *contenido);
     if (forma.eligeRobo)
-        ponerTexto(*contenido, "elige_robo", Letra::texto(30).sinPasarDe(450), {240, 765});
+        ponerTexto(*contenido, "elige_robo", Letra::texto(30).sinPasarDe(450), {240, 765}, 1);
     else
-        ponerTexto(*contenido, "oponentes", Letra::titulo(40), {240, 765});
+        ponerTexto(*contenido, "oponentes", Letra::titulo(40), {240, 765}, 1);
 
-    const Letra letra = Letra::texto(30).negra().caja(Caja::enPixeles(450, 80)).aMediaAltura().enUnaLinea();
+    const Letra letra = Letra::texto(30).negra().caja(Caja::enPixeles(450, 80)).enUnaLinea();
     for (std::size_t fila = 0; fila < std::min(nombres.size(), MAX_CONTRARIOS); ++fila) {
         const float y = 680 - 100 * static_cast<float>(fila);
         Sprite& marco = ponerImagen(*contenido, "sec_reja.png", {240, y});

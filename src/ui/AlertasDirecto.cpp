@@ -39,7 +39,7 @@ void Alertas::mostrarAlertaLobby(std::string_view texto1, std::string_view texto
         return hayPopupLobby && !hayCargando;
     };
     avanzar();
-    Node& boton = ponerBoton(capa, {"bt_verde.png", "cancelar", {240, 200}});
+    Node& boton = ponerBoton(capa, {"bt_verde.png", "cancelar", {240, 200}, 30, SUBIDA_ROTULO});
     avanzar();
     alTocar(boton, cancelar, {.anima = false, .si = admite});
     avanzar();

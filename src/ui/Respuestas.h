@@ -27,8 +27,12 @@ inline Letra letraDeRespuesta(int tamanoNominal) {
 }
 
 /// Longer answers, counted in bytes, get smaller letters.
+inline int tamanoDeRespuesta(std::string_view respuesta) {
+    return respuesta.size() < 26 ? 30 : respuesta.size() < 36 ? 26 : 22;
+}
+
 inline Letra letraDeRespuesta(std::string_view respuesta) {
-    return letraDeRespuesta(respuesta.size() < 26 ? 30 : respuesta.size() < 36 ? 26 : 22);
+    return letraDeRespuesta(tamanoDeRespuesta(respuesta));
 }
 
 inline std::string textoDeAutor(const Pregunta& pregunta) {

@@ -1,5 +1,6 @@
 #include "UiTest.h"
 #include "engine/TextField.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 namespace kwizendor {
@@ -89,6 +90,15 @@ TEST_F(Chatting, TheListAndEachTextStandWhereTheChatPutsThem) {
     const Node& list = *app.find(literal("Hola")).parent()->parent();
     EXPECT_EQ(list.size(), engine::Size(Caja{480, 650}));
     EXPECT_EQ(list.position(), (engine::Vec2{0, 70}));
+    expectPicturesAmong(app, {
+                                 {"fondo.jpg", {240, 400}},
+                                 {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                                 {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                                 {"chat_molestar.png", {440, 764}, {0.8F, 0.8F}, 0},
+                             });
+    // Each bubble stands in the middle of the list's width.
+    for (const char* bubble : {"chat_otro_1.png", "chat_mio_1.png"})
+        EXPECT_FLOAT_EQ(app.find(picture(bubble)).position().x / escalaX, 240) << bubble;
 }
 
 TEST_F(Chatting, AGamesChatNamesTheOthersAndHasNoReportButton) {
@@ -165,7 +175,14 @@ TEST_F(Chatting, StrangersAreToldToBecomeFriends) {
     app.tap(picture("chat_molestar.png"));
     app.tap(text("cancelar"));
     app.advance(11s);
-    EXPECT_TRUE(app.sees(text("amigos_para_chat")));
+    // Black, on a light ground of its own that lets it read on either theme's background.
+    expectPlaced(app, {{text("amigos_para_chat"),
+                        {.at = {240, 400},
+                         .size = 32,
+                         .colour = engine::BLACK,
+                         .box = Caja::enPixeles(440, 180),
+                         .align = engine::HAlign::Centre}}});
+    expectPicturesAmong(app, {{"chat_aviso.png", {240, 400}}});
     EXPECT_FALSE(app.sees(field()));
     EXPECT_EQ(app.network().sent(READ).size(), 1U);
 }
@@ -175,6 +192,8 @@ TEST_F(Chatting, AReportNeedsConfirmingAndLeavesTheChatOpen) {
     app.tap(picture("chat_molestar.png"));
     app.tap(BACK_BUTTON);
     EXPECT_TRUE(app.sees(text("me_molesta")));
+    expectPictures(
+        app, {{"bt_verde.png", {140, 200}}, {"bt_rojo.png", {340, 200}}, {"alerta_nuevo_enemigo.png", {240, 400}}});
     app.pressBack();
     EXPECT_TRUE(app.network().sent("me_molesta").empty());
 

@@ -21,8 +21,8 @@ std::string claveDeCasilla(int valor, std::string_view idioma) {
 
 OpcionCasilla::OpcionCasilla(Punto centro)
     : Sprite(imagenDe(Tablero::CASILLA_DADO)),
-      // Narrow enough to keep clear of the arrow.
-      rotulo_(ponerLiteral(*this, "", Letra::texto(36).conSombra().sinPasarDe(264), {240, 38})),
+      // Hangs from the top of its box, which is narrow enough to keep clear of the arrow.
+      rotulo_(ponerLiteral(*this, "", Letra::texto(36).conSombra().caja({264, 60}).centrada().enUnaLinea(), {240, 28})),
       flecha_(ponerImagen(*this, "flecha_1.png", {400, 35})),
       estrellas_{ponerImagen(*this, imagenDe(Tablero::CASILLA_ESTRELLA_1), {40, 40}),
                  ponerImagen(*this, imagenDe(Tablero::CASILLA_ESTRELLA_1), {440, 40})} {

@@ -15,7 +15,9 @@ bool PantallaComodines::init() {
     teclaAtras(irA<PantallaPrincipal>(Desde::Izquierda));
     ponerMarco({.atras = irA<PantallaPrincipal>(Desde::Derecha)});
 
-    ponerImagen(*this, conTema("panel_comodines.png"), {240, 410});
+    // White text cannot be read on the light ground: there, and only there, a dark panel carries the two texts.
+    if (hayTemaClaro())
+        ponerImagen(*this, conTema("panel_comodines.png"), {240, 410});
     ponerComodines(*this, 620);
     etiquetaComodines = ponerLiteral(*this, textoConComodines("tienes_comodines"), letraDeMensaje(38), {240, 380});
     ponerTexto(*this, "mas_comodines", letraDeMensaje(30), {240, 280});

@@ -41,8 +41,10 @@ void PantallaDueloPreg::ponerBtJugar() {
     // A round that the record does not hold has no category, which ends in the failure's message.
     const int categoria = ronda >= 1 && ronda <= std::ssize(categorias) ? categorias[ronda - 1] : 0;
 
-    Sprite& btJugar = ponerBoton(*this, {"bt_verde.png", "jugar", {240, 200}});
+    // The caption stands on the screen beside the enlarged button rather than on it, at the size given.
+    Sprite& btJugar = ponerImagen(*this, "bt_verde.png", {240, 200});
     btJugar.setScale(1.2F);
+    ponerTexto(*this, "jugar", Letra::titulo(35 + ajusteFuente), {240, 205});
     tocarBt(btJugar, [this, categoria] { jugarRonda(categoria); }, {.anima = false});
 }
 

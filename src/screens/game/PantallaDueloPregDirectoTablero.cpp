@@ -19,9 +19,10 @@ void PantallaDueloPregDirecto::dibujarPartida() {
     tocarBt(*btJugar, [this] { pulsarJugar(); }, {.anima = false});
 
     cuadroInfo = ponerImagen(*this, "cuadrado_info.png", {240, 200});
-    etiquetaCuentaAtras = ponerLiteral(*this, "", Letra::titulo(36).conSombra(), {240, 180});
+    // Like the table's, these two are drawn at the size given.
+    etiquetaCuentaAtras = ponerLiteral(*this, "", Letra::titulo(36 + ajusteFuente).conSombra(), {240, 180});
     // The one text of the duel that is the same in every language.
-    etiquetaEspera = ponerLiteral(*this, "Esperando al oponente...", Letra::titulo(25), {240, 230});
+    etiquetaEspera = ponerLiteral(*this, "Esperando al oponente...", Letra::titulo(25 + ajusteFuente), {240, 230});
     etiquetaEspera->setOpacity(200);
     mostrarCuentaAtras(false);
 }

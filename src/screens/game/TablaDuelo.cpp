@@ -18,9 +18,10 @@ float alturaDe(std::size_t ronda) {
     return 675 - 95 * static_cast<float>(ronda);
 }
 
-/// Every text of the table fills a box of 240 × 50 design pixels from its top.
-Letra letraDeTabla(int tamanoNominal) {
-    return Letra::titulo(tamanoNominal).caja(Caja::enPixeles(240, 50)).centrada().enUnaLinea();
+/// Every text of the table fills a box of 240 × 50 design pixels from its top, drawn at the size given, which the
+/// adjustment of nominal sizes leaves alone.
+Letra letraDeTabla(int tamano) {
+    return Letra::titulo(tamano + ajusteFuente).caja(Caja::enPixeles(240, 50)).centrada().enUnaLinea();
 }
 
 } // namespace

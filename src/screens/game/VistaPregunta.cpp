@@ -11,6 +11,12 @@ namespace kwizendor {
 namespace {
 
 constexpr std::array ALTURAS_BAJAS{350.F, 270.F, 190.F, 110.F};
+/// In a game an answer fills a box at the top of its face.
+constexpr Punto CENTRO_TEXTO_RESPUESTA{220, 30};
+
+Letra letraDeRespuestaEnJuego(std::string_view respuesta) {
+    return Letra::texto(tamanoDeRespuesta(respuesta)).negra().caja({440, 70}).centrada();
+}
 
 } // namespace
 
@@ -18,6 +24,7 @@ VistaPregunta::VistaPregunta(bool cajasBajas) : Velo(220) {
     ponerImagen(*this, conTema("fondo_pregunta.jpg"), CENTRO);
     cabeceraPregunta = ponerImagen(*this, "bt_pregunta_1.png", {240, 760});
     etiquetaTiempo = ponerLiteral(*cabeceraPregunta, "", Letra::titulo(30), {435, 44});
+    // The time gone darkens the header: a lightening would leave its white texts too pale to read.
     barraTiempo = add(engine::make<ColorLayer>(engine::BLACK.withAlpha(110), Caja{400, 80}));
     etiquetaAutor = ponerLiteral(*this, "", Letra::texto(36).sinPasarDe(310), {240, 763});
     etiquetaPregunta = ponerLiteral(*this, "", letraDePregunta(30), {240, 605});
@@ -25,13 +32,11 @@ VistaPregunta::VistaPregunta(bool cajasBajas) : Velo(220) {
     const auto& alturas = cajasBajas ? ALTURAS_BAJAS : ALTURAS_RESPUESTA;
     for (std::size_t i = 0; i < respuestas_.size(); ++i) {
         Sprite& caja = ponerImagen(*this, "cajon_respuesta.png", {240, alturas[i]});
-        respuestas_[i] = {caja, ponerLiteral(caja, "", letraDeRespuesta(""), CENTRO_RESPUESTA)};
+        respuestas_[i] = {caja, ponerLiteral(caja, "", letraDeRespuestaEnJuego(""), CENTRO_TEXTO_RESPUESTA)};
     }
     for (std::size_t i = 0; i < comodines_.size(); ++i) {
         Sprite& icono = ponerImagen(*this, imagenDeComodin(i, false), {X_COMODINES[i], 35});
-        const Punto esquina = Punto::enPixeles(icono.size().width, icono.size().height - 24);
-        ponerImagen(icono, "usos_comodin.png", esquina);
-        comodines_[i] = {icono, ponerLiteral(icono, "", Letra::titulo(18).negra().sinPasarDe(24), esquina)};
+        comodines_[i] = {icono, ponerLiteral(icono, "", Letra::texto(24).caja({50, 50}).centrada(), {85, 3})};
     }
 }
 
@@ -48,7 +53,7 @@ void VistaPregunta::ponerPregunta(const Pregunta& pregunta, std::string_view idi
         const auto& [caja, etiqueta] = respuestas_[i];
         caja->setPicture("cajon_respuesta.png");
         caja->setVisible(true);
-        etiqueta->setStyle(letraDeRespuesta(texto));
+        etiqueta->setStyle(letraDeRespuestaEnJuego(texto));
         etiqueta->setText(texto);
     }
 

@@ -17,8 +17,15 @@ constexpr float A_LA_IZQUIERDA = 0;
 constexpr float AL_CENTRO = 0.5F;
 constexpr float A_LA_DERECHA = 1;
 
-/// In bytes. A longer name is set in smaller type.
+/// In bytes. A longer name is set in smaller type, drawn at the size given rather than ten points larger.
 constexpr std::size_t NOMBRE_CORTO = 9;
+constexpr int TAMANO_NOMBRE_CORTO = 24;
+constexpr int TAMANO_NOMBRE_LARGO = 18 + ajusteFuente;
+
+/// The players' names hang from the top of a box of 300 × 80 design pixels, centred.
+Letra letraDeNombre(int tamanoNominal) {
+    return Letra::texto(tamanoNominal).caja(Caja::enPixeles(300, 80)).centrada().enUnaLinea();
+}
 
 /// The star squares, by category.
 constexpr std::array<Punto, Constantes::NUM_CATEGORIAS> LUGARES_ESTRELLA{
@@ -49,7 +56,7 @@ VistaTablero::VistaTablero(const DatosPartida& partida) {
     Utilidades::crearFicheroPlist("d_anim.plist");
 
     colgar(*this, "gajo_vacio_1.png", A_LA_IZQUIERDA);
-    ponerTexto(*this, "tu", Letra::texto(18), {110, 784});
+    ponerTexto(*this, "tu", letraDeNombre(18), {110, 770});
     if (partida.esMultiple())
         ponerRivales(partida);
     else
@@ -63,8 +70,8 @@ VistaTablero::VistaTablero(const DatosPartida& partida) {
 
 void VistaTablero::ponerRival(const DatosPartida& partida) {
     colgar(*this, "gajo_vacio_2.png", A_LA_DERECHA);
-    const int tamano = partida.nombreContrincante.size() <= NOMBRE_CORTO ? 24 : 18;
-    ponerLiteral(*this, partida.nombreContrincante, Letra::texto(tamano).sinPasarDe(124), {345, 784});
+    const int tamano = partida.nombreContrincante.size() <= NOMBRE_CORTO ? TAMANO_NOMBRE_CORTO : TAMANO_NOMBRE_LARGO;
+    ponerLiteral(*this, partida.nombreContrincante, letraDeNombre(tamano), {345, 770});
     colocarFicha(*this, FICHA_RIVAL, partida.casilla_otro);
 }
 
@@ -113,7 +120,7 @@ void VistaTablero::ponerTirada(int tirada, std::array<int, 2> destinos) {
 
 void VistaTablero::ponerTurnoDelRival() {
     despejar();
-    ponerTexto(*jugada_, "le_toca_jugar", Letra::titulo(36).sinPasarDe(400), {240, 270});
+    ponerTexto(*jugada_, "le_toca_jugar", Letra::titulo(36).caja({400, 50}).centrada().enUnaLinea(), {240, 270});
 }
 
 } // namespace kwizendor

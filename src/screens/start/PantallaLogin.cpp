@@ -30,7 +30,10 @@ bool PantallaLogin::init() {
     campoClave_ = ponerLinea("clave", "clave", 460, Utilidades::CAMPO_CLAVE);
     ponerEnviar({"bt_verde.png", "jugar", sobreLinea(240, 350)}, [this] { entrar(); });
 
-    ponerTexto(*this, "t_recuperar_pass", letraDeRotulo(232).aMediaAltura(), {136, 287});
+    // The hint's line starts where every other label's does, but ends at the recovery button beside it, so that a
+    // long translation shrinks rather than runs under the button.
+    constexpr float ANCHO_PISTA = 232;
+    ponerTexto(*this, "t_recuperar_pass", letraDeRotulo(ANCHO_PISTA), sobreLinea(20 + ANCHO_PISTA / 2, 250));
     tocarBt(ponerBoton(*this, {"bt_rojo.png", "recupera", {360, 285}}), irA<PantallaRecuperarClave>(Desde::Corte));
     return true;
 }

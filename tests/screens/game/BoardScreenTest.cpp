@@ -1,6 +1,7 @@
 #include "BoardTest.h"
 #include "engine/Capture.h"
 #include "screens/lobby/PantallaTorneo.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 namespace kwizendor {
@@ -152,6 +153,14 @@ TEST_F(BoardScreen, TheStatisticsPopupPlacesWhatSetsItApartFromTheStatisticsScre
             {text("retos"),
              {.at = {240, 405}, .size = 24, .colour = engine::BLACK, .box = {200, 40}, .align = HAlign::Centre}},
         });
+    expectPictures(app, {
+                            {"estadis.png", {240, 400}},
+                            {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                            {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                            {"bt_verde.png", {140, 250}},
+                            {"bt_rojo.png", {340, 250}},
+                            {"bt_facebook.png", {240, 190}},
+                        });
 }
 
 TEST_F(BoardScreen, TheStatisticsPopupsPanelsLieUnderTheFigures) {
@@ -181,6 +190,57 @@ TEST_F(BoardScreen, StatisticsThatCannotBeFetchedAreGivenUp) {
     EXPECT_TRUE(app.sees(text("error_obtener_estadis_totales")));
     EXPECT_EQ(posts("obtener_estadis_partida"), 21U);
     EXPECT_TRUE(stored(BDLocal::HAY_PETICION_REENVIO).isNull());
+}
+
+TEST_F(BoardScreen, EachTextAndPictureStandsWhereTheBoardPutsIt) {
+    using engine::HAlign;
+    const auto name = [](float x, int size) -> Placement {
+        return {.at = {x, 770}, .size = size, .box = Caja::enPixeles(300, 80), .align = HAlign::Centre};
+    };
+    // Hung from the top of the screen, each flower's wedges and the empty flowers are as wide as the screen. The
+    // player's first wedge is category 1's, the rival's third category 2's.
+    const auto hung = [](std::string key, float x) -> Pictured { return {std::move(key), {x, 800}}; };
+    const std::vector<Pictured> frame = {
+        {"fondo_tablero.jpg", {240, 400}}, {"bt_juego_volver.png", {60, 35}},    {"bt_juego_estadist.png", {150, 35}},
+        {"bt_juego_add.png", {240, 35}},   {"bt_juego_chat_off.png", {330, 35}}, {"bt_juego_refresh.png", {420, 35}},
+        hung("gajo_vacio_1.png", 0),       hung("gajo_vacio_2.png", 480),        hung("gajo1.png", 240),
+        hung("gajo3_2.png", 240),          {"ficha1_1.png", {240, 400}},         {"ficha2_1.png", {240, 400}},
+    };
+    struct Case {
+        std::string rival;
+        int size;
+    };
+    // A name of up to nine bytes is written larger; a longer one at the size given, which is not adjusted.
+    for (const Case& each : {Case{"Pablo", 24}, Case{"Maximilianus", 18 + ajusteFuente}}) {
+        SCOPED_TRACE(each.rival);
+        overrideAnswer("info_partida", {{"jugador2", each.rival},
+                                        {"tuturno", 0},
+                                        {"estrellitas", engine::ValueMap{{"1", "1"}}},
+                                        {"estrellitas_otro", engine::ValueMap{{"2", "1"}}}});
+        app.open(game.scene());
+        expectPlaced(
+            app, {
+                     {text("tu"), name(110, 18)},
+                     {literal(each.rival), name(345, each.size)},
+                     {text("le_toca_jugar"), {.at = {240, 270}, .size = 36, .box = {400, 50}, .align = HAlign::Centre}},
+                 });
+        expectPictures(app, frame);
+    }
+
+    // For the colour-blind, the board wears an overlay.
+    BDLocal::setTrueForKey(BDLocal::BD_LOCAL_TABL_DALTONI);
+    app.open(game.scene());
+    expectPicturesAmong(app, {{"tablero_dalt.jpg", {240, 575}}});
+
+    // The squares within reach of a roll, each a button with its caption hanging from the top of its box.
+    overrideAnswer("info_partida", {});
+    game.openRolled(app, 10, 2);
+    for (const float y : {290.F, 210.F}) {
+        const Node& square = *app.findAll(option()).at(y == 290 ? 0 : 1);
+        EXPECT_EQ(square.position(), engine::Vec2(Punto{240, y}));
+        EXPECT_EQ(placementOf(*square.children().front()),
+                  (Placement{.at = {240, 28}, .size = 36, .box = {264, 60}, .align = HAlign::Centre, .shadow = true}));
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "PlayTest.h"
 #include "screens/game/AlertaPregunta.h"
+#include "support/Inventory.h"
+#include "support/Layout.h"
 
 namespace kwizendor {
 namespace {
@@ -298,6 +300,57 @@ TEST_F(WildcardInPlay, AReportThatKeepsFailingIsDroppedWithoutAWord) {
     EXPECT_EQ(posts("actualizar_comodin"), 21U);
     EXPECT_TRUE(stored(BDLocal::HAY_PETICION_COMODIN).isNull());
     EXPECT_FALSE(screen().hayPopup || screen().hayCargando);
+}
+
+TEST_F(QuestionPopup, EachTextAndPictureStandsWhereThePopupPutsIt) {
+    using engine::BLACK;
+    using engine::HAlign;
+    game().comodin1 = 1;
+    game().comodin2 = 2;
+    Pregunta question{.categoria = 4, .pregunta = "Which river runs through Vienna?", .correcta = 1, .autor = "Ana"};
+    question.res1 = "Danube";
+    question.res2 = std::string(26, 'b');
+    question.res3 = std::string(36, 'c');
+    question.res4 = "Rhine";
+    // Each answer fills a box at the top of its face; longer answers are written smaller.
+    const auto written = [](int size) -> Placement {
+        return {.at = {220, 30}, .size = size, .colour = BLACK, .box = {440, 70}, .align = HAlign::Centre};
+    };
+    const Placement count{.at = {85, 3}, .size = 24, .box = {50, 50}, .align = HAlign::Centre};
+    for (const bool perAnswer : {false, true}) {
+        SCOPED_TRACE(perAnswer ? "one answer at a time" : "a set");
+        reset(Constantes::PARAM_MODO_PARTIDA_PRACTICA);
+        game().comodin1 = 1;
+        game().comodin2 = 2;
+        screen().mostrarAlertaPregunta({question}, 1, perAnswer);
+        app.settle();
+        expectPlaced(app,
+                     {
+                         {literal("15'"), {.at = {435, 44}, .size = 30}},
+                         {literal(Utilidades::obtenerCadenaIdioma("autor") + ":  Ana"),
+                          {.at = {240, 763}, .size = 36, .box = {310, 0}, .align = HAlign::Centre}},
+                         {literal(question.pregunta),
+                          {.at = {240, 605}, .size = 30, .colour = BLACK, .box = {400, 200}, .align = HAlign::Centre}},
+                         {literal("Danube"), written(30)},
+                         {literal(question.res2), written(26)},
+                         {literal(question.res3), written(22)},
+                         {literal("Rhine"), written(30)},
+                         {literal("1"), count},
+                         {literal("2"), count},
+                     });
+        const std::array heights =
+            perAnswer ? std::array{350.F, 270.F, 190.F, 110.F} : std::array{430.F, 330.F, 230.F, 130.F};
+        std::vector<Pictured> pictures = {
+            {"fondo_pregunta.jpg", {240, 400}},
+            {"bt_pregunta_4.png", {240, 760}},
+            {"power_01.png", {100, 35}},
+            {"power_02.png", {240, 35}},
+        };
+        for (const float y : heights)
+            pictures.push_back({"cajon_respuesta.png", {240, y}});
+        expectPictures(app, pictures);
+        answer(app, true);
+    }
 }
 
 } // namespace

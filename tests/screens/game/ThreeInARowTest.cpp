@@ -1,5 +1,7 @@
 #include "PlayTest.h"
 #include "screens/game/PantallaTresRaya.h"
+#include "support/Inventory.h"
+#include "support/Layout.h"
 
 #include <random>
 
@@ -148,6 +150,45 @@ TEST_F(ThreeInARow, AStormOfTapsScoresEachQuestionOnceAndOnlyOnceItIsShown) {
         EXPECT_EQ(shown.size(), 5U);
         EXPECT_EQ(right + wrong, 5);
         EXPECT_EQ(sent["aciertos"], right);
+    }
+}
+
+TEST_F(ThreeInARow, EachTextAndPictureStandsWhereTheGridPutsIt) {
+    app.open(match.scene());
+    playCell(0, 2);
+    rivalPlays(8, 3);
+    // A cell's owner lies 3 design pixels above its centre, its category 20 below, its hits 130 below and the badge
+    // of the last move 55 to the left and 60 above.
+    const auto at = [](float x, float y, float dx, float dy) { return Punto{x, y}.masPixeles(dx, dy); };
+    expectPicturesAmong(app, {
+                                 {"fondo_tres_raya.jpg", {240, 400}},
+                                 {"estrella_azul.png", {170, 765}},
+                                 {"bt_juego_volver.png", {60, 35}},
+                                 {"bt_face.png", {150, 35}},
+                                 {"bt_juego_add.png", {240, 35}},
+                                 {"bt_juego_chat_off.png", {330, 35}},
+                                 {"bt_juego_refresh.png", {420, 35}},
+                                 {"bt_ico_verde.png", at(90, 650, 0, 3)},
+                                 {"bt_ico_naranaja.png", at(390, 288, 0, 3)},
+                                 {"ico_tres_raya_conseguido.png", at(390, 288, -55, 60)},
+                             });
+    std::vector<Punto> icons;
+    for (const Node* icon : app.findAll(cell(0)))
+        icons.push_back(picturedOf(*icon).at);
+    std::vector<Punto> expected;
+    for (const float y : {650.F, 470.F, 288.F})
+        for (const float x : {90.F, 240.F, 390.F})
+            expected.push_back(at(x, y, 0, -20));
+    ASSERT_EQ(icons.size(), expected.size());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_FLOAT_EQ(icons[i].x, expected[i].x) << "cell " << i;
+        EXPECT_FLOAT_EQ(icons[i].y, expected[i].y) << "cell " << i;
+    }
+    const Placement hits{.size = 26, .colour = engine::BLACK};
+    for (const auto& [shown, point] : {std::pair{"2", at(90, 650, 0, -130)}, {"3", at(390, 288, 0, -130)}}) {
+        Placement placement = hits;
+        placement.at = point;
+        expectPlaced(app, {{literal(shown), placement}});
     }
 }
 

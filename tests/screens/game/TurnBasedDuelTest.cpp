@@ -1,6 +1,8 @@
 #include "PlayTest.h"
 #include "screens/game/PantallaDueloPreg.h"
 #include "screens/lobby/PantallaTerminadas.h"
+#include "support/Inventory.h"
+#include "support/Layout.h"
 
 namespace kwizendor {
 namespace {
@@ -150,6 +152,77 @@ TEST_F(TurnBasedDuel, WhatTheRecordLacksIsLeftOut) {
     app.tap(text("jugar"));
     EXPECT_TRUE(app.sees(text("error_preguntas")));
     EXPECT_EQ(posts("dame_grupo_preguntas"), 0U);
+}
+
+TEST_F(TurnBasedDuel, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
+    using engine::BLACK;
+    using engine::HAlign;
+    // The table's sizes are drawn as they stand, the names' ten points larger.
+    const auto drawn = [](int size) { return size + ajusteFuente; };
+    const Caja header = Caja::enPixeles(300, 80);
+    const Caja cell = Caja::enPixeles(240, 50);
+    const auto points = [&](float x, float row, engine::Color colour = BLACK) -> Placement {
+        return {.at = {x, row + 5}, .size = drawn(40), .colour = colour, .box = cell, .align = HAlign::Centre};
+    };
+    const engine::Vec2 small{0.7F, 0.7F};
+    // Each category icon stands 10 design pixels below its row, over the round's winner.
+    const auto icon = [&](int category, float row) -> Pictured {
+        return {fmt::format("bt_ico_tres_raya_{}.png", category), {240, row - 10 / escalaY}, small};
+    };
+    const std::vector<Pictured> frame = {
+        {"fondo_duelo_preg.jpg", {240, 400}},
+        {"bt_juego_volver.png", {60, 35}},
+        {"bt_face.png", {150, 35}},
+        {"bt_juego_add.png", {240, 35}},
+        {"bt_juego_chat_off.png", {330, 35}},
+        {"bt_juego_refresh.png", {420, 35}},
+        {"bt_ico_verde.png", {240, 675}, small},
+        {"bt_ico_naranaja.png", {240, 580}, small},
+        icon(3, 675),
+        icon(1, 580),
+        icon(4, 485),
+        icon(2, 390),
+    };
+    struct Case {
+        std::string name;
+        engine::ValueMap record;
+        std::vector<Placed> labels;
+        std::vector<Pictured> pictures;
+    };
+    const Case cases[] = {
+        {"the player's turn",
+         {{"tuturno", 1}, {"puntos1", engine::ValueList{"5", "2"}}, {"puntos2", engine::ValueList{"3", "4", "1"}}},
+         {{text("tu"), {.at = {80, 753}, .size = 26, .box = header, .align = HAlign::Centre}},
+          {literal("Pablo"), {.at = {365, 750}, .size = 22, .box = header, .align = HAlign::Centre}},
+          {literal("5"), points(120, 675)},
+          {literal("3"), points(360, 675)},
+          {literal("2"), points(120, 580)},
+          {literal("4"), points(360, 580)},
+          {literal("-")[0], points(120, 485)},
+          {literal("-")[1], points(120, 390)},
+          {literal("-")[2], points(360, 485)},
+          {literal("-")[3], points(360, 390)},
+          {text("total"), {.at = {240, 305}, .size = drawn(36), .box = cell, .align = HAlign::Centre}},
+          {literal("7")[0], {.at = {120, 310}, .size = drawn(40), .box = cell, .align = HAlign::Centre}},
+          {literal("7")[1], {.at = {360, 310}, .size = drawn(40), .box = cell, .align = HAlign::Centre}},
+          {text("jugar"), {.at = {240, 205}, .size = drawn(35)}}},
+         {{"estrella_azul.png", {170, 765}}, {"bt_verde.png", {240, 200}, {1.2F, 1.2F}}}},
+        {"the opponent's turn",
+         {{"tuturno", 0}, {"puntos1", engine::ValueList{"5", "2", "1"}}, {"puntos2", engine::ValueList{"3", "4"}}},
+         {{literal("1"), points(120, 485)}, {literal("-")[1], points(360, 485)}},
+         {{"estrella_azul.png", {260, 765}}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        engine::ValueMap record = each.record;
+        record.insert({{"ronda", 3}, {"estado", 1}, {"categoriasDuelo", engine::ValueList{"3", "1", "4", "2"}}});
+        overrideAnswer("info_partida_duelo_preg", record);
+        app.open(match.scene());
+        expectPlaced(app, each.labels);
+        std::vector<Pictured> pictures = frame;
+        pictures.insert(pictures.end(), each.pictures.begin(), each.pictures.end());
+        expectPictures(app, pictures);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "LiveTest.h"
 #include "rooms/HostileLink.h"
 #include "screens/game/PantallaDueloPreg.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 namespace kwizendor {
@@ -91,6 +92,14 @@ TEST_F(LiveDuel, TheCountdownLastsElevenSecondsAndALateStartChangesNothing) {
     const engine::Rect marker = app.find(picture("acierto.png")).bounds();
     EXPECT_EQ((marker.bottom() + marker.top()) / 2, 165) << "the markers wait on the board";
     EXPECT_FALSE(app.sees(literal("Esperando al oponente..."))) << "only the countdown waits in words";
+    // The own answers from the left; the rival's places, from the right, still empty.
+    std::vector<Pictured> markers;
+    for (int i = 0; i < 5; ++i) {
+        const auto step = static_cast<float>(40 * i);
+        markers.push_back({"acierto.png", {30 + step, 0}});
+        markers.push_back({"vacio.png", {440 - step, 0}});
+    }
+    expectPicturesAmong(app, markers);
     rival.answer(0, 2, 3);
     EXPECT_EQ(totals(), "5-2");
 }
@@ -99,19 +108,32 @@ TEST_F(LiveDuel, TheBoardAndItsCountdownStandWhereTheBoardPutsThem) {
     startAsMaster();
     using engine::HAlign;
     const Caja cell = Caja::enPixeles(240, 50);
+    // The names' sizes are nominal, drawn ten points larger; the others are drawn as they stand.
+    const auto drawn = [](int size) { return size + ajusteFuente; };
     const Caja header = Caja::enPixeles(300, 80);
-    expectPlaced(app,
-                 {
-                     {text("tu"), {.at = {80, 753}, .size = 26, .box = header, .align = HAlign::Centre}},
-                     {literal("Pablo"), {.at = {365, 750}, .size = 22, .box = header, .align = HAlign::Centre}},
-                     {literal("-"),
-                      {.at = {120, 680}, .size = 40, .colour = engine::BLACK, .box = cell, .align = HAlign::Centre}},
-                     {text("total"), {.at = {240, 305}, .size = 36, .box = cell, .align = HAlign::Centre}},
-                     {literal("0"), {.at = {120, 310}, .size = 40, .box = cell, .align = HAlign::Centre}},
-                 });
-    const Node& play = app.find(picture("bt_verde.png"));
-    EXPECT_EQ(play.position(), engine::Vec2(Punto{240, 100}));
-    EXPECT_EQ(play.scale(), (engine::Vec2{1.2F, 1.2F}));
+    expectPlaced(
+        app, {
+                 {text("tu"), {.at = {80, 753}, .size = 26, .box = header, .align = HAlign::Centre}},
+                 {literal("Pablo"), {.at = {365, 750}, .size = 22, .box = header, .align = HAlign::Centre}},
+                 {literal("-"),
+                  {.at = {120, 680}, .size = drawn(40), .colour = engine::BLACK, .box = cell, .align = HAlign::Centre}},
+                 {text("total"), {.at = {240, 305}, .size = drawn(36), .box = cell, .align = HAlign::Centre}},
+                 {literal("0"), {.at = {120, 310}, .size = drawn(40), .box = cell, .align = HAlign::Centre}},
+             });
+    // Each category icon stands 10 design pixels below its row.
+    const engine::Vec2 icon{0.7F, 0.7F};
+    const float lower = 10 / escalaY;
+    expectPictures(app, {
+                            {"fondo_duelo_preg.jpg", {240, 400}},
+                            {"bt_juego_volver.png", {60, 35}},
+                            {"bt_face.png", {150, 35}},
+                            {"bt_juego_add.png", {240, 35}},
+                            {"bt_ico_tres_raya_7.png", {240, 675 - lower}, icon},
+                            {"bt_ico_tres_raya_4.png", {240, 580 - lower}, icon},
+                            {"bt_ico_tres_raya_2.png", {240, 485 - lower}, icon},
+                            {"bt_ico_tres_raya_1.png", {240, 390 - lower}, icon},
+                            {"bt_verde.png", {240, 100}, {1.2F, 1.2F}},
+                        });
 
     app.touch(text("jugar"));
     app.step();
@@ -120,10 +142,11 @@ TEST_F(LiveDuel, TheBoardAndItsCountdownStandWhereTheBoardPutsThem) {
                               return label && label->style().shadow != engine::Vec2{};
                           }};
     expectPlaced(app, {
-                          {countdown, {.at = {240, 180}, .size = 36, .shadow = true}},
-                          {literal("Esperando al oponente..."), {.at = {240, 230}, .size = 25}},
+                          {countdown, {.at = {240, 180}, .size = drawn(36), .shadow = true}},
+                          {literal("Esperando al oponente..."), {.at = {240, 230}, .size = drawn(25)}},
                       });
-    EXPECT_EQ(app.find(picture("cuadrado_info.png")).position(), engine::Vec2(Punto{240, 200}));
+    expectPicturesAmong(app, {{"cuadrado_info.png", {240, 200}}});
+    EXPECT_FALSE(app.sees(picture("bt_verde.png")));
 }
 
 TEST_F(LiveDuel, AnswersCountInTheirOwnRoundEvenBeforeTheQuestionsAndFiveAtMost) {

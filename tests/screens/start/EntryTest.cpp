@@ -1,5 +1,7 @@
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/start/PantallaEntrada.h"
+#include "support/Inventory.h"
+#include "support/Layout.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,34 @@ TEST_F(Entry, ASocialLoginSignsInOnceThePlatformNamesAnAccount) {
     EXPECT_TRUE(app.showing<PantallaPrincipal>());
     EXPECT_EQ(Jugador::id(), marta.id());
     EXPECT_EQ(Jugador::idFB(), "77");
+}
+
+TEST_F(Entry, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
+    const auto row = [](float y) -> Placement {
+        return {.at = {270, y}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(450, 80)};
+    };
+    expectPlaced(app, {
+                          {text("elige_color_tablero"), {.at = {240, 700}, .size = 28, .colour = engine::BLACK}},
+                          {text("texto_login_fb"), row(505)},
+                          {text("texto_crear"), row(405)},
+                          {text("texto_invitado"), row(305)},
+                          {text("texto_acceder"), row(205)},
+                      });
+    expectPictures(app, {
+                            {"fondo.jpg", {240, 400}},
+                            {"cabecera.jpg", {240, 764}, {1, 1}, 1},
+                            {"sec_reja_3_jug.png", {240, 645}},
+                            {"tablero_azul.jpg", {140, 615}},
+                            {"tablero_blanco.png", {340, 615}},
+                            {"sec_reja.png", {240, 510}},
+                            {"ico_facebook.png", {55, 515}},
+                            {"sec_reja.png", {240, 410}},
+                            {"nuevo_usuario.png", {55, 415}},
+                            {"sec_reja.png", {240, 310}},
+                            {"ico_invitado.png", {55, 315}},
+                            {"sec_reja.png", {240, 210}},
+                            {"ico_login.png", {55, 215}},
+                        });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "screens/start/PantallaEntrada.h"
 #include "screens/start/PantallaSplash.h"
 #include "screens/start/PantallaTutoriales.h"
+#include "support/Inventory.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ using namespace support;
 struct StartUp : testing::Test {
     void passSplash() {
         EXPECT_TRUE(app.showing<PantallaSplash>());
+        expectPictures(app, {{"splash.jpg", {240, 400}}});
         app.advanceUntil([this] { return !app.showing<PantallaSplash>(); });
         app.settle();
     }

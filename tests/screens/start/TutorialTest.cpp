@@ -6,6 +6,7 @@
 #include "screens/settings/PantallaAjustes.h"
 #include "screens/start/PantallaEntrada.h"
 #include "screens/start/PantallaTutoriales.h"
+#include "support/Inventory.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@ using namespace support;
 
 void pageThrough(TestApp& app, const std::vector<std::string>& pages) {
     for (const std::string& page : pages) {
-        EXPECT_TRUE(app.sees(picture(page))) << page;
+        SCOPED_TRACE(page);
+        // The page fills the screen under the cross that turns it.
+        expectPictures(app, {{page, {240, 400}}, {"bt_cancel.png", {40, 764}, {1, 1}, 1}});
         app.tap(picture("bt_cancel.png"));
     }
     app.settle();
@@ -70,6 +73,7 @@ TEST(Tutorial, AModesPictureCountsAsSeenAtOnceAndLeadsToTheGame) {
         BDLocal::setFalseForKey(c.flag);
         app.open(PantallaTutoJuegos::createScene(engine::make<DatosPartida>(), c.mode));
         EXPECT_TRUE(BDLocal::getBoolForKey(c.flag));
+        expectPictures(app, {{c.picture, {240, 400}}});
         app.tap(picture(c.picture));
         EXPECT_TRUE((app.*c.showsGame)());
 
