@@ -23,7 +23,6 @@ bool knowsPassword(const Call& call, const User& user) {
                                         {.password = password,
                                          .from = call.from,
                                          .device = device,
-                                         .signedIn = call.caller.id == user.id,
                                          .now = call.world.now},
                                         call.passwords);
 }
