@@ -22,20 +22,21 @@ void refuse(Call&) {
     throw Refusal(REASON);
 }
 
-// The largest answers, for an account that has filled every pile to its bound with the longest texts allowed.
+// The largest answers, for an account that has filled every pile to its bound with the widest texts allowed, with room
+// to spare for games further on than a test plays them.
 constexpr std::size_t KIB = 1024;
 /// A token, a game, a tournament with its bracket, some figures.
 constexpr std::size_t FIXED = 16 * KIB;
 /// The games and tournaments under way, and the latest finished ones.
-constexpr std::size_t MAIN_LIST = 512 * KIB;
+constexpr std::size_t MAIN_LIST = 768 * KIB;
 constexpr std::size_t FINISHED_LIST = 384 * KIB;
 constexpr std::size_t OWN_QUESTIONS = 192 * KIB;
 constexpr std::size_t QUESTIONS_TO_RATE = 16 * KIB;
 /// Friends or enemies, found names, or the games won against each friend.
 constexpr std::size_t PLAYERS = 64 * KIB;
 constexpr std::size_t RANKING = 4 * KIB;
-/// The latest lines of each of the two writers, or of every player of a game.
-constexpr std::size_t CHAT = 320 * KIB;
+/// The latest lines of a chat.
+constexpr std::size_t CHAT = 128 * KIB;
 
 constexpr Admission cheap() {
     return {Cost::Cheap, Work::Quick, Pile::Nothing, FIXED};

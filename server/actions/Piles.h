@@ -15,6 +15,6 @@ inline constexpr int SUGGESTIONS = 100;
 /// Players on each of one's lists, friends and enemies.
 inline constexpr int RELATIONS = 500;
 /// Of the questions of one's own in each state, the newest this many are listed.
-inline constexpr int OWN_QUESTIONS_LISTED = 200;
+inline constexpr int OWN_QUESTIONS_LISTED = 100;
 
 } // namespace server::piles
