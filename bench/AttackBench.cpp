@@ -3,6 +3,7 @@
 //
 // To add an attack, add a row to ATTACKS; to add a figure of the honest players, add a row to PROBES.
 
+#include "AdmissionAttacks.h"
 #include "rooms/RelayAttacks.h"
 #include "rooms/wire/Proof.h"
 #include "server/HostileClients.h"
@@ -270,14 +271,14 @@ std::string guessFromMany(Target& target, const std::stop_token& stop) {
                        refused.load(), other.load(), GUESSING_ADDRESSES, (wrong + refused + other) / seconds);
 }
 
-/// Games on the main list of the account that polls it.
+/// Games tried on the main list of the account that polls it, which keeps as many as an account may.
 constexpr int FLOODED_GAMES = 3000;
 constexpr int POLLERS = 4;
 
 Player openFloodedList(const Target& target) {
     Player flooder([&](const std::string& request) { return postFrom("127.0.5.1", target.port, request); }, "Flooder");
-    for (int i = 0; i < FLOODED_GAMES; ++i)
-        flooder.send("partida_aleatoria", {{"idioma", "es"}});
+    for (int i = 0; i < FLOODED_GAMES && flooder.attempt("partida_aleatoria", {{"idioma", "es"}}).verdict() == "ok"; ++i)
+        ;
     return flooder;
 }
 
@@ -521,6 +522,11 @@ Figures measure(const Probe& probe) {
 
 } // namespace
 
+/// Whether the words given choose the attack: none chooses all.
+bool isChosen(const std::vector<std::string>& words, const std::string& attack) {
+    return words.empty() || std::ranges::any_of(words, [&](const std::string& word) { return attack.find(word) != std::string::npos; });
+}
+
 /// With words given, only the attacks whose names hold one of them run, after the quiet one.
 int main(int argc, char** argv) {
     const std::vector<std::string> chosen(argv + 1, argv + argc);
@@ -541,8 +547,20 @@ int main(int argc, char** argv) {
     ATTACKS.emplace_back("one account polling its list", [&](Target& attacked, const std::stop_token& stop) {
         return pollFloodedList(attacked, stop, flooder);
     });
+    for (const AdmissionAttack& attack : admissionAttacks())
+        if (isChosen(chosen, attack.name)) {
+            attack.prepare(target.port);
+            ATTACKS.emplace_back(attack.name, [run = attack.run](Target& attacked, const std::stop_token& stop) {
+                return run(attacked.port, stop);
+            });
+        }
     LiveDuel duel(target, honest, rival);
     const std::string signIn = fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}"}})", Player::PASSWORD);
+    const std::string signInKnown = fmt::format(
+        R"({{"accion":"login","nombre":"Honest","pass":"{}","deviceID":"honest phone"}})", Player::PASSWORD);
+    postFrom("127.0.9.3", target.port, signInKnown);
+    // Each newcomer from an address of its own, as many of them as there are probes.
+    int newcomers = 0;
     const std::vector<Probe> PROBES{{"request",
                                      [&] {
                                          const auto start = Clock::now();
@@ -563,6 +581,32 @@ int main(int argc, char** argv) {
                                          honest.token = Json(answer)["token"].text();
                                          return took;
                                      }},
+                                    {"sign-in, a known device",
+                                     [&] {
+                                         const auto start = Clock::now();
+                                         const std::string answer = postFrom("127.0.9.3", target.port, signInKnown);
+                                         if (answer.empty() || Json(answer).verdict() != "ok")
+                                             throw std::runtime_error("refused");
+                                         const Milliseconds took(Clock::now() - start);
+                                         honest.token = Json(answer)["token"].text();
+                                         return took;
+                                     }},
+                                    {"sign-up",
+                                     [&] {
+                                         const int newcomer = newcomers++;
+                                         const std::string request = fmt::format(
+                                             R"({{"accion":"crear_usuario_sin_correo","nombre":"New{}","pass":"{}",)"
+                                             R"("mail":"","deviceID":"new {}"}})",
+                                             newcomer, Player::PASSWORD, newcomer);
+                                         const auto start = Clock::now();
+                                         const std::string answer =
+                                             postFrom(fmt::format("127.0.{}.{}", 10 + newcomer / 250,
+                                                                  1 + newcomer % 250),
+                                                      target.port, request);
+                                         if (answer.empty() || Json(answer).verdict() != "ok")
+                                             throw std::runtime_error("refused");
+                                         return Milliseconds(Clock::now() - start);
+                                     }},
                                     {"token renewal",
                                      [&] {
                                          const auto start = Clock::now();
@@ -576,8 +620,7 @@ int main(int argc, char** argv) {
     fmt::print("{:<26} {:<26} {:>10} {:>6} {:>10} {:>6}  {}\n", "attack", "honest", "median ms", "ratio", "worst ms",
                "ratio", "peak MiB, and the attack");
     for (const auto& [attack, run] : ATTACKS) {
-        const auto named = [&title = attack](const std::string& name) { return title.find(name) != std::string::npos; };
-        if (attack != "none" && !chosen.empty() && std::ranges::none_of(chosen, named))
+        if (attack != "none" && !isChosen(chosen, attack))
             continue;
         target.peakMiB();
         std::string outcome;
