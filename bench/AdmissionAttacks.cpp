@@ -7,7 +7,6 @@
 
 #include <array>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -30,22 +29,23 @@ struct Crew {
     std::vector<Player> players;
 };
 
-/// Opens that many accounts, each from a scattered address of its own, a few at once.
+/// Opens that many accounts, each from a scattered address of its own, one after another as the honest do, and again
+/// after a while when the hashes had no room for it.
 Crew openCrew(int port, const std::string& prefix, int first, int count) {
     Crew crew;
-    std::vector<std::unique_ptr<Player>> opened(count);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         crew.addresses.push_back(scatteredAddress(first + i));
-    {
-        std::vector<std::jthread> threads;
-        for (int thread = 0; thread < THREADS; ++thread)
-            threads.emplace_back([&, thread] {
-                for (int i = thread; i < count; i += THREADS)
-                    opened[i] = std::make_unique<Player>(at(crew.addresses[i], port), fmt::format("{}{}", prefix, i));
-            });
+        for (int tries = 1;; ++tries) {
+            try {
+                crew.players.emplace_back(at(crew.addresses.back(), port), fmt::format("{}{}", prefix, i));
+                break;
+            } catch (const std::runtime_error&) {
+                if (tries == 20)
+                    throw;
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        }
     }
-    for (const auto& player : opened)
-        crew.players.push_back(*player);
     return crew;
 }
 

@@ -522,6 +522,17 @@ Figures measure(const Probe& probe) {
 
 } // namespace
 
+/// How long a sign-in or sign-up from that address takes to be let in; throws when it is not. The token is kept.
+Milliseconds admitted(const Target& target, const std::string& from, const std::string& request, std::string& token) {
+    const auto start = Clock::now();
+    const std::string answer = postFrom(from, target.port, request);
+    if (answer.empty() || Json(answer).verdict() != "ok")
+        throw std::runtime_error("refused");
+    const Milliseconds took(Clock::now() - start);
+    token = Json(answer)["token"].text();
+    return took;
+}
+
 /// Whether the words given choose the attack: none chooses all.
 bool isChosen(const std::vector<std::string>& words, const std::string& attack) {
     return words.empty() || std::ranges::any_of(words, [&](const std::string& word) { return attack.find(word) != std::string::npos; });
@@ -567,30 +578,12 @@ int main(int argc, char** argv) {
                                          honest.send("datos_principal");
                                          return Milliseconds(Clock::now() - start);
                                      }},
-                                    // From an address of its own, where nobody has guessed. The player goes on
-                                    // with the newest device, since an account keeps only its latest tokens.
+                                    // From an address of its own, where nobody has guessed. An account keeps only
+                                    // its latest devices signed in, so the other probes go on with the newest.
                                     {"sign-in, a new device",
-                                     [&] {
-                                         const auto start = Clock::now();
-                                         const std::string answer = postFrom("127.0.9.1", target.port, signIn);
-                                         if (answer.empty() || Json(answer).verdict() != "ok")
-                                             throw std::runtime_error("refused");
-                                         const Milliseconds took(Clock::now() - start);
-                                         // An account keeps only its latest devices signed in, so the other probes
-                                         // go on with the newest.
-                                         honest.token = Json(answer)["token"].text();
-                                         return took;
-                                     }},
+                                     [&] { return admitted(target, "127.0.9.1", signIn, honest.token); }},
                                     {"sign-in, a known device",
-                                     [&] {
-                                         const auto start = Clock::now();
-                                         const std::string answer = postFrom("127.0.9.3", target.port, signInKnown);
-                                         if (answer.empty() || Json(answer).verdict() != "ok")
-                                             throw std::runtime_error("refused");
-                                         const Milliseconds took(Clock::now() - start);
-                                         honest.token = Json(answer)["token"].text();
-                                         return took;
-                                     }},
+                                     [&] { return admitted(target, "127.0.9.3", signInKnown, honest.token); }},
                                     {"sign-up",
                                      [&] {
                                          const int newcomer = newcomers++;
@@ -598,14 +591,11 @@ int main(int argc, char** argv) {
                                              R"({{"accion":"crear_usuario_sin_correo","nombre":"New{}","pass":"{}",)"
                                              R"("mail":"","deviceID":"new {}"}})",
                                              newcomer, Player::PASSWORD, newcomer);
-                                         const auto start = Clock::now();
-                                         const std::string answer =
-                                             postFrom(fmt::format("127.0.{}.{}", 10 + newcomer / 250,
-                                                                  1 + newcomer % 250),
-                                                      target.port, request);
-                                         if (answer.empty() || Json(answer).verdict() != "ok")
-                                             throw std::runtime_error("refused");
-                                         return Milliseconds(Clock::now() - start);
+                                         std::string token;
+                                         return admitted(target,
+                                                         fmt::format("127.0.{}.{}", 10 + newcomer / 250,
+                                                                     1 + newcomer % 250),
+                                                         request, token);
                                      }},
                                     {"token renewal",
                                      [&] {
