@@ -113,17 +113,18 @@ AdmissionAttack rightPasswordsFromKnownDevices() {
             },
             [](int, const std::stop_token& stop) {
                 return flood(knownDevices, stop, [](Player& player, int) {
-                    return player.request("modificar_nombreusuario_con_clave",
-                                          {{"nombreNuevo", fmt::format("Device{}", &player - knownDevices.players.data())},
-                                           {"pass", Player::PASSWORD},
-                                           {"deviceID", fmt::format("own {}", player.id)}});
+                    return player.request(
+                        "modificar_nombreusuario_con_clave",
+                        {{"nombreNuevo", fmt::format("Device{}", &player - knownDevices.players.data())},
+                         {"pass", Player::PASSWORD},
+                         {"deviceID", fmt::format("own {}", player.id)}});
                 });
             }};
 }
 
 Members question(int i) {
     const std::string mark = fmt::format(" {}", i);
-    return {{"idioma", "en"},       {"categoria", 1},         {"pregunta", "Which of these is the odd one" + mark},
+    return {{"idioma", "en"},         {"categoria", 1},         {"pregunta", "Which of these is the odd one" + mark},
             {"res1", "Right" + mark}, {"res2", "Wrong" + mark}, {"res3", "Other" + mark},
             {"res4", "Last" + mark}};
 }
@@ -146,9 +147,8 @@ AdmissionAttack pollSuggestions() {
                     pollers.players.push_back(*suggester);
                     pollers.players.back().transport = at(pollers.addresses.back(), port);
                 }
-                return flood(pollers, stop, [](Player& player, int) {
-                    return player.request("obtener_preguntas_en_calificacion");
-                });
+                return flood(pollers, stop,
+                             [](Player& player, int) { return player.request("obtener_preguntas_en_calificacion"); });
             }};
 }
 
@@ -204,8 +204,9 @@ AdmissionAttack askPastTheBounds() {
                     });
             },
             [](int, const std::stop_token& stop) {
-                return flood(hoarders, stop,
-                             [](Player& player, int round) { return player.request("sugerir_pregunta", question(round)); });
+                return flood(hoarders, stop, [](Player& player, int round) {
+                    return player.request("sugerir_pregunta", question(round));
+                });
             }};
 }
 

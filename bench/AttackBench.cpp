@@ -277,7 +277,8 @@ constexpr int POLLERS = 4;
 
 Player openFloodedList(const Target& target) {
     Player flooder([&](const std::string& request) { return postFrom("127.0.5.1", target.port, request); }, "Flooder");
-    for (int i = 0; i < FLOODED_GAMES && flooder.attempt("partida_aleatoria", {{"idioma", "es"}}).verdict() == "ok"; ++i)
+    for (int i = 0; i < FLOODED_GAMES && flooder.attempt("partida_aleatoria", {{"idioma", "es"}}).verdict() == "ok";
+         ++i)
         ;
     return flooder;
 }
@@ -535,7 +536,8 @@ Milliseconds admitted(const Target& target, const std::string& from, const std::
 
 /// Whether the words given choose the attack: none chooses all.
 bool isChosen(const std::vector<std::string>& words, const std::string& attack) {
-    return words.empty() || std::ranges::any_of(words, [&](const std::string& word) { return attack.find(word) != std::string::npos; });
+    return words.empty() ||
+           std::ranges::any_of(words, [&](const std::string& word) { return attack.find(word) != std::string::npos; });
 }
 
 /// With words given, only the attacks whose names hold one of them run, after the quiet one.
@@ -572,39 +574,36 @@ int main(int argc, char** argv) {
     postFrom("127.0.9.3", target.port, signInKnown);
     // Each newcomer from an address of its own, as many of them as there are probes.
     int newcomers = 0;
-    const std::vector<Probe> PROBES{{"request",
-                                     [&] {
-                                         const auto start = Clock::now();
-                                         honest.send("datos_principal");
-                                         return Milliseconds(Clock::now() - start);
-                                     }},
-                                    // From an address of its own, where nobody has guessed. An account keeps only
-                                    // its latest devices signed in, so the other probes go on with the newest.
-                                    {"sign-in, a new device",
-                                     [&] { return admitted(target, "127.0.9.1", signIn, honest.token); }},
-                                    {"sign-in, a known device",
-                                     [&] { return admitted(target, "127.0.9.3", signInKnown, honest.token); }},
-                                    {"sign-up",
-                                     [&] {
-                                         const int newcomer = newcomers++;
-                                         const std::string request = fmt::format(
-                                             R"({{"accion":"crear_usuario_sin_correo","nombre":"New{}","pass":"{}",)"
-                                             R"("mail":"","deviceID":"new {}"}})",
-                                             newcomer, Player::PASSWORD, newcomer);
-                                         std::string token;
-                                         return admitted(target,
-                                                         fmt::format("127.0.{}.{}", 10 + newcomer / 250,
-                                                                     1 + newcomer % 250),
-                                                         request, token);
-                                     }},
-                                    {"token renewal",
-                                     [&] {
-                                         const auto start = Clock::now();
-                                         honest.send("accion_token");
-                                         return Milliseconds(Clock::now() - start);
-                                     }},
-                                    {"live duel round trip", [&] { return duel.roundTrip(); }},
-                                    {"a newcomer's relay hello", [&] { return newcomerHello(target, honest); }}};
+    const std::vector<Probe> PROBES{
+        {"request",
+         [&] {
+             const auto start = Clock::now();
+             honest.send("datos_principal");
+             return Milliseconds(Clock::now() - start);
+         }},
+        // From an address of its own, where nobody has guessed. An account keeps only
+        // its latest devices signed in, so the other probes go on with the newest.
+        {"sign-in, a new device", [&] { return admitted(target, "127.0.9.1", signIn, honest.token); }},
+        {"sign-in, a known device", [&] { return admitted(target, "127.0.9.3", signInKnown, honest.token); }},
+        {"sign-up",
+         [&] {
+             const int newcomer = newcomers++;
+             const std::string request =
+                 fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"New{}","pass":"{}",)"
+                             R"("mail":"","deviceID":"new {}"}})",
+                             newcomer, Player::PASSWORD, newcomer);
+             std::string token;
+             return admitted(target, fmt::format("127.0.{}.{}", 10 + newcomer / 250, 1 + newcomer % 250), request,
+                             token);
+         }},
+        {"token renewal",
+         [&] {
+             const auto start = Clock::now();
+             honest.send("accion_token");
+             return Milliseconds(Clock::now() - start);
+         }},
+        {"live duel round trip", [&] { return duel.roundTrip(); }},
+        {"a newcomer's relay hello", [&] { return newcomerHello(target, honest); }}};
 
     std::vector<Figures> quiet;
     fmt::print("{:<26} {:<26} {:>10} {:>6} {:>10} {:>6}  {}\n", "attack", "honest", "median ms", "ratio", "worst ms",

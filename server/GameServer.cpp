@@ -96,7 +96,8 @@ public:
         const std::optional<Token> token = Token::tryParse(text);
         if (!token)
             return std::nullopt;
-        const std::optional<User> owner = readTokens([&](World& world) { return world.users.findByToken(digestOf(token->secret)); });
+        const std::optional<User> owner =
+            readTokens([&](World& world) { return world.users.findByToken(digestOf(token->secret)); });
         return owner ? std::optional(owner->id) : std::nullopt;
     }
 

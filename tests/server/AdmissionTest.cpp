@@ -3,9 +3,9 @@
 #include "server/ServerTest.h"
 #include "server/actions/Actions.h"
 #include "server/actions/Piles.h"
+#include "server/rules/Tournament.h"
 #include "server/store/Database.h"
 #include "server/store/SocialStore.h"
-#include "server/rules/Tournament.h"
 #include "server/store/SuggestionStore.h"
 #include "support/TempFolder.h"
 
@@ -88,9 +88,10 @@ TEST_F(AdmissionTest, AnAccountAtItsBoundsIsRefusedMoreAndItsListsStayWithinThei
     // Friends and enemies, with the longest names.
     {
         Database crowd(path);
-        crowd.execute("INSERT INTO users (name, name_key, kind) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                      "FROM n WHERE i < ?2) SELECT ?1 || printf('%04d', i), ?1 || printf('%04d', i), 1 FROM n",
-                      {wide(9), 2 * piles::RELATIONS});
+        crowd.execute(
+            "INSERT INTO users (name, name_key, kind) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+            "FROM n WHERE i < ?2) SELECT ?1 || printf('%04d', i), ?1 || printf('%04d', i), 1 FROM n",
+            {wide(9), 2 * piles::RELATIONS});
         crowd.execute("INSERT INTO relations SELECT ?, id, ? FROM users WHERE length(name) = 13 ORDER BY id LIMIT ?",
                       {full.id, Relation::Friend, piles::RELATIONS - 1});
         crowd.execute("INSERT INTO relations SELECT ?, id, ? FROM users WHERE length(name) = 13 ORDER BY id DESC "
@@ -136,21 +137,21 @@ TEST_F(AdmissionTest, AnAccountAtItsBoundsIsRefusedMoreAndItsListsStayWithinThei
 
     // Tournaments of the largest size.
     const Members join{{"idioma", "en"}, {"nJugadores", TOURNAMENT_SIZES.back()}};
-    EXPECT_EQ(fillUp(piles::TOURNAMENTS,
-                     [&](int) { return full.attempt("buscar_torneo_aleatorio", join).verdict(); }),
+    EXPECT_EQ(fillUp(piles::TOURNAMENTS, [&](int) { return full.attempt("buscar_torneo_aleatorio", join).verdict(); }),
               std::pair(piles::TOURNAMENTS, std::string("srv_limite_alcanzado")));
-    EXPECT_EQ(other.attempt("nuevo_torneo", {{"nombre", "Cup"},
-                                             {"idioma", "en"},
-                                             {"nJugadores", "4"},
-                                             {"participantes", idsOf({full.id})}})
-                  .verdict(),
-              "srv_invitacion_bloqueada");
+    EXPECT_EQ(
+        other
+            .attempt("nuevo_torneo",
+                     {{"nombre", "Cup"}, {"idioma", "en"}, {"nJugadores", "4"}, {"participantes", idsOf({full.id})}})
+            .verdict(),
+        "srv_invitacion_bloqueada");
     now += 2h;
 
     // Questions waiting for their verdict, and more that were decided.
-    EXPECT_EQ(fillUp(piles::SUGGESTIONS,
-                     [&](int i) { return full.attempt("sugerir_pregunta", longestQuestion(char('a' + i % 26))).verdict(); }),
-              std::pair(piles::SUGGESTIONS, std::string("srv_limite_alcanzado")));
+    EXPECT_EQ(
+        fillUp(piles::SUGGESTIONS,
+               [&](int i) { return full.attempt("sugerir_pregunta", longestQuestion(char('a' + i % 26))).verdict(); }),
+        std::pair(piles::SUGGESTIONS, std::string("srv_limite_alcanzado")));
     for (int i = 0; i < 10; ++i)
         other.send("sugerir_pregunta", longestQuestion(char('a' + i)));
     {
@@ -236,7 +237,8 @@ TEST_F(AdmissionTest, EveryPasswordCheckCountsAWrongOneAndATokenEarnsNothing) {
 
     // Many guesses at Ana's account, one of them from where her token is used.
     for (int i = 1; i <= 25; ++i)
-        Json(from(game, fmt::format("203.0.113.{}", 1 + i % 24))(R"({"accion":"login","nombre":"Ana","pass":"guess"})"));
+        Json(
+            from(game, fmt::format("203.0.113.{}", 1 + i % 24))(R"({"accion":"login","nombre":"Ana","pass":"guess"})"));
     ana.transport = from(game, "203.0.113.1");
     const Members change{{"pass", Player::PASSWORD}, {"passNuevo", Player::PASSWORD}};
     EXPECT_EQ(ana.attempt("modificar_clave_con_clave", change).verdict(), "srv_demasiados_intentos");
@@ -262,9 +264,10 @@ TEST_F(AdmissionTest, ARefusalAtABoundWritesNothing) {
     const int before = version();
     for (int i = 0; i < 10; ++i) {
         const std::string token = player.token;
-        for (const Json& refused : {player.attempt("sugerir_pregunta", longestQuestion('z')),
-                                    player.attempt("crear_partida_aleatoria_duelo_preg", {{"idioma", "de"}}),
-                                    stranger.attempt("partida_usuario", {{"idJugador2", player.id}, {"idioma", "en"}})}) {
+        for (const Json& refused :
+             {player.attempt("sugerir_pregunta", longestQuestion('z')),
+              player.attempt("crear_partida_aleatoria_duelo_preg", {{"idioma", "de"}}),
+              stranger.attempt("partida_usuario", {{"idJugador2", player.id}, {"idioma", "en"}})}) {
             EXPECT_NE(refused.verdict(), "ok");
             EXPECT_FALSE(refused["newToken"].exists());
         }
