@@ -45,7 +45,8 @@ std::string withNewToken(std::string answer, const Token& token) {
     return fmt::format(R"({},"newToken":"{}"}})", answer, token.text());
 }
 
-/// The account that may send the request with this token. A request that names no account, or another one, has none.
+/// The account whose token it is, if the request may be sent with it: one that names that account as its sender,
+/// unless it asks about any player. A request that names nobody is refused as bad.
 std::optional<User> ownerOf(const World& world, const Action& action, const Request& request, const Token& token) {
     std::optional<User> owner = world.users.findByToken(digestOf(token.secret));
     if (!owner || token.stamp - owner->stamp > MAX_STAMP_LEAD)

@@ -96,7 +96,7 @@ constexpr auto ACTIONS = std::to_array<Action>({
     {"eliminar_partida", Player, hideGame, cheap()},
     {"eliminar_partida_3r", Player, hideGame, cheap()},
     {"eliminar_partida_duelo_preg", Player, hideGame, cheap()},
-    {"eliminar_partidas_terminadas", PlayerOnce, hideFinishedGames, cheap()},
+    {"eliminar_partidas_terminadas", PlayerOnce, hideFinishedGames, keeps(Pile::Nothing)},
 
     {"toma_jugada", Player, takeMove, cheap()},
     {"mandar_ronda_final", Player, takeFinalRound, cheap()},

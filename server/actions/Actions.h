@@ -24,7 +24,7 @@ enum class Access {
 /// The dearest part of an action's work.
 enum class Cost {
     Cheap,    ///< A few rows read or written, however much the account holds.
-    Write,    ///< It keeps what the request brings, within what the account may pile up.
+    Write,    ///< It keeps what the request brings, or changes what the account holds, within the account's bounds.
     Password, ///< It hashes or checks a password.
     Growing,  ///< Its answer is built from what accounts pile up, and grows with them up to their bounds.
 };
