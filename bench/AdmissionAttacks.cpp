@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <mutex>
@@ -53,6 +54,7 @@ Crew openCrew(int port, const std::string& prefix, int first, int count) {
 std::string flood(Crew& crew, const std::stop_token& stop, const std::function<std::string(Player&, int)>& requestOf) {
     std::mutex mutex;
     std::map<std::string, int> verdicts;
+    std::size_t largest = 0;
     const auto start = std::chrono::steady_clock::now();
     {
         std::vector<std::jthread> threads;
@@ -60,13 +62,16 @@ std::string flood(Crew& crew, const std::stop_token& stop, const std::function<s
         for (int thread = 0; thread < std::min(THREADS, count); ++thread)
             threads.emplace_back([&, thread] {
                 std::map<std::string, int> mine;
+                std::size_t mineLargest = 0;
                 for (int round = 0; !stop.stop_requested(); ++round)
                     for (int i = thread; i < count && !stop.stop_requested(); i += THREADS) {
                         Player& player = crew.players[i];
                         const std::string answer = player.transport(requestOf(player, round));
                         ++mine[answer.empty() ? "no answer" : Json(answer).verdict()];
+                        mineLargest = std::max(mineLargest, answer.size());
                     }
                 const std::scoped_lock lock(mutex);
+                largest = std::max(largest, mineLargest);
                 for (const auto& [verdict, times] : mine)
                     verdicts[verdict] += times;
             });
@@ -78,7 +83,8 @@ std::string flood(Crew& crew, const std::stop_token& stop, const std::function<s
         all += times;
         counts += fmt::format("{}{} {}", counts.empty() ? "" : ", ", times, verdict);
     }
-    return fmt::format("{} from {} addresses, {:.0f} a second", counts, crew.players.size(), all / seconds);
+    return fmt::format("{} from {} addresses, {:.0f} a second, answers of up to {:.1f} KiB", counts,
+                       crew.players.size(), all / seconds, largest / 1024.0);
 }
 
 Crew tokenHolders;
