@@ -137,8 +137,13 @@ TEST_F(AdmissionTest, AnAccountAtItsBoundsIsRefusedMoreAndItsListsStayWithinThei
 
     // Tournaments of the largest size.
     const Members join{{"idioma", "en"}, {"nJugadores", TOURNAMENT_SIZES.back()}};
-    EXPECT_EQ(fillUp(piles::TOURNAMENTS, [&](int) { return full.attempt("buscar_torneo_aleatorio", join).verdict(); }),
-              std::pair(piles::TOURNAMENTS, std::string("srv_limite_alcanzado")));
+    int tournament = 0;
+    const auto joinOne = [&](int) {
+        const Json joined = full.attempt("buscar_torneo_aleatorio", join);
+        tournament = joined.verdict() == "ok" ? joined["idTorneo"].number() : tournament;
+        return joined.verdict();
+    };
+    EXPECT_EQ(fillUp(piles::TOURNAMENTS, joinOne), std::pair(piles::TOURNAMENTS, std::string("srv_limite_alcanzado")));
     EXPECT_EQ(
         other
             .attempt("nuevo_torneo",
@@ -183,6 +188,10 @@ TEST_F(AdmissionTest, AnAccountAtItsBoundsIsRefusedMoreAndItsListsStayWithinThei
         {"obtener_preguntas_en_calificacion", {}},
         {"obtener_preguntas_rechazadas", {}},
         {"obtener_preguntas_para_validar", {{"idioma", "en"}, {"categoria", 1}}},
+        // And some of a fixed size, with the most players.
+        {"info_partida", {{"idPartida", gameWithChat}}},
+        {"info_torneo", {{"idTorneo", tournament}}},
+        {"mirar_notificacion", {}},
     };
     for (const Action& action : allActions()) {
         if (action.admission.cost != Cost::Growing && !requests.contains(action.name))
