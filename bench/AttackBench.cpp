@@ -3,6 +3,7 @@
 //
 // To add an attack, add a row to ATTACKS; to add a figure of the honest players, add a row to PROBES.
 
+#include "AdmissionAttacks.h"
 #include "rooms/RelayAttacks.h"
 #include "rooms/wire/Proof.h"
 #include "server/HostileClients.h"
@@ -270,14 +271,15 @@ std::string guessFromMany(Target& target, const std::stop_token& stop) {
                        refused.load(), other.load(), GUESSING_ADDRESSES, (wrong + refused + other) / seconds);
 }
 
-/// Games on the main list of the account that polls it.
+/// Games tried on the main list of the account that polls it, which keeps as many as an account may.
 constexpr int FLOODED_GAMES = 3000;
 constexpr int POLLERS = 4;
 
 Player openFloodedList(const Target& target) {
     Player flooder([&](const std::string& request) { return postFrom("127.0.5.1", target.port, request); }, "Flooder");
-    for (int i = 0; i < FLOODED_GAMES; ++i)
-        flooder.send("partida_aleatoria", {{"idioma", "es"}});
+    for (int i = 0; i < FLOODED_GAMES && flooder.attempt("partida_aleatoria", {{"idioma", "es"}}).verdict() == "ok";
+         ++i)
+        ;
     return flooder;
 }
 
@@ -521,6 +523,23 @@ Figures measure(const Probe& probe) {
 
 } // namespace
 
+/// How long a sign-in or sign-up from that address takes to be let in; throws when it is not. The token is kept.
+Milliseconds admitted(const Target& target, const std::string& from, const std::string& request, std::string& token) {
+    const auto start = Clock::now();
+    const std::string answer = postFrom(from, target.port, request);
+    if (answer.empty() || Json(answer).verdict() != "ok")
+        throw std::runtime_error("refused");
+    const Milliseconds took(Clock::now() - start);
+    token = Json(answer)["token"].text();
+    return took;
+}
+
+/// Whether the words given choose the attack: none chooses all.
+bool isChosen(const std::vector<std::string>& words, const std::string& attack) {
+    return words.empty() ||
+           std::ranges::any_of(words, [&](const std::string& word) { return attack.find(word) != std::string::npos; });
+}
+
 /// With words given, only the attacks whose names hold one of them run, after the quiet one.
 int main(int argc, char** argv) {
     const std::vector<std::string> chosen(argv + 1, argv + argc);
@@ -541,43 +560,56 @@ int main(int argc, char** argv) {
     ATTACKS.emplace_back("one account polling its list", [&](Target& attacked, const std::stop_token& stop) {
         return pollFloodedList(attacked, stop, flooder);
     });
+    for (const AdmissionAttack& attack : admissionAttacks())
+        if (isChosen(chosen, attack.name)) {
+            attack.prepare(target.port);
+            ATTACKS.emplace_back(attack.name, [run = attack.run](Target& attacked, const std::stop_token& stop) {
+                return run(attacked.port, stop);
+            });
+        }
     LiveDuel duel(target, honest, rival);
     const std::string signIn = fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}"}})", Player::PASSWORD);
-    const std::vector<Probe> PROBES{{"request",
-                                     [&] {
-                                         const auto start = Clock::now();
-                                         honest.send("datos_principal");
-                                         return Milliseconds(Clock::now() - start);
-                                     }},
-                                    // From an address of its own, where nobody has guessed. The player goes on
-                                    // with the newest device, since an account keeps only its latest tokens.
-                                    {"sign-in, a new device",
-                                     [&] {
-                                         const auto start = Clock::now();
-                                         const std::string answer = postFrom("127.0.9.1", target.port, signIn);
-                                         if (answer.empty() || Json(answer).verdict() != "ok")
-                                             throw std::runtime_error("refused");
-                                         const Milliseconds took(Clock::now() - start);
-                                         // An account keeps only its latest devices signed in, so the other probes
-                                         // go on with the newest.
-                                         honest.token = Json(answer)["token"].text();
-                                         return took;
-                                     }},
-                                    {"token renewal",
-                                     [&] {
-                                         const auto start = Clock::now();
-                                         honest.send("accion_token");
-                                         return Milliseconds(Clock::now() - start);
-                                     }},
-                                    {"live duel round trip", [&] { return duel.roundTrip(); }},
-                                    {"a newcomer's relay hello", [&] { return newcomerHello(target, honest); }}};
+    const std::string signInKnown = fmt::format(
+        R"({{"accion":"login","nombre":"Honest","pass":"{}","deviceID":"honest phone"}})", Player::PASSWORD);
+    postFrom("127.0.9.3", target.port, signInKnown);
+    // Each newcomer from an address of its own, as many of them as there are probes.
+    int newcomers = 0;
+    const std::vector<Probe> PROBES{
+        {"request",
+         [&] {
+             const auto start = Clock::now();
+             honest.send("datos_principal");
+             return Milliseconds(Clock::now() - start);
+         }},
+        // From an address of its own, where nobody has guessed. An account keeps only
+        // its latest devices signed in, so the other probes go on with the newest.
+        {"sign-in, a new device", [&] { return admitted(target, "127.0.9.1", signIn, honest.token); }},
+        {"sign-in, a known device", [&] { return admitted(target, "127.0.9.3", signInKnown, honest.token); }},
+        {"sign-up",
+         [&] {
+             const int newcomer = newcomers++;
+             const std::string request =
+                 fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"New{}","pass":"{}",)"
+                             R"("mail":"","deviceID":"new {}"}})",
+                             newcomer, Player::PASSWORD, newcomer);
+             std::string token;
+             return admitted(target, fmt::format("127.0.{}.{}", 10 + newcomer / 250, 1 + newcomer % 250), request,
+                             token);
+         }},
+        {"token renewal",
+         [&] {
+             const auto start = Clock::now();
+             honest.send("accion_token");
+             return Milliseconds(Clock::now() - start);
+         }},
+        {"live duel round trip", [&] { return duel.roundTrip(); }},
+        {"a newcomer's relay hello", [&] { return newcomerHello(target, honest); }}};
 
     std::vector<Figures> quiet;
     fmt::print("{:<26} {:<26} {:>10} {:>6} {:>10} {:>6}  {}\n", "attack", "honest", "median ms", "ratio", "worst ms",
                "ratio", "peak MiB, and the attack");
     for (const auto& [attack, run] : ATTACKS) {
-        const auto named = [&title = attack](const std::string& name) { return title.find(name) != std::string::npos; };
-        if (attack != "none" && !chosen.empty() && std::ranges::none_of(chosen, named))
+        if (attack != "none" && !isChosen(chosen, attack))
             continue;
         target.peakMiB();
         std::string outcome;

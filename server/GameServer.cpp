@@ -45,6 +45,17 @@ std::string withNewToken(std::string answer, const Token& token) {
     return fmt::format(R"({},"newToken":"{}"}})", answer, token.text());
 }
 
+/// The account whose token it is, if the request may be sent with it: one that names that account as its sender,
+/// unless it asks about any player. A request that names nobody is refused as bad.
+std::optional<User> ownerOf(const World& world, const Action& action, const Request& request, const Token& token) {
+    std::optional<User> owner = world.users.findByToken(digestOf(token.secret));
+    if (!owner || token.stamp - owner->stamp > MAX_STAMP_LEAD)
+        return std::nullopt;
+    if (action.access != Access::AboutAnyPlayer && request.id("idUsuario") != owner->id)
+        return std::nullopt;
+    return owner;
+}
+
 } // namespace
 
 class GameServer::Impl {
@@ -52,18 +63,22 @@ public:
     explicit Impl(const Options& options)
         : clock_(options.clock), cheapPasswords_(options.cheapPasswords), world_(options) {
         // A database in memory is seen by its own connection alone.
-        if (!options.databasePath.empty())
-            for (int i = 0; i < LIST_BUILDING.atOnce; ++i)
-                idleReaders_.push_back(std::make_unique<World>(options, Database::Opening::ReadOnly));
+        if (options.databasePath.empty())
+            return;
+        for (int i = 0; i < LIST_BUILDING.atOnce; ++i)
+            idleReaders_.push_back(std::make_unique<World>(options, Database::Opening::ReadOnly));
+        tokenReader_ = std::make_unique<World>(options, Database::Opening::ReadOnly);
     }
 
     std::string handle(std::string_view body, std::string_view from) {
         require(body.size() <= MAX_REQUEST_BYTES, Reason::BadRequest);
         const Request request(body);
         const Action& action = findAction(request.text("accion"));
-        if (action.work == Work::Lists && !idleReaders_.empty())
+        if (overItsBound(action, request, body))
+            return refusal(Refusal(Reason::TooMuchKept).what());
+        if (action.admission.line == Work::Lists && !idleReaders_.empty())
             return serveList(action, request, from);
-        PasswordWork passwords(cheapPasswords_, action.work == Work::Passwords, from);
+        PasswordWork passwords(cheapPasswords_, action.admission.line == Work::Passwords, from);
         // Another request may change the password between one round and the next, but not for ever.
         for (int round = 0; round < MOST_PASSWORD_ROUNDS; ++round) {
             try {
@@ -79,26 +94,28 @@ public:
     }
 
     std::optional<int> accountOf(std::string_view text) {
-        const std::scoped_lock lock(mutex_);
         const std::optional<Token> token = Token::tryParse(text);
-        const std::optional<User> owner = token ? world_.users.findByToken(digestOf(token->secret)) : std::nullopt;
+        if (!token)
+            return std::nullopt;
+        const std::optional<User> owner =
+            readTokens([&](World& world) { return world.users.findByToken(digestOf(token->secret)); });
         return owner ? std::optional(owner->id) : std::nullopt;
     }
 
-    // The one token named is looked up, and the proof is checked outside the lock.
+    // The one token named is looked up, and the proof is checked after.
     std::optional<std::string> accountName(std::int64_t account, std::string_view tokenId, std::string_view nonce,
                                            std::string_view proof) {
         if (account <= 0 || account > std::numeric_limits<UserId>::max())
             return std::nullopt;
-        std::optional<User> user;
         std::vector<std::string> digests;
-        {
-            const std::scoped_lock lock(mutex_);
-            user = world_.users.find(static_cast<UserId>(account));
-            if (!user)
-                return std::nullopt;
-            digests = world_.users.tokenDigests(user->id, tokenId);
-        }
+        const std::optional<User> user = readTokens([&](World& world) {
+            std::optional<User> found = world.users.find(static_cast<UserId>(account));
+            if (found)
+                digests = world.users.tokenDigests(found->id, tokenId);
+            return found;
+        });
+        if (!user)
+            return std::nullopt;
         for (const std::string& digest : digests) {
             if (rooms::wire::sameProof(rooms::wire::proofOf(digest, nonce), proof))
                 return user->name;
@@ -110,37 +127,41 @@ private:
     /// A rehearsal keeps nothing: it only finds out what the passwords need.
     struct Rehearsed {};
 
-    /// Checks the token under the lock, and builds the list outside it, in its turn. Only a list that gets its turn
-    /// renews the token, so that one turned away costs the lock the least.
+    /// Finds the token's owner without the lock, and then builds the list outside it, in its turn. A list turned away
+    /// for a bad token or for want of a turn has taken no lock and written nothing, so that a stream of them slows
+    /// nobody; one that gets its turn catches up with the time and renews the token under the lock.
     std::string serveList(const Action& action, const Request& request, std::string_view from) {
-        Token token;
+        const std::optional<Token> shown = Token::tryParse(request.has("token") ? request.text("token") : "");
+        const std::optional<User> owner =
+            shown ? readTokens([&](World& world) { return ownerOf(world, action, request, *shown); }) : std::nullopt;
+        if (!owner)
+            return refusal(Refusal(Reason::BadToken).what());
+
+        FairLine::Place place{.keys = {accountKey(owner->id)}};
+        if (!from.empty())
+            place.keys.emplace_back(from);
+        const FairLine::Turn turn = lists_.enter(place);
+        if (!turn)
+            return refusal(TRY_AGAIN);
+
+        Token token = *shown;
         User caller;
         Time now;
         {
             const std::scoped_lock lock(mutex_);
             world_.now = now = std::chrono::floor<std::chrono::seconds>(clock_());
             world_.actor = NOBODY;
-            std::optional<std::string> refused;
+            std::string refusedAnswer;
+            bool refused = false;
             world_.database.atomically([&] {
                 catchUp(world_);
-                refused = attempt([&] {
-                    token = Token::parse(request.has("token") ? request.text("token") : "");
+                refusedAnswer = attempt(refused, [&] {
                     caller = authenticate(action, request, token);
                     return std::string();
                 });
             });
-            if (caller.id == NOBODY)
-                return std::move(*refused);
-        }
-
-        FairLine::Place place{.keys = {accountKey(caller.id)}};
-        if (!from.empty())
-            place.keys.emplace_back(from);
-        const FairLine::Turn turn = lists_.enter(place);
-        if (!turn)
-            return refusal(TRY_AGAIN);
-        {
-            const std::scoped_lock lock(mutex_);
+            if (refused)
+                return refusedAnswer;
             token = renew(token, caller.id);
         }
         const Borrowed reader(*this);
@@ -156,6 +177,35 @@ private:
             answer = refusal(refused.what());
         }
         return withNewToken(std::move(answer), token);
+    }
+
+    /// Whether the request would pile up more than its account may hold, found on the connection that reads tokens so
+    /// that a stream of such requests takes no lock and writes nothing. The action checks again under the lock, for
+    /// what may have changed meanwhile; a resend of a request that was answered gets its answer again.
+    bool overItsBound(const Action& action, const Request& request, std::string_view body) {
+        const Pile pile = action.admission.pile;
+        const std::optional<Token> token = Token::tryParse(request.has("token") ? request.text("token") : "");
+        if (!tokenReader_ || !token || action.access == Access::Anyone || !isCountedByAccount(pile))
+            return false;
+        return readTokens([&](World& world) {
+            const std::optional<User> owner = ownerOf(world, action, request, *token);
+            return owner && !world.users.receipt(owner->id, digestOf(body)) &&
+                   heldBy(world, owner->id, pile) >= boundOf(pile);
+        });
+    }
+
+    /// Reads tokens on a connection of their own that only reads, so that no write under the lock holds them up; in
+    /// memory, where there is none, on the world under the lock.
+    template <typename Read>
+    std::invoke_result_t<const Read&, World&> readTokens(const Read& read) {
+        if (!tokenReader_) {
+            const std::scoped_lock lock(mutex_);
+            return read(world_);
+        }
+        const std::scoped_lock lock(tokenReaderMutex_);
+        std::invoke_result_t<const Read&, World&> result;
+        tokenReader_->database.reading([&] { result = read(*tokenReader_); });
+        return result;
     }
 
     /// A world that only reads, for as long as a list takes. There is one for every turn of the line.
@@ -184,8 +234,9 @@ private:
         Token token;
         User caller;
         std::string answer;
+        bool refused = false;
         const auto act = [&] {
-            answer = attempt([&] {
+            answer = attempt(refused, [&] {
                 if (action.access != Access::Anyone) {
                     token = Token::parse(request.has("token") ? request.text("token") : "");
                     caller = authenticate(action, request, token);
@@ -210,29 +261,29 @@ private:
             catchUp(world_);
             act();
         });
-        if (caller.id == NOBODY || action.access == Access::PlayerRelayed)
+        // A refusal renews no token, so that it writes nothing; the client goes on with the token that it has.
+        if (caller.id == NOBODY || action.access == Access::PlayerRelayed || refused)
             return answer;
         return withNewToken(std::move(answer), renew(token, caller.id));
     }
 
     /// A refusal undoes the step and becomes its answer.
-    std::string attempt(const std::function<std::string()>& step) {
+    std::string attempt(bool& refused, const std::function<std::string()>& step) {
         try {
             std::string answer;
             world_.database.atomically([&] { answer = step(); });
+            refused = false;
             return answer;
-        } catch (const Refusal& refused) {
-            return refusal(refused.what());
+        } catch (const Refusal& refusedAs) {
+            refused = true;
+            return refusal(refusedAs.what());
         }
     }
 
     User authenticate(const Action& action, const Request& request, const Token& token) {
-        const std::string digest = digestOf(token.secret);
-        std::optional<User> owner = world_.users.findByToken(digest);
-        require(owner && (action.access == Access::AboutAnyPlayer || request.id("idUsuario") == owner->id),
-                Reason::BadToken);
-        require(token.stamp - owner->stamp <= MAX_STAMP_LEAD, Reason::BadToken);
-        world_.users.keepInUse(digest);
+        std::optional<User> owner = ownerOf(world_, action, request, token);
+        require(owner.has_value(), Reason::BadToken);
+        world_.users.keepInUse(digestOf(token.secret));
         return std::move(*owner);
     }
 
@@ -281,6 +332,8 @@ private:
     FairLine lists_{LIST_BUILDING};
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<World>> idleReaders_;
+    std::mutex tokenReaderMutex_;
+    std::unique_ptr<World> tokenReader_;
 };
 
 GameServer::GameServer(const Options& options) try : impl_(std::make_unique<Impl>(options)) {

@@ -49,12 +49,8 @@ bool Passwords::matches(const User& user, const Attempt& attempt, PasswordWork& 
     if (user.passwordHash.empty())
         return false;
     const std::string account = fmt::format("account {}", user.id);
-    if (attempt.signedIn) {
-        work.standFor(account, PasswordWork::OWNER);
-        return work.matches(attempt.password, user.passwordHash);
-    }
-
-    // The device's identifier is never shown to others, so whoever sends a known one is its owner.
+    // The device's identifier is never shown to others, so whoever sends a known one is its owner. A token proves
+    // nothing about the password: whoever holds one is ranked, and counted when wrong, like anybody else.
     const std::string device = attempt.device.empty() ? "" : digestOf(fmt::format("{} {}", user.id, attempt.device));
     const bool known = knownDevices_.contains(device);
     const std::string source = known ? "device " + device : std::string(attempt.from);

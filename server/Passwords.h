@@ -2,8 +2,8 @@
 
 // Checks passwords, and slows down whoever keeps guessing: after several wrong ones, one address has to wait before it
 // tries that account again, and once an account has had many wrong ones, the addresses that have been wrong lately try
-// it one at a time. The owner elsewhere, any device that holds the account's token, and any device that has signed in
-// to it before, are not held up.
+// it one at a time. The owner elsewhere, and any device that has signed in to it before, are not held up. Holding the
+// account's token earns nothing here: a password is checked the same way in every action that asks for one.
 
 #include "server/rules/Basics.h"
 
@@ -25,8 +25,6 @@ public:
         std::string_view from;
         /// The identifier that the device sends with each request; empty when it sends none.
         std::string_view device;
-        /// Whether the caller has shown a valid token of the account.
-        bool signedIn = false;
         Time now;
     };
 

@@ -19,13 +19,8 @@ std::string newPassword(const Call& call, std::string_view name) {
 bool knowsPassword(const Call& call, const User& user) {
     const std::string password = call.request.text("pass");
     const std::string device = optionalField(call, "deviceID");
-    return call.world.passwords.matches(user,
-                                        {.password = password,
-                                         .from = call.from,
-                                         .device = device,
-                                         .signedIn = call.caller.id == user.id,
-                                         .now = call.world.now},
-                                        call.passwords);
+    return call.world.passwords.matches(
+        user, {.password = password, .from = call.from, .device = device, .now = call.world.now}, call.passwords);
 }
 
 /// Refuses an address that has opened all the accounts that it may for now.

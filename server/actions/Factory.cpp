@@ -1,4 +1,5 @@
 #include "server/actions/Handlers.h"
+#include "server/actions/Piles.h"
 #include "server/actions/Views.h"
 #include "server/wire/Text.h"
 
@@ -35,15 +36,22 @@ Suggestion suggestionOf(const Call& call, Review review) {
     return std::move(*found);
 }
 
+void requireRoomForAQuestion(const Call& call) {
+    require(call.world.suggestions.countWrittenBy(call.caller.id, Review::Pending) < piles::SUGGESTIONS,
+            Reason::TooMuchKept);
+}
+
 } // namespace
 
 void suggestQuestion(Call& call) {
+    requireRoomForAQuestion(call);
     call.world.suggestions.add(call.caller.id, call.request.language().code, questionOf(call));
 }
 
 void rewriteQuestion(Call& call) {
     const Suggestion rejected = suggestionOf(call, Review::Rejected);
     require(rejected.author == call.caller.id, Reason::NoSuchQuestion);
+    requireRoomForAQuestion(call);
     Question question = questionOf(call);
     question.id = rejected.question.id;
     call.world.suggestions.rewrite(question);
@@ -51,7 +59,7 @@ void rewriteQuestion(Call& call) {
 
 void listOwnQuestions(Call& call, Review review) {
     const SuggestionStore& suggestions = call.world.suggestions;
-    const std::vector<Question> questions = suggestions.writtenBy(call.caller.id, review);
+    const std::vector<Question> questions = suggestions.writtenBy(call.caller.id, review, piles::OWN_QUESTIONS_LISTED);
     require(!questions.empty(), Reason::EmptyList);
     call.answer.objects("preguntas", questions, [&](const Question& question) {
         writeQuestion(call.answer, question);

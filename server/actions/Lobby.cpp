@@ -1,6 +1,7 @@
 #include "server/HousePlayers.h"
 #include "server/Referee.h"
 #include "server/actions/Handlers.h"
+#include "server/actions/Piles.h"
 #include "server/actions/Views.h"
 #include "server/rules/LifeCycle.h"
 
@@ -38,10 +39,15 @@ std::vector<Game> invitationsOf(const World& world, UserId user) {
     return games;
 }
 
+bool hasRoomForAGame(const World& world, UserId player) {
+    return world.games.count(player, Shelf::Current) < piles::GAMES;
+}
+
 // The house accepts at once, and plays too many games to look at them all.
 void requireRoomFor(const Call& call, UserId invitee) {
     if (isHouse(invitee))
         return;
+    require(hasRoomForAGame(call.world, invitee), Reason::Unwelcome);
     const bool friendly = call.world.social.relation(invitee, call.caller.id) == Relation::Friend;
     int fromCaller = 0;
     int fromStrangers = 0;
@@ -62,6 +68,7 @@ void writeFinishedGames(Call& call, int limit) {
 }
 
 void open(Call& call, Mode mode, std::span<const UserId> invited) {
+    require(hasRoomForAGame(call.world, call.caller.id), Reason::TooMuchKept);
     for (const UserId invitee : invited)
         requireRoomFor(call, invitee);
     Game game = openGame(mode, std::string(call.request.language().code), call.caller.id, invited, call.world.random);
@@ -110,6 +117,7 @@ void seekOpponent(Call& call, Mode mode) {
     std::optional<Game> game = call.world.games.findSeeking(mode, call.request.language().code, call.caller.id);
     if (!game)
         return open(call, mode, {});
+    require(hasRoomForAGame(call.world, call.caller.id), Reason::TooMuchKept);
     join(*game, call.caller.id);
     settle(call.world, *game);
     call.answer.numberAsText("idPartida", game->id);
@@ -148,8 +156,9 @@ void hideGame(Call& call) {
     hide(call, game);
 }
 
+/// Those that the player's own list shows, so that the work has a bound however many games were ever played.
 void hideFinishedGames(Call& call) {
-    for (Game& game : call.world.games.list(call.caller.id, Shelf::Finished))
+    for (Game& game : call.world.games.list(call.caller.id, Shelf::Finished, FINISHED_ON_OWN_SCREEN))
         hide(call, game);
 }
 

@@ -1,4 +1,5 @@
 #include "server/actions/Handlers.h"
+#include "server/actions/Piles.h"
 #include "server/actions/Views.h"
 
 namespace server::actions {
@@ -14,7 +15,12 @@ void writePlayers(Call& call, std::string_view name, const std::vector<NamedUser
 }
 
 void addToList(Call& call, std::string_view member, Relation relation) {
-    call.world.social.add(call.caller.id, call.otherPlayer(call.request.id(member)), relation);
+    SocialStore& social = call.world.social;
+    const UserId other = call.otherPlayer(call.request.id(member));
+    require(social.relation(call.caller.id, other) == relation ||
+                social.count(call.caller.id, relation) < piles::RELATIONS,
+            Reason::TooMuchKept);
+    social.add(call.caller.id, other, relation);
 }
 
 bool mayChat(const Call& call, UserId other) {

@@ -1,6 +1,7 @@
 #include "server/HousePlayers.h"
 #include "server/Referee.h"
 #include "server/actions/Handlers.h"
+#include "server/actions/Piles.h"
 #include "server/actions/Views.h"
 
 namespace server::actions {
@@ -21,6 +22,7 @@ constexpr int MOST_TOURNAMENTS_INVITED_TO = 5;
 void requireRoomFor(const Call& call, UserId invitee) {
     if (isHouse(invitee))
         return;
+    require(call.world.tournaments.countUnderWay(invitee) < piles::TOURNAMENTS, Reason::Unwelcome);
     const std::vector<Tournament> current = call.world.tournaments.list(invitee, false);
     const auto shared =
         std::ranges::count_if(current, [&](const Tournament& each) { return each.hasPlayer(call.caller.id); });
@@ -37,6 +39,7 @@ Tournament requestedTournament(const Call& call, std::string_view name) {
 }
 
 void enter(Call& call, Tournament& tournament) {
+    require(call.world.tournaments.countUnderWay(call.caller.id) < piles::TOURNAMENTS, Reason::TooMuchKept);
     tournament.players.push_back(call.caller.id);
     settle(call.world, tournament);
     call.answer.numberAsText("idTorneo", tournament.id);

@@ -31,6 +31,7 @@ constexpr auto MESSAGES = std::to_array<RefusalMessage>({
     {Reason::BadQuestion, "srv_pregunta_no_valida"},
     {Reason::NoSuchQuestion, "srv_pregunta_no_disponible"},
     {Reason::EmptyList, "srv_lista_vacia"},
+    {Reason::TooMuchKept, "srv_limite_alcanzado"},
 });
 
 } // namespace

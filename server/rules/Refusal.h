@@ -32,6 +32,7 @@ enum class Reason {
     BadQuestion,
     NoSuchQuestion,
     EmptyList,
+    TooMuchKept,
 };
 
 struct RefusalMessage {

@@ -39,6 +39,10 @@ std::vector<Game> GameStore::list(UserId user, Shelf shelf, int limit) const {
     return games;
 }
 
+int GameStore::count(UserId user, Shelf shelf) const {
+    return database_.queryNumber("SELECT count(*) FROM seats WHERE user = ? AND shelf = ?", {user, shelf});
+}
+
 std::optional<Game> GameStore::findSeeking(Mode mode, std::string_view language, UserId joining) const {
     return toGame(database_.queryRow("SELECT id, language, packed FROM games "
                                      "WHERE seeker <> 0 AND seeker <> ? AND mode = ? AND language = ? "

@@ -20,6 +20,7 @@ public:
     std::optional<Game> find(GameId id) const;
     /// Those that came onto the shelf last are first. A negative limit is no limit.
     std::vector<Game> list(UserId user, Shelf shelf, int limit = -1) const;
+    int count(UserId user, Shelf shelf) const;
     /// The oldest game of somebody else that seeks an opponent.
     std::optional<Game> findSeeking(Mode mode, std::string_view language, UserId joining) const;
     std::optional<Game> findDue(Time now) const;

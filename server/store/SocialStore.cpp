@@ -5,11 +5,7 @@
 namespace server {
 namespace {
 
-constexpr int CHAT_LINES = 50;
-/// Each writer's latest lines in a chat are kept, as many as the chat shows: nobody reads further back, and what one
-/// writer leaves in a game's chat, where a stranger may write to a player who has yet to accept, stays small to store
-/// and to look through for the player's lists.
-constexpr int LINES_KEPT_OF_ONE = CHAT_LINES;
+constexpr int CHAT_LINES = SocialStore::LINES_KEPT_OF_ONE;
 
 std::vector<Message> messagesOf(const std::vector<Row>& rows) {
     std::vector<Message> messages;
@@ -33,6 +29,10 @@ std::vector<NamedUser> SocialStore::list(UserId user, Relation relation) const {
                                           {user, relation}))
         listed.push_back({row.number(0), row.text(1)});
     return listed;
+}
+
+int SocialStore::count(UserId user, Relation relation) const {
+    return database_.queryNumber("SELECT count(*) FROM relations WHERE user = ? AND kind = ?", {user, relation});
 }
 
 void SocialStore::add(UserId user, UserId other, Relation relation) {

@@ -20,11 +20,17 @@ struct Message {
 
 class SocialStore {
 public:
+    /// Each writer's latest lines in a chat are kept, as many as the chat shows: nobody reads further back, and what
+    /// one writer leaves in a game's chat, where a stranger may write to a player who has yet to accept, stays small to
+    /// store and to look through for the player's lists.
+    static constexpr int LINES_KEPT_OF_ONE = 50;
+
     explicit SocialStore(Database& database) : database_(database) {}
 
     Relation relation(UserId user, UserId other) const;
     /// In the order of their names.
     std::vector<NamedUser> list(UserId user, Relation relation) const;
+    int count(UserId user, Relation relation) const;
     /// A player is on one list at most, so this takes them off the other.
     void add(UserId user, UserId other, Relation relation);
     void remove(UserId user, UserId other, Relation relation);

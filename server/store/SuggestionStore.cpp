@@ -31,9 +31,14 @@ std::optional<Suggestion> SuggestionStore::find(QuestionId id) const {
     return Suggestion{toQuestion(*row), row->number(8), static_cast<Review>(row->number(10))};
 }
 
-std::vector<Question> SuggestionStore::writtenBy(UserId author, Review review) const {
-    return toQuestions(database_.query(
-        "SELECT * FROM signed_suggestions WHERE author = ? AND review = ? ORDER BY id DESC", {author, review}));
+std::vector<Question> SuggestionStore::writtenBy(UserId author, Review review, int limit) const {
+    return toQuestions(
+        database_.query("SELECT * FROM signed_suggestions WHERE author = ? AND review = ? ORDER BY id DESC LIMIT ?",
+                        {author, review, limit}));
+}
+
+int SuggestionStore::countWrittenBy(UserId author, Review review) const {
+    return database_.queryNumber("SELECT count(*) FROM suggestions WHERE author = ? AND review = ?", {author, review});
 }
 
 std::vector<Question> SuggestionStore::toRate(UserId rater, std::string_view language, int category) const {

@@ -28,7 +28,9 @@ public:
     explicit SuggestionStore(Database& database) : database_(database) {}
 
     std::optional<Suggestion> find(QuestionId id) const;
-    std::vector<Question> writtenBy(UserId author, Review review) const;
+    /// The newest first, as many as the limit.
+    std::vector<Question> writtenBy(UserId author, Review review, int limit) const;
+    int countWrittenBy(UserId author, Review review) const;
     /// The oldest pending questions that the player neither wrote nor rated.
     std::vector<Question> toRate(UserId rater, std::string_view language, int category) const;
     std::vector<Question> approved(const Language& language, int category) const;

@@ -25,6 +25,10 @@ std::vector<Tournament> TournamentStore::list(UserId user, bool over, int limit)
     return tournaments;
 }
 
+int TournamentStore::countUnderWay(UserId user) const {
+    return database_.queryNumber("SELECT count(*) FROM entrants WHERE user = ? AND over = 0", {user});
+}
+
 std::optional<Tournament> TournamentStore::findOpen(int size, std::string_view language, UserId joining) const {
     return find(database_.queryNumber("SELECT id FROM tournaments WHERE due IS NOT NULL AND size = ? AND language = ? "
                                       "AND NOT EXISTS (SELECT 1 FROM entrants WHERE user = ? AND tournament = id) "

@@ -17,6 +17,7 @@ public:
     std::optional<Tournament> find(TournamentId id) const;
     /// Newest first. A negative limit is no limit.
     std::vector<Tournament> list(UserId user, bool over, int limit = -1) const;
+    int countUnderWay(UserId user) const;
     /// The oldest tournament with a free place that the player has not entered.
     std::optional<Tournament> findOpen(int size, std::string_view language, UserId joining) const;
     std::optional<Tournament> findDue(Time now) const;

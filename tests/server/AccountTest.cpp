@@ -80,12 +80,17 @@ TEST_F(AccountTest, WrongPasswordsHoldUpTheAddressThatGuessesButNotTheOwner) {
     EXPECT_EQ(signInFrom("192.0.2.66", Player::PASSWORD).verdict(), "srv_demasiados_intentos");
     EXPECT_EQ(signInFrom("198.51.100.1", Player::PASSWORD).verdict(), "ok");
 
-    // Nor a device that holds the account's token, wherever it is.
+    // A token earns nothing there, but a device that has signed in before is the owner's wherever it is.
     ana.transport = from("192.0.2.66");
-    EXPECT_EQ(ana.attempt("modificar_clave_con_clave", {{"pass", Player::PASSWORD}, {"passNuevo", "new"}}).verdict(),
-              "ok");
-    EXPECT_EQ(ana.attempt("modificar_nombreusuario_con_clave", {{"nombreNuevo", "Anna"}, {"pass", "new"}}).verdict(),
-              "ok");
+    const Members change{{"pass", Player::PASSWORD}, {"passNuevo", "new"}};
+    EXPECT_EQ(ana.attempt("modificar_clave_con_clave", change).verdict(), "srv_demasiados_intentos");
+    ASSERT_EQ(signInFrom("198.51.100.1", Player::PASSWORD, "ana's phone").verdict(), "ok");
+    const Members fromHerPhone{{"deviceID", "ana's phone"}};
+    EXPECT_EQ(ana.attempt("modificar_clave_con_clave", {change[0], change[1], fromHerPhone[0]}).verdict(), "ok");
+    EXPECT_EQ(
+        ana.attempt("modificar_nombreusuario_con_clave", {{"nombreNuevo", "Anna"}, {"pass", "new"}, fromHerPhone[0]})
+            .verdict(),
+        "ok");
     // Guesses long past are forgotten.
     now += 2h;
     EXPECT_EQ(signInFrom("192.0.2.66", "guess").verdict(), "error_login");
@@ -324,14 +329,19 @@ TEST_F(AccountTest, ARepeatCountsOnceAlsoWhenOtherRequestsComeBetween) {
     EXPECT_EQ(ben.lists()["listaJugadasPendientes"].size(), 2);
 }
 
-TEST_F(AccountTest, EveryAnswerRaisesTheStampEvenARefusal) {
+TEST_F(AccountTest, EveryAnswerRaisesTheStampButARefusalWhichWritesNothing) {
     const auto stamp = [&] { return std::stoll(ana.token.substr(ana.token.find('.') + 1)); };
     const std::string old = ana.request("datos_principal");
-    for (const std::string& request : {old, ana.request("ding"), ana.request("accion_token"), old}) {
+    for (const std::string& request : {old, ana.request("accion_token"), old}) {
         const auto before = stamp();
         ana.post(request);
         EXPECT_GT(stamp(), before) << request;
     }
+    // The client goes on with the token that it has.
+    const auto before = stamp();
+    EXPECT_FALSE(ana.post(ana.request("ding"))["newToken"].exists());
+    EXPECT_EQ(stamp(), before);
+    EXPECT_EQ(ana.attempt("datos_principal").verdict(), "ok");
 }
 
 TEST_F(AccountTest, OtherRequestsGoOnWhileAPasswordIsHashed) {

@@ -1,4 +1,5 @@
 #include "server/ServerTest.h"
+#include "server/actions/Piles.h"
 #include "server/store/Database.h"
 #include "server/store/SocialStore.h"
 #include "support/TempFolder.h"
@@ -70,7 +71,7 @@ TEST_F(ListBuildingTest, AnAccountBuildsOneListAtATimeAndOthersGetTheirsMeanwhil
         return [&onFile, address](const std::string& request) { return onFile.handle(request, address); };
     };
     Player busy(from("192.0.2.1"), "Busy");
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < piles::GAMES; ++i)
         busy.send("partida_aleatoria", {{"idioma", "es"}});
     Player other(from("198.51.100.1"), "Other");
     {
