@@ -169,6 +169,23 @@ TEST_F(MainScreen, AResendPostsTheResultStoredByThenAndTheListsResendLetANewResu
     EXPECT_EQ(storedResult(), "");
 }
 
+TEST_F(MainScreen, AResultThatIsNoLongerStoredWhenItsPostFailsIsNotPostedAgain) {
+    storeResult(startGame());
+    app.network().script(
+        STORED,
+        [](auto&, auto&) {
+            // The game screen that wrote it has since delivered it itself.
+            BDLocal::setStringForKey(BDLocal::HAY_PETICION, "");
+            return std::string();
+        },
+        1);
+    visit();
+    EXPECT_EQ(count(STORED), 1U);
+    EXPECT_EQ(count(LISTS), 1U);
+    EXPECT_FALSE(screen().hayCargando || screen().hayPopup);
+    EXPECT_TRUE(app.sees(literal("Marta")));
+}
+
 TEST_F(MainScreen, AStoredResultIsDroppedWhenItsAnswerIsARefusalOrUnreadable) {
     const std::pair<std::string, std::size_t> answers[] = {{R"({"correcto":"false","mensaje":"no"})", 1},
                                                            {"<html>", 21}};
