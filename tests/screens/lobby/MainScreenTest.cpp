@@ -1,4 +1,5 @@
 #include "HomeTest.h"
+#include "engine/Capture.h"
 #include "screens/game/PantallaComodines.h"
 #include "screens/lobby/PantallaNuevaPartida.h"
 #include "screens/lobby/PantallaNuevaPartidaTorneo.h"
@@ -48,6 +49,10 @@ TEST_F(MainScreen, StandsOnItsHeaderAloneAndTheFinishedGamesHaveNoFooter) {
         visit();
         EXPECT_TRUE(app.sees(picture(conTema("cabecera.jpg"))));
         EXPECT_FALSE(app.sees(picture(conTema("fondo.jpg"))));
+        // What shows through is the theme's ground, never the window's black.
+        const engine::Color ground = engine::Capture().colorAt({5, 300});
+        EXPECT_EQ(ground.red + ground.green + ground.blue > 3 * 128, light);
+        EXPECT_NE(ground, engine::BLACK);
         EXPECT_FALSE(app.sees(picture(conTema("pie.png"))));
         showFinished(app, {game(1, "Jo")});
         EXPECT_FALSE(app.sees(picture(conTema("pie.png"))));
