@@ -154,15 +154,25 @@ private:
 
 void writeGame(const Call& call, const Game& game, UserId viewer) {
     GameView(call, game, viewer).write();
-    writeTimeLeft(call, game.isOverFor(viewer) ? call.world.now : game.deadline);
+    if (!game.isOverFor(viewer)) {
+        writeTimeLeft(call, game.deadline);
+        return;
+    }
+    // A finished game tells how long ago it ended. Its end was its last change of turn, which gave it a new deadline.
+    const Time ended = std::clamp(game.deadline - TURN_TIME, game.created, call.world.now);
+    writeDuration(call, std::chrono::floor<std::chrono::minutes>(call.world.now - ended));
 }
 
 void writeTimeLeft(const Call& call, Time deadline) {
     using namespace std::chrono;
-    const minutes left = ceil<minutes>(std::max(deadline - call.world.now, seconds(0)));
-    call.answer.number("dias", left / days(1));
-    call.answer.number("horas", left % days(1) / hours(1));
-    call.answer.number("minutos", left % hours(1) / minutes(1));
+    writeDuration(call, ceil<minutes>(std::max(deadline - call.world.now, seconds(0))));
+}
+
+void writeDuration(const Call& call, std::chrono::minutes length) {
+    using namespace std::chrono;
+    call.answer.number("dias", length / days(1));
+    call.answer.number("horas", length % days(1) / hours(1));
+    call.answer.number("minutos", length % hours(1) / minutes(1));
 }
 
 std::string dateText(Time time) {

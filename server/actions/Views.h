@@ -11,6 +11,8 @@ void writeGame(const Call& call, const Game& game, UserId viewer);
 void writeTournament(const Call& call, const Tournament& tournament);
 void writeQuestion(Answer& answer, const Question& question);
 void writeTimeLeft(const Call& call, Time deadline);
+/// As "dias", "horas" and "minutos".
+void writeDuration(const Call& call, std::chrono::minutes length);
 
 /// "torneos": the caller's tournaments, sorted into four lists.
 void writeTournamentLists(const Call& call);

@@ -1,11 +1,17 @@
 #include "ui/Navegacion.h"
 
+#include "engine/ColorLayer.h"
 #include "engine/Stage.h"
+#include "ui/Maqueta.h"
 
 namespace kwizendor {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// The foot of the dark theme's background, and the light theme's paper.
+constexpr engine::Color SUELO_OSCURO{0x1B, 0x22, 0x50};
+constexpr engine::Color SUELO_CLARO{0xDD, 0xE3, 0xF7};
 
 engine::Transition transicion(Desde desde) {
     using enum engine::Transition::Kind;
@@ -23,6 +29,10 @@ engine::Transition transicion(Desde desde) {
 }
 
 } // namespace
+
+engine::Ref<engine::Node> crearSuelo() {
+    return engine::make<engine::ColorLayer>(hayTemaClaro() ? SUELO_CLARO : SUELO_OSCURO, TAMANO_DISENO);
+}
 
 void cambiarEscena(Escena escena, Desde desde) {
     engine::stage().show(std::move(escena), transicion(desde));

@@ -15,10 +15,14 @@ enum class Desde { Corte, Izquierda, Derecha, Negro };
 /// Takes effect when the frame ends, so a handler may go on using its own screen.
 void cambiarEscena(Escena escena, Desde desde = Desde::Corte);
 
-/// The body of a `createScene`. A screen whose `init` fails leaves its scene empty.
+/// The ground of the theme, which shows where a screen has no background of its own.
+engine::Ref<engine::Node> crearSuelo();
+
+/// The body of a `createScene`. A screen whose `init` fails leaves its scene bare.
 template <class Pantalla, class... Args>
 Escena crearEscena(Args&&... args) {
     Escena escena = engine::make<engine::Node>();
+    escena->add(crearSuelo());
     const auto pantalla = engine::make<Pantalla>();
     if (pantalla->init(std::forward<Args>(args)...))
         escena->add(pantalla);

@@ -143,6 +143,12 @@ TEST_F(LifeCycleTest, ATurnLastsTwoDaysAndThenLoses) {
     EXPECT_THAT(column(finished(ben), "estado"), ElementsAre("4", "4"));
     EXPECT_EQ(finished(ana)[0]["ganador"].number(), ana.id);
     EXPECT_EQ(finished(cleo)[0]["ganador"].number(), 0);
+
+    // A finished game's row tells how long ago it ended.
+    now += 27h + 5min;
+    const Json ended = finished(ben)[0];
+    EXPECT_THAT((std::array{ended["dias"].number(), ended["horas"].number(), ended["minutos"].number()}),
+                ElementsAre(1, 3, 5));
 }
 
 TEST_F(LifeCycleTest, ASurrenderLosesAndDeletingHidesTheGameFromOnePlayer) {

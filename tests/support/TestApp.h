@@ -69,8 +69,9 @@ public:
 
     template <class Screen>
     Screen* screen() const {
+        // The screen stands on the theme's ground.
         const auto& children = engine::stage().scene()->children();
-        return children.empty() ? nullptr : dynamic_cast<Screen*>(children.front().get());
+        return children.empty() ? nullptr : dynamic_cast<Screen*>(children.back().get());
     }
     template <class Screen>
     bool showing() const {

@@ -36,7 +36,7 @@ TEST(AgainstAStallingServer, NoScreenStaysUnderTheOverlayForMoreThanAboutNinetyS
         app.open(PantallaMenu::createScene());
         const auto since = engine::clock().now();
         const Escena opened = scene();
-        const auto& screen = dynamic_cast<const Alertas&>(*opened->children().front());
+        const auto& screen = dynamic_cast<const Alertas&>(*opened->children().back());
         cambiarEscena(opened);
         app.step();
         ASSERT_EQ(app.screen<Alertas>(), &screen) << name;

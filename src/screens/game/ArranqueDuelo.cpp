@@ -80,6 +80,8 @@ void ArranqueDuelo::invitar(const Amigo& amigo, const std::string& idioma) {
         return;
     tipoDeEspera_ = "partida_real_amigo ";
     escuchar(amigo.idUsuario);
+    if (!tiempoReal().getClient().offline())
+        engine::log("modo {} idioma {}", Constantes::PARAM_MODO_PARTIDA_DUELO_PREG, idioma);
     enElLobby([this, amigo, idioma] {
         LoadBalancingListener& listener = tiempoReal();
         suscripcion_.poner(
@@ -122,8 +124,11 @@ void ArranqueDuelo::onRecibeUnido(const Amigo& jugador) {
             recibirPreguntas(duelo);
     };
     const auto rendirse = [this, vigente](const ErrorPeticion& error) {
-        if (!vigente.expired())
-            fallarPreguntas(error);
+        if (vigente.expired())
+            return;
+        // A wait that goes on takes the next join.
+        peticionEnCurso_.reset();
+        fallarPreguntas(error);
     };
     pantalla_.pedir<PartidaDueloReal>(peticionDeDuelo(jugador, tiempoReal().idiomaSala(), tiempoReal().tipoSala()),
                                       recibir, {.alRendirse = rendirse});

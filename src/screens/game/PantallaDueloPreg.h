@@ -29,7 +29,8 @@ private:
     void onCancelPartidaTR() override { arranque_.cancelar(); }
     void perderRevancha(RevanchaEnDirecto::Perdida perdida);
 
-    RevanchaEnDirecto arranque_{*this, [this](RevanchaEnDirecto::Perdida perdida) { perderRevancha(perdida); }};
+    RevanchaEnDirecto arranque_{*this, [this](RevanchaEnDirecto::Perdida perdida) { perderRevancha(perdida); },
+                                [this] { accionPendiente = Pendiente::PARTIDA_TR; }};
 };
 
 } // namespace kwizendor

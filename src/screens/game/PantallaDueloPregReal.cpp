@@ -12,7 +12,7 @@ bool PantallaDueloPregReal::init(PartidaDueloReal duelo) {
     abrir(std::move(duelo), "PantallaDueloPregReal");
     escucharSala();
     if (tiempoReal().getClient().offline())
-        onPerdidoConexion();
+        abrirSinConexion();
     else
         comprobarContrario();
     return true;

@@ -39,6 +39,11 @@ private:
     void mandarPartidaFin(Pendiente accion, const char* texto, const char* imagen);
 
     // The own link.
+    /// Connects, and then takes the seat in the room last joined.
+    void abrirSinConexion();
+    void onConectado();
+    /// What the rejoin of the stored room finds: the rival, or nobody.
+    void seguirSalaGuardada();
     void onPerdidoConexion();
     static void conectarRoom();
     void onSalaRecuperada();
@@ -53,6 +58,8 @@ private:
     bool empezarPendiente_ = false;
     /// The room is being left for the main screen.
     bool saliendo_ = false;
+    /// Opened without a link: until the first connection is made or fails, a lost link is that one.
+    bool conectando_ = false;
 
     RevanchaDuelo revancha_{*this};
     Suscripcion suscripcion_;

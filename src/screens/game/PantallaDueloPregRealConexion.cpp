@@ -82,11 +82,59 @@ void PantallaDueloPregReal::mandarPartidaFin(Pendiente accion, const char* texto
     mandarResultado(recibirPalabraFin);
 }
 
+void PantallaDueloPregReal::abrirSinConexion() {
+    yoSinConexion = true;
+    conectando_ = true;
+    mostrarAlertaConexion("yo_perdido_conexion");
+    pausarCuentaAtras();
+    suscripcion_.poner(tiempoReal().onConected, [this](bool, bool) { onConectado(); });
+    tiempoReal().connect(Jugador::nombre());
+}
+
+void PantallaDueloPregReal::onConectado() {
+    if (!std::exchange(conectando_, false))
+        return;
+    reanudarCuentaAtras();
+    if (BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_ROOM).empty()) {
+        // No room was ever joined, so there is none to go back to.
+        avisarYSalir(Pendiente::RECUPERAR, "usuario_desconexion", "alerta_sin_conexion.png");
+        return;
+    }
+    engine::log("uniendose a partida activa");
+    seguirSalaGuardada();
+    after(RECONECTAR.duracion, conectarRoom, RECONECTAR.clave);
+}
+
+void PantallaDueloPregReal::seguirSalaGuardada() {
+    const auto sinRival = [this](bool sola) {
+        if (yoSinConexion)
+            avisarYSalir(Pendiente::RECUPERAR, "usuario_desconexion", "alerta_sin_conexion.png");
+        else if (sola)
+            tiempoReal().abandonRoom();
+        else
+            after(RECONECTAR.duracion, conectarRoom, RECONECTAR.clave);
+    };
+    suscripcion_.poner(tiempoReal().listenerPartidas,
+                       {.onEmpezarPartida = [this](const std::string&) { onSalaRecuperada(); },
+                        .onNoRandom =
+                            [this, sinRival] {
+                                engine::log("no ramdom reconexion");
+                                ocultarCargando();
+                                sinRival(/*sola=*/true);
+                            },
+                        .onEsperando =
+                            [this, sinRival] {
+                                engine::log("esperando reconexion {:d}", yoSinConexion);
+                                sinRival(/*sola=*/false);
+                            }});
+}
+
 void PantallaDueloPregReal::onPerdidoConexion() {
     engine::log("onPerdidoConexion");
-    // Every failed attempt to rejoin comes here again, and is repeated until the time is up.
+    // Every failed attempt to rejoin comes here again, and is repeated until the time is up. A duel that opened
+    // without a link and could not make one goes the same way.
     if (!isRunning(RENDIRSE.clave)) {
-        if (hayGanador() || saliendo_ || yoSinConexion)
+        if (hayGanador() || saliendo_ || (yoSinConexion && !std::exchange(conectando_, false)))
             return;
         pararEsperas();
         yoSinConexion = true;
@@ -110,7 +158,6 @@ void PantallaDueloPregReal::onPerdidoConexion() {
 }
 
 void PantallaDueloPregReal::conectarRoom() {
-    engine::log("uniendose a partida activa");
     tiempoReal().getClient().rejoin();
 }
 

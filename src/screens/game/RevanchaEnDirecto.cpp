@@ -21,7 +21,7 @@ void RevanchaEnDirecto::onDesconectado() {
         return;
     conexionPerdida_ = true;
     pantalla_.mostrarAlertaConexion("usuario_perdido_conexion");
-    suscripcion_.poner(tiempoReal().onRejoin, [this](bool haVuelto) { onRejoin(haVuelto); });
+    seguirLaSala();
     pantalla_.after(
         ESPERAR_CONTRARIO.duracion, [this] { timeout(); }, ESPERAR_CONTRARIO.clave);
     // A rival who is still there answers at once.
@@ -57,25 +57,37 @@ void RevanchaEnDirecto::onPerdidoConexion() {
         pantalla_.after(
             RENDIRSE.duracion, [this] { timeoutReconectar(); }, RENDIRSE.clave);
     }
+    seguirLaSala();
+    pantalla_.after(
+        RECONECTAR.duracion, [] { tiempoReal().getClient().rejoin(); }, RECONECTAR.clave);
+}
+
+void RevanchaEnDirecto::seguirLaSala() {
+    suscripcion_.poner(tiempoReal().onRejoin, [this](bool haVuelto) { onRejoin(haVuelto); });
     suscripcion_.poner(tiempoReal().listenerPartidas,
                        {.onEmpezarPartida = [this](const std::string&) { onSalaRecuperada(); },
                         .onNoRandom =
                             [this] {
                                 engine::log("no ramdom reconexion");
-                                timeoutReconectar();
+                                pantalla_.ocultarCargando();
+                                onSalaSinRival(/*sola=*/true);
                             },
                         .onEsperando =
                             [this] {
                                 engine::log("esperando reconexion {:d}", yoSinConexion_);
-                                timeoutReconectar();
+                                onSalaSinRival(/*sola=*/false);
                             }});
-    pantalla_.after(
-        RECONECTAR.duracion,
-        [] {
-            engine::log("uniendose a partida activa");
-            tiempoReal().getClient().rejoin();
-        },
-        RECONECTAR.clave);
+}
+
+void RevanchaEnDirecto::onSalaSinRival(bool sola) {
+    pararEsperas();
+    if (yoSinConexion_)
+        timeoutReconectar();
+    else if (sola)
+        tiempoReal().abandonRoom();
+    else
+        pantalla_.after(
+            RECONECTAR.duracion, [] { tiempoReal().getClient().rejoin(); }, RECONECTAR.clave);
 }
 
 void RevanchaEnDirecto::onSalaRecuperada() {
@@ -84,12 +96,15 @@ void RevanchaEnDirecto::onSalaRecuperada() {
     if (pantalla_.hayPopup)
         engine::log("onGameStart haypopup");
     pantalla_.descartarPopup();
+    alVolver_();
     tiempoReal().mandarRejoin();
     yoSinConexion_ = false;
 }
 
 void RevanchaEnDirecto::timeoutReconectar() {
     pararEsperas();
+    // So that a rival who is heard of again still replaces the alert.
+    conexionPerdida_ = true;
     pantalla_.descartarPopup();
     alPerder_(Perdida::Propia);
 }

@@ -13,8 +13,11 @@ public:
     enum class Perdida { DelRival, Propia };
     /// Tells the player, and sets what the alert's OK leads to.
     using AlPerder = std::function<void(Perdida)>;
+    /// This device is back in its room: what the OK of an earlier alert led to is forgotten.
+    using AlVolver = std::function<void()>;
 
-    RevanchaEnDirecto(Alertas& pantalla, AlPerder alPerder) : ArranqueDuelo(pantalla), alPerder_(std::move(alPerder)) {}
+    RevanchaEnDirecto(Alertas& pantalla, AlPerder alPerder, AlVolver alVolver)
+        : ArranqueDuelo(pantalla), alPerder_(std::move(alPerder)), alVolver_(std::move(alVolver)) {}
 
 private:
     void onDesconectado() override;
@@ -22,12 +25,18 @@ private:
     void onRejoin(bool haVuelto);
     void timeout();
     void timeoutReconectar();
+    /// The callbacks that follow the room while either link is down.
+    void seguirLaSala();
     void onSalaRecuperada();
+    /// The rejoin found this device `sola` in the room, or waiting to be let in. After its own lost link it gives
+    /// up; else a room left alone is left, and the rejoin is tried again.
+    void onSalaSinRival(bool sola);
     void pararEsperas();
     /// Between the room and its end.
     bool enEspera() const;
 
     AlPerder alPerder_;
+    AlVolver alVolver_;
     bool conexionPerdida_ = false;
     bool yoSinConexion_ = false;
 };

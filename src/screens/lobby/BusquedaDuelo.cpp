@@ -83,13 +83,20 @@ void BusquedaDuelo::crearPartidaAuto(const std::string& idioma) {
     // The cancel button clears the flag a moment before it calls the search off.
     if (!pantalla_.hayPopupLobby)
         return;
+    // The duel is of the room's kind and language, read before the room is left. A search that never got a room,
+    // its link lost on the way, keeps its own.
+    std::string idiomaSala = tiempoReal().idiomaSala();
+    const bool sinSala = idiomaSala.empty();
+    const int tipoSala = sinSala ? SALA_ABIERTA : tiempoReal().tipoSala();
+    if (sinSala)
+        idiomaSala = idioma;
     cancelar();
     Utilidades::trackGoogleAnalytics("PARTIDA AUTO");
     engine::log("empezamos partida auto");
 
     const RivalAutomatico& rival = RIVALES_AUTOMATICOS.at(engine::random().below(RIVALES_AUTOMATICOS.size()));
     // A failure leaves the player on the screen, free to search again.
-    pantalla_.pedir<PartidaDueloReal>(peticionDeDuelo({rival.idUsuario, rival.nombre}, idioma, SALA_ABIERTA),
+    pantalla_.pedir<PartidaDueloReal>(peticionDeDuelo({rival.idUsuario, rival.nombre}, idiomaSala, tipoSala),
                                       recibirPreguntasAuto,
                                       {.alRendirse = [this](const ErrorPeticion& error) { contarFallo(error); }});
 }

@@ -4,6 +4,12 @@
 #include "ui/Alertas.h"
 
 namespace kwizendor {
+namespace {
+
+/// Failures of a duel's questions that pass without a word.
+constexpr int FALLOS_CALLADOS = 20;
+
+} // namespace
 
 void InvitacionDuelo::atender(Confirmar confirmar) {
     confirmar_ = std::move(confirmar);
@@ -58,6 +64,11 @@ void InvitacionDuelo::aceptar() {
     }
     pantalla_.mostrarCargando();
     unirse();
+}
+
+void InvitacionDuelo::fallarPreguntas(const ErrorPeticion& error) {
+    if (fallos_++ >= FALLOS_CALLADOS)
+        pantalla_.mostrarAlerta(error.what());
 }
 
 } // namespace kwizendor

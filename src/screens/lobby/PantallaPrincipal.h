@@ -144,7 +144,7 @@ private:
     /// A native advertisement is ready.
     bool cargadaInApp = false;
     bool tReal = false;
-    InvitacionDuelo invitacion_{*this};
+    InvitacionDuelo invitacion_{*this, numPeticiones};
 };
 
 } // namespace kwizendor

@@ -17,13 +17,21 @@ void PantallaPrincipal::obtenerListaPartidas() {
         return;
 
     numPeticiones = 0;
+    // A game screen that emptied the store meanwhile has nothing left to deliver, so the lists load in its place.
+    const auto sinNadaGuardado = [this] {
+        if (!BDLocal::getStringForKey(BDLocal::HAY_PETICION).empty())
+            return false;
+        recibirPeticionFallida({});
+        return true;
+    };
     // Only a lost connection is worth another attempt: the server has said no to anything else for good.
     pedir(std::move(guardada), &PantallaPrincipal::recibirPeticionFallida,
           {.reenvios = MAX_REENVIOS,
            .guardarEn = BDLocal::HAY_PETICION,
            .soloSinConexion = true,
            .alRendirse = [this](auto& error) { fallarPeticionFallida(error); },
-           .reenviarLoGuardado = true});
+           .reenviarLoGuardado = true,
+           .tomarReenvio = sinNadaGuardado});
 }
 
 void PantallaPrincipal::pedirListas() {

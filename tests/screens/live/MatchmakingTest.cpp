@@ -65,6 +65,45 @@ TEST_F(Matchmaking, QuestionsThatFailPassInSilenceAndTheAutomaticOpponentStillCo
     EXPECT_TRUE(app.showing<PantallaDueloPregAuto>());
 }
 
+TEST_F(Matchmaking, AnInvitationWhoseQuestionsFailedTakesTheFriendsNextJoin) {
+    me.ask("nuevo_amigo", {{"idNuevoAmigo", rival.account().id()}});
+    searchLiveDuel(app);
+    app.tap(text("cancelar"));
+    app.network().drop(QUESTIONS, 1);
+    app.tap(picture("bt_amigos_off.png"));
+    app.tap(literal("Pablo"));
+    const auto asked = [&] {
+        return std::ranges::count_if(app.logLines(),
+                                     [](const auto& line) { return line.starts_with("modo 3 idioma"); });
+    };
+    const auto before = asked();
+    app.tap(text("jugar"));
+    EXPECT_EQ(asked(), before + 1) << "the invitation of a connected player says what it asks for";
+    ASSERT_TRUE(rival.enterRoom());
+    rival.announce();
+    EXPECT_TRUE(waiting());
+    EXPECT_FALSE(app.screen<Alertas>()->hayPopup);
+    rival.announce();
+    EXPECT_EQ(posts(QUESTIONS), 2U);
+    EXPECT_TRUE(app.showing<PantallaDueloPregReal>());
+}
+
+TEST_F(Matchmaking, OnTheMainScreenAMastersFailedQuestionsKeepTheRoomAndAreCountedWithItsLoads) {
+    app.network().drop(QUESTIONS);
+    searchLiveDuel(app);
+    app.open(PantallaPrincipal::createScene());
+    ASSERT_TRUE(rival.enterRoom());
+    for (int failure = 1; failure <= 20; ++failure) {
+        rival.announce();
+        ASSERT_FALSE(app.screen<Alertas>()->hayPopup) << "failure " << failure;
+        ASSERT_TRUE(rival.hasCompany()) << "failure " << failure;
+    }
+    EXPECT_EQ(posts(QUESTIONS), 20U);
+    rival.announce();
+    EXPECT_TRUE(app.sees(text("ERROR_CONEXION")));
+    EXPECT_TRUE(rival.hasCompany());
+}
+
 TEST_F(Matchmaking, ARivalWhoDropsOutIsLeftAndTheSearchGoesOnToTheAutomaticOpponent) {
     app.network().setHeld(true);
     startAsMaster();

@@ -1,5 +1,7 @@
 #include "LiveTest.h"
 
+#include <algorithm>
+
 namespace kwizendor {
 namespace {
 
@@ -101,6 +103,31 @@ TEST_F(Reconnection, ADuelThatOpensWithoutARivalOrALinkLeadsOut) {
     searchLiveDuel(app);
     app.open(PantallaDueloPregReal::createScene({}));
     expectWayOut("contrario_salido");
+}
+
+TEST_F(Reconnection, ADuelThatOpensWithoutALinkConnectsAndTakesItsSeatOrSaysAtOnceThatItIsGone) {
+    const auto openCut = [this](LiveRival& master) {
+        master.openRoom();
+        searchLiveDuel(app);
+        ASSERT_TRUE(master.hasCompany());
+        cutOwnLink();
+        app.open(PantallaDueloPregReal::createScene({}));
+        EXPECT_TRUE(app.sees(text("yo_perdido_conexion")));
+    };
+    openCut(rival);
+    app.advance(1.5s);
+    EXPECT_EQ(rival.received(EVENTO_REJOIN).size(), 1U);
+    EXPECT_FALSE(app.screen<Alertas>()->hayPopup);
+    EXPECT_EQ(std::ranges::count(app.logLines(), "uniendose a partida activa"), 1);
+    rival.leave();
+    expectWayOut("contrario_salido");
+
+    LiveRival gone(app, "Ido");
+    openCut(gone);
+    gone.leave();
+    app.advance(1.5s);
+    EXPECT_TRUE(app.sees(picture("alerta_sin_conexion.png")));
+    expectWayOut("usuario_desconexion");
 }
 
 struct Departure {

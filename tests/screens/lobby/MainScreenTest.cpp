@@ -1,4 +1,5 @@
 #include "HomeTest.h"
+#include "engine/Capture.h"
 #include "screens/game/PantallaComodines.h"
 #include "screens/lobby/PantallaNuevaPartida.h"
 #include "screens/lobby/PantallaNuevaPartidaTorneo.h"
@@ -48,6 +49,10 @@ TEST_F(MainScreen, StandsOnItsHeaderAloneAndTheFinishedGamesHaveNoFooter) {
         visit();
         EXPECT_TRUE(app.sees(picture(conTema("cabecera.jpg"))));
         EXPECT_FALSE(app.sees(picture(conTema("fondo.jpg"))));
+        // What shows through is the theme's ground, never the window's black.
+        const engine::Color ground = engine::Capture().colorAt({5, 300});
+        EXPECT_EQ(ground.red + ground.green + ground.blue > 3 * 128, light);
+        EXPECT_NE(ground, engine::BLACK);
         EXPECT_FALSE(app.sees(picture(conTema("pie.png"))));
         showFinished(app, {game(1, "Jo")});
         EXPECT_FALSE(app.sees(picture(conTema("pie.png"))));
@@ -167,6 +172,23 @@ TEST_F(MainScreen, AResendPostsTheResultStoredByThenAndTheListsResendLetANewResu
     EXPECT_EQ(sent[1]["accion"], STORED) << "the resend of the lists goes after the result stored meanwhile";
     EXPECT_EQ(sent[2]["accion"], LISTS);
     EXPECT_EQ(storedResult(), "");
+}
+
+TEST_F(MainScreen, AResultThatIsNoLongerStoredWhenItsPostFailsIsNotPostedAgain) {
+    storeResult(startGame());
+    app.network().script(
+        STORED,
+        [](auto&, auto&) {
+            // The game screen that wrote it has since delivered it itself.
+            BDLocal::setStringForKey(BDLocal::HAY_PETICION, "");
+            return std::string();
+        },
+        1);
+    visit();
+    EXPECT_EQ(count(STORED), 1U);
+    EXPECT_EQ(count(LISTS), 1U);
+    EXPECT_FALSE(screen().hayCargando || screen().hayPopup);
+    EXPECT_TRUE(app.sees(literal("Marta")));
 }
 
 TEST_F(MainScreen, AStoredResultIsDroppedWhenItsAnswerIsARefusalOrUnreadable) {
