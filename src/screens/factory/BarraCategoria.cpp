@@ -28,9 +28,7 @@ Sprite& ponerBtAtras(Node& padre) {
 }
 
 Sprite& ponerBtCerrar(Node& padre) {
-    Sprite& boton = ponerImagen(padre, "bt_cancel.png", {40, 760});
-    boton.setScale(1.8F);
-    return boton;
+    return ponerImagen(padre, "bt_cancel.png", {40, 760});
 }
 
 } // namespace kwizendor

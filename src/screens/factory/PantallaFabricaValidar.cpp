@@ -98,7 +98,7 @@ void PantallaFabricaValidar::mostrarPregunta(Pregunta pregunta) {
     panel_->retirar();
     hoja_->ponerPregunta(preguntaActual);
     for (const auto& [cajon, etiqueta] : hoja_->respuestas())
-        etiqueta->setStyle(letraDeRespuesta(etiqueta->text()));
+        etiqueta->setStyle(HojaPregunta::letraDeRespuesta(etiqueta->text()));
     etiquetaAutor_->setText(textoDeAutor(preguntaActual));
     ponerPuedoResponder(0.5s);
 }

@@ -109,7 +109,8 @@ void PantallaCreacion::recibirListaAmigosFBNuevaPartida(const engine::Value& res
         return;
 
     const engine::ValueList& amigos = respuesta["amigos"].asList();
-    ListaUsuarios& lista = ponerListaAmigos(abrirPopupAmigos("amigos"), !amigos.empty());
+    // Friends of the social network never get the row that says there are none.
+    ListaUsuarios& lista = ponerListaAmigos(abrirPopupAmigos("amigos"), true);
     for (std::size_t i = 0; i < amigos.size(); ++i) {
         const Amigo amigo{.nombre = amigos[i]["name"].asText(), .idFB = amigos[i]["id"].asText()};
         engine::log("amigos value #{}: {} nombre {}, picture {}", i, amigo.idFB, amigo.nombre,

@@ -4,6 +4,7 @@
 #include "screens/factory/PantallaFabricaMisPregLista.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kwizendor {
 namespace {
@@ -63,9 +64,10 @@ TEST_F(MyQuestions, EachListShowsItsOwnAndTheRejectedAreGroupedByTheirCommonestD
     EXPECT_EQ(std::ranges::count(app.logLines(), "select child end index = 2"), 1);
 }
 
-TEST_F(MyQuestions, ALongQuestionMakesItsRowTallerInTheSameLetters) {
+TEST_F(MyQuestions, ALongQuestionShrinksToItsRowClearOfTheNext) {
     const std::string longest = "Which moon of the outer solar system, first seen by Christiaan Huygens in 1655, has a "
                                 "thick atmosphere and lakes made of liquid methane?";
+    // The newest comes first.
     suggest(me, RED_PLANET);
     suggest(me, longest);
     openList("mis_preguntas_calif");
@@ -73,8 +75,11 @@ TEST_F(MyQuestions, ALongQuestionMakesItsRowTallerInTheSameLetters) {
     const auto& shortRow = static_cast<const Label&>(app.find(literal(RED_PLANET)));
     const auto& longRow = static_cast<const Label&>(app.find(literal(longest)));
     EXPECT_FALSE(longRow.isCutOff());
-    EXPECT_EQ(longRow.drawnSize(), shortRow.drawnSize());
-    EXPECT_GT(longRow.parent()->size().height, shortRow.parent()->size().height);
+    EXPECT_LT(longRow.drawnSize(), shortRow.drawnSize());
+    EXPECT_EQ(longRow.parent()->size(), shortRow.parent()->size());
+    // It may reach into the margin of the row below, not into its text.
+    ASSERT_LT(std::abs(longRow.parent()->bounds().bottom() - shortRow.parent()->bounds().top()), 1);
+    EXPECT_FALSE(longRow.inkBounds().overlaps(shortRow.inkBounds()));
 }
 
 TEST_F(MyQuestions, AnUnreachableListIsTriedTwentyOneTimesWithoutAnAlert) {

@@ -1,6 +1,7 @@
 #include "screens/settings/Menus.h"
 #include "screens/settings/PantallaAmigosEnemigos.h"
 #include "screens/settings/PantallaAmigosEnemigosListado.h"
+#include "support/Layout.h"
 
 namespace kwizendor {
 namespace {
@@ -139,6 +140,34 @@ TEST_F(Friends, AnUnreachableServerIsReportedAndTheScreensStayUsable) {
     app.tap(text("error_buscar_usuario"));
     EXPECT_EQ(app.network().sent("buscar_posibles_amigos").size(), 1U);
     EXPECT_THAT(app.network().sent("nuevo_amigo"), IsEmpty());
+}
+
+TEST_F(Friends, EachTextStandsWhereTheLayoutPutsIt) {
+    using engine::BLACK;
+    using engine::HAlign;
+    me.ask("nuevo_amigo", {{"idNuevoAmigo", app.newPlayer("Ann").id()}});
+    const Placement title{.at = {240, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1};
+    const Placement bar{.at = {270, 30}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 100)};
+
+    openFriends();
+    expectPlaced(app, {{text("lista_amigos"), title},
+                       {text("aniadir_amigo"), bar},
+                       {literal("Ann"), {.at = {220, 30}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 60)}}});
+    EXPECT_EQ(app.find(picture("bt_cancel.png")).position(), engine::Vec2(Punto{440, 35}));
+    EXPECT_EQ(app.find(picture("bt_estadisticas.png")).position(), engine::Vec2(Punto{390, 35}));
+
+    // A found name's box is on the grid, and a failed search says so a little larger than a name.
+    app.tap(text("aniadir_amigo"));
+    search("Ann");
+    expectPlaced(app, {{text("lista_amigos"), title},
+                       {literal("Ann"), {.at = {240, 20}, .size = 30, .colour = BLACK, .box = {300, 60}}}});
+    app.network().drop("buscar_posibles_amigos");
+    search("Ann");
+    expectPlaced(app, {{text("error_buscar_usuario"), {.at = {240, 20},
+                                                       .size = 32,
+                                                       .colour = BLACK,
+                                                       .box = Caja::enPixeles(480, 60),
+                                                       .align = HAlign::Centre}}});
 }
 
 } // namespace
