@@ -64,6 +64,59 @@ TEST_F(MyQuestions, EachListShowsItsOwnAndTheRejectedAreGroupedByTheirCommonestD
     EXPECT_EQ(std::ranges::count(app.logLines(), "select child end index = 2"), 1);
 }
 
+TEST_F(MyQuestions, EachTextStandsWhereTheLayoutPutsIt) {
+    using engine::BLACK;
+    using engine::HAlign;
+    const auto menuRow = [](float y) -> Placement {
+        return {.at = {270, y}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(450, 80)};
+    };
+    const Placement title{.at = {240, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1};
+    const Placement row{.at = {240, 25}, .size = 26, .colour = BLACK, .box = {440, 60}};
+    jury.approve(suggest(me, "The approved one"));
+    jury.report(suggest(me, RED_PLANET), {3, 3, 3});
+
+    app.open(PantallaFabricaMisPreg::createScene());
+    expectPlaced(app, {{text("mis_preguntas"), title},
+                       {text("mis_preguntas_aprobadas"), menuRow(675)},
+                       {text("mis_preguntas_calif"), menuRow(575)},
+                       {text("mis_preguntas_rechazadas"), menuRow(475)}});
+
+    app.tap(text("mis_preguntas_aprobadas"));
+    expectPlaced(app, {{text("mis_preguntas_aprobadas"), title}, {literal("The approved one"), row}});
+    app.tap(literal("The approved one"));
+    // The category's name is of a fixed size, which the nominal one makes up for.
+    expectPlaced(app, {{text("categoria5"), {.at = {250, 765}, .size = 32 + ajusteFuente}},
+                       {literal("The approved one"), question(26)},
+                       {literal("Mars"), answer(26)},
+                       {literal("Neptune"), answer(26)}});
+    EXPECT_EQ(app.find(picture("bt_cancel.png")).scale(), engine::Vec2(1, 1));
+
+    app.pressBack();
+    app.advance(0.5s);
+    app.pressBack();
+    app.tap(text("mis_preguntas_rechazadas"));
+    expectPlaced(app, {{text("mis_preguntas_rechazadas"), title},
+                       {text("la_pregunta_tiene_error_3"), {.at = {240, 25},
+                                                  .size = 30 + ajusteFuente,
+                                                  .box = Caja::enPixeles(400, 60),
+                                                  .align = HAlign::Centre}},
+                       {literal(RED_PLANET), row}});
+    app.tap(literal(RED_PLANET));
+    expectPlaced(app, {{text("categoria5"), {.at = {200, 765}, .size = 28 + ajusteFuente}},
+                       {literal(RED_PLANET), question(26)},
+                       {literal("Mars"), answer(26)},
+                       {literal("140"), counter(520)},
+                       {literal("40")[0], counter(420)},
+                       {literal("40")[3], counter(120)}});
+    EXPECT_EQ(placementOf(app.find(text("enviar"))).size, 26 + ajusteFuente);
+    expectOnScreenAt(text("enviar"), {380, 765});
+    EXPECT_EQ(app.find(text("enviar")).parent()->position(), engine::Vec2(Punto{380, 762}));
+
+    app.network().drop(REJECTED);
+    app.open(PantallaFabricaMisPregLista::createScene(MIS_PREGUNTAS_RECHAZADAS));
+    expectPlaced(app, {{text("no_hay_preg"), {.at = {240, 25}, .size = 26, .colour = BLACK, .box = {440, 60}, .align = HAlign::Centre}}});
+}
+
 TEST_F(MyQuestions, ALongQuestionShrinksToItsRowClearOfTheNext) {
     const std::string longest = "Which moon of the outer solar system, first seen by Christiaan Huygens in 1655, has a "
                                 "thick atmosphere and lakes made of liquid methane?";

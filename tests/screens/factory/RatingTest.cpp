@@ -48,6 +48,25 @@ TEST_F(Rating, EachRatingIsPostedAndMovesOnUntilNoneIsLeft) {
     EXPECT_EQ(author.ask("obtener_preguntas_aprobadas")["preguntas"].asList().at(0)["pregunta"], RED_PLANET);
 }
 
+TEST_F(Rating, EachTextStandsWhereTheLayoutPutsIt) {
+    suggest(author, RED_PLANET, {"Mars", "Venus", "Saturn", "The brightest one of the evening sky"});
+    open();
+    expectPlaced(app, {{literal("By:  Pablo"), {.at = {240, 765}, .size = 32, .box = {320, 0}, .align = engine::HAlign::Centre, .z = 1}},
+                       {literal(RED_PLANET), question(30)},
+                       {literal("Mars"), answer(30)},
+                       {literal("The brightest one of the evening sky"), answer(22)}});
+    answerAndWait();
+    expectPlaced(app, {{text("es_correcta"), answer(32)},
+                       {text("es_aburrida"), answer(32)},
+                       {text("no_me_la_se"), answer(32)},
+                       {text("la_pregunta_tiene_error_1"), {.at = {110, 33},
+                                                            .size = 20,
+                                                            .box = Caja::enPixeles(200, 80),
+                                                            .align = engine::HAlign::Centre}}});
+    app.tap(text("la_pregunta_tiene_error_6"));
+    expectPlaced(app, {{text("continuar"), answer(32)}});
+}
+
 TEST_F(Rating, AWrongAnswerIsMarkedAndOnlyTheBackKeyWorksMeanwhile) {
     suggest(author, RED_PLANET);
     open();
