@@ -3,8 +3,10 @@
 // What the tests of the question factory share: a signed-in author, other players, and the question form.
 
 #include "engine/TextField.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 #include "support/Suggestions.h"
+#include "ui/Respuestas.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,13 @@ struct FactoryTest : testing::Test {
     }
     static support::Placement question(int size) {
         return {.at = {240, 605}, .size = size, .colour = engine::BLACK, .box = {400, 200}, .align = engine::HAlign::Centre};
+    }
+    /// The four answer boxes, the first marked by that picture.
+    static std::vector<support::Pictured> answerBoxes(const char* first = "cajon_respuesta.png") {
+        std::vector<support::Pictured> boxes;
+        for (const float y : ALTURAS_RESPUESTA)
+            boxes.push_back({boxes.empty() ? first : "cajon_respuesta.png", {240, y}});
+        return boxes;
     }
     static support::Placement counter(float y) {
         return {.at = {440, y}, .size = 20, .colour = engine::BLACK};

@@ -64,7 +64,7 @@ TEST_F(MyQuestions, EachListShowsItsOwnAndTheRejectedAreGroupedByTheirCommonestD
     EXPECT_EQ(std::ranges::count(app.logLines(), "select child end index = 2"), 1);
 }
 
-TEST_F(MyQuestions, EachTextStandsWhereTheLayoutPutsIt) {
+TEST_F(MyQuestions, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     using engine::BLACK;
     using engine::HAlign;
     const auto menuRow = [](float y) -> Placement {
@@ -72,6 +72,12 @@ TEST_F(MyQuestions, EachTextStandsWhereTheLayoutPutsIt) {
     };
     const Placement title{.at = {240, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1};
     const Placement row{.at = {240, 25}, .size = 26, .colour = BLACK, .box = {440, 60}};
+    const std::vector<Pictured> frame{
+        {"fondo.jpg", {240, 400}}, {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1}, {"bt_atras.png", {40, 764}, {1, 1}, 1}};
+    const auto with = [](std::vector<Pictured> some, const std::vector<Pictured>& more) {
+        some.insert(some.end(), more.begin(), more.end());
+        return some;
+    };
     jury.approve(suggest(me, "The approved one"));
     jury.report(suggest(me, RED_PLANET), {3, 3, 3});
 
@@ -80,16 +86,26 @@ TEST_F(MyQuestions, EachTextStandsWhereTheLayoutPutsIt) {
                        {text("mis_preguntas_aprobadas"), menuRow(675)},
                        {text("mis_preguntas_calif"), menuRow(575)},
                        {text("mis_preguntas_rechazadas"), menuRow(475)}});
+    expectPictures(app, with(frame, {{"sec_reja.png", {240, 680}},
+                                     {"ico_preg_aprobadas.png", {55, 685}},
+                                     {"sec_reja.png", {240, 580}},
+                                     {"ico_preg_calificacion.png", {55, 585}},
+                                     {"sec_reja.png", {240, 480}},
+                                     {"ico_preg_rechazadas.png", {55, 485}}}));
 
     app.tap(text("mis_preguntas_aprobadas"));
     expectPlaced(app, {{text("mis_preguntas_aprobadas"), title}, {literal("The approved one"), row}});
+    expectPicturesAmong(app, frame);
     app.tap(literal("The approved one"));
     // The category's name is of a fixed size, which the nominal one makes up for.
     expectPlaced(app, {{text("categoria5"), {.at = {250, 765}, .size = 32 + ajusteFuente}},
                        {literal("The approved one"), question(26)},
                        {literal("Mars"), answer(26)},
                        {literal("Neptune"), answer(26)}});
-    EXPECT_EQ(app.find(picture("bt_cancel.png")).scale(), engine::Vec2(1, 1));
+    expectPicturesAmong(app, with(answerBoxes("cajon_respuesta_buena.png"),
+                                  {{"fondo_pregunta.jpg", {240, 400}},
+                                   {"bt_pregunta_5.png", {240, 760}},
+                                   {"bt_cancel.png", {40, 760}}}));
 
     app.pressBack();
     app.advance(0.5s);
@@ -110,11 +126,27 @@ TEST_F(MyQuestions, EachTextStandsWhereTheLayoutPutsIt) {
                        {literal("40")[3], counter(120)}});
     EXPECT_EQ(placementOf(app.find(text("enviar"))).size, 26 + ajusteFuente);
     expectOnScreenAt(text("enviar"), {380, 765});
-    EXPECT_EQ(app.find(text("enviar")).parent()->position(), engine::Vec2(Punto{380, 762}));
+    std::vector<Pictured> icons;
+    for (int category = 1; category <= Constantes::NUM_CATEGORIAS; ++category) {
+        const float scale = category == 5 ? 0.8F : 0.5F;
+        icons.push_back({fmt::format("bt_ico_tres_raya_{}.png", category),
+                         {std::array{40, 100, 170, 240, 310, 370, 440}.at(category - 1) * 1.0F, 40},
+                         {scale, scale}});
+    }
+    expectPicturesAmong(app, with(with(answerBoxes("cajon_respuesta_buena.png"), icons),
+                                  {{"fondo_pregunta.jpg", {240, 400}},
+                                   {"bt_pregunta_5.png", {240, 760}},
+                                   {"bt_cancel.png", {40, 760}},
+                                   {"bt_verde.png", {380, 762}, {1, 1}, 1}}));
+    app.tap(picture("bt_ico_tres_raya_7.png"));
+    expectPicturesAmong(app, {{"bt_ico_tres_raya_7.png", {440, 40}, {0.9F, 0.9F}},
+                              {"bt_ico_tres_raya_5.png", {310, 40}, {0.5F, 0.5F}},
+                              {"bt_pregunta_7.png", {240, 760}}});
 
     app.network().drop(REJECTED);
     app.open(PantallaFabricaMisPregLista::createScene(MIS_PREGUNTAS_RECHAZADAS));
     expectPlaced(app, {{text("no_hay_preg"), {.at = {240, 25}, .size = 26, .colour = BLACK, .box = {440, 60}, .align = HAlign::Centre}}});
+    expectPictures(app, with(frame, {{"sec_listados.png", {240, 700}}}));
 }
 
 TEST_F(MyQuestions, ALongQuestionShrinksToItsRowClearOfTheNext) {

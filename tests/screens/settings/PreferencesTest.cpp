@@ -1,5 +1,6 @@
 #include "engine/Capture.h"
 #include "screens/settings/Menus.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 #include <cmath>
@@ -106,7 +107,7 @@ TEST_F(Preferences, TheMenusSoundSwitchShowsAboveTheHeader) {
     EXPECT_TRUE(BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SONIDO));
 }
 
-TEST_F(Preferences, EachLabelStandsBelowItsSwitch) {
+TEST_F(Preferences, EachLabelStandsBelowItsSwitchAndEachPictureInItsPlace) {
     const auto label = [](float x, float y) -> Placement {
         return {.at = {x, y}, .size = 26, .colour = engine::BLACK, .box = Caja::enPixeles(525, 80)};
     };
@@ -125,7 +126,24 @@ TEST_F(Preferences, EachLabelStandsBelowItsSwitch) {
     const Node& tone = app.find(text("tono_notificacion"));
     EXPECT_EQ(placementOf(tone).size, 24);
     EXPECT_EQ(tone.parent()->toScreen().apply(tone.position()), engine::Vec2(Punto{190, 413}));
-    EXPECT_EQ(tone.parent()->position(), engine::Vec2(Punto{190, 410}));
+    const auto box = [](const char* flag, Punto at) -> Pictured {
+        return {conEstado("bt_check", BDLocal::getBoolForKey(flag)), at};
+    };
+    expectPictures(app, {{"fondo.jpg", {240, 400}},
+                         {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                         {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                         {"sec_reja_5_jug.png", {240, 420}, {1, 2.8F}},
+                         box(BDLocal::BD_LOCAL_SONIDO, {45, 685}),
+                         box(BDLocal::BD_LOCAL_OCULTAR_CHAT, {45, 640}),
+                         box(BDLocal::BD_LOCAL_TABL_DALTONI, {45, 595}),
+                         box(BDLocal::BD_LOCAL_TABLERO_CLARO, {45, 550}),
+                         box(BDLocal::BD_LOCAL_RECIBIR_NOTIS, {45, 505}),
+                         box(BDLocal::BD_LOCAL_NOTIS_SONIDO, {70, 455}),
+                         {"bt_verde.png", {190, 410}},
+                         box(BDLocal::BD_LOCAL_NOTIS_VIBRACION, {70, 355}),
+                         box(BDLocal::BD_LOCAL_NOTIS_LUMINOSO, {70, 305}),
+                         box(BDLocal::BD_LOCAL_NOTIS_AGRUPAR, {70, 255}),
+                         box(BDLocal::BD_LOCAL_NOTIS_CAMPANA, {70, 205})});
 }
 
 } // namespace
