@@ -4,6 +4,7 @@
 #include "screens/lobby/PantallaNuevaPartidaTorneo.h"
 #include "screens/settings/PantallaMenu.h"
 #include "screens/start/PantallaEntrada.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 namespace kwizendor {
@@ -40,6 +41,45 @@ TEST_F(MainScreen, EachButtonLeadsToItsScreen) {
         EXPECT_TRUE((app.*isOpen)()) << button.description;
     }
     EXPECT_FALSE(app.sees(field())) << "joining a tournament asks for no name";
+}
+
+TEST_F(MainScreen, EachTabTitleCaptionAndPictureStandsWhereTheLayoutPutsIt) {
+    const Placement title{.at = {0, 695}, .size = 22};
+    const auto tab = [&title](float x) {
+        Placement placement = title;
+        placement.at.x = x;
+        return placement;
+    };
+    const std::vector<Pictured> frame{{"cabecera.jpg", {240, 764}},
+                                      {"bt_menu.png", {40, 764}},
+                                      {"power_01_marcado.png", {430, 760}, {0.8F, 0.8F}}};
+    const engine::Vec2 narrow{0.8F, 0.9F};
+    struct Case {
+        const char* tab;
+        std::vector<Pictured> pictures;
+    };
+    const Case cases[] = {
+        {"partidas", {{"menu_partidas.png", {240, 655}}, {"bt_nueva_partida.png", {240, 630}}}},
+        {"torneos",
+         {{"menu_torneos.png", {240, 655}},
+          {"fondo_torneo_principal.jpg", {240, 280}},
+          {"bt_nueva_partida.png", {120, 630}, narrow},
+          {"bt_nueva_partida.png", {360, 630}, narrow}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.tab);
+        visit();
+        app.tap(text(each.tab));
+        expectPlaced(app, {{text("partidas"), tab(135)}, {text("torneos"), tab(380)}});
+        std::vector<Pictured> pictures = frame;
+        pictures.insert(pictures.end(), each.pictures.begin(), each.pictures.end());
+        expectPicturesAmong(app, pictures);
+    }
+    for (const char* key : {"nuevo_torneo", "unirse_torneo"})
+        EXPECT_EQ(app.find(text(key)).position(), engine::Vec2(Punto{123, 27})) << key;
+    app.tap(text("partidas"));
+    EXPECT_EQ(app.find(text("nueva_partida")).position(), engine::Vec2(Punto{123, 27}));
+    EXPECT_EQ(placementOf(app.find(text("nueva_partida"))).size, 24);
 }
 
 TEST_F(MainScreen, StandsOnItsHeaderAloneAndTheFinishedGamesHaveNoFooter) {
