@@ -151,6 +151,38 @@ TEST_F(GameList, TheEighthSurrenderOfADayIsWarnedOfAndALostAnswerStillReloads) {
     EXPECT_EQ(outline(), (Outline{"rojo", id}));
 }
 
+TEST_F(GameList, EachQuestionShowsItsPicture) {
+    struct Case {
+        const char* list;
+        Query control;
+        Query question;
+        const char* picture;
+        ValueMap changes = {};
+    };
+    const Case cases[] = {
+        {"listaJugadasPendientes", containing("Jo"), text("desea_jugar_con", "Jo"), "alerta_nueva_partida.png", {{"tipoPendiente", "2"}}},
+        {"listaJugadasPendientes", cancel, text("desea_terminar_la_partida"), "alerta_borrar_partida.png"},
+        {"listaJugadasMias", cancel, text("desea_terminar_la_partida"), "alerta_borrar_partida.png"},
+        {"listaJugadasTerminadas", cancel, text("desea_eliminar_la_partida"), "alerta_borrar_partida.png"},
+        {"listaJugadasTerminadas", picture("ico_eliminar_todas_partidas.png"),
+         text("desea_eliminar_todas_partidas_terminadas"), "alerta_borrar_partida.png"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.question.description);
+        showMain(app, {{each.list, ValueList{game(1, "Jo", each.changes)}}});
+        app.tap(each.control);
+        EXPECT_TRUE(app.sees(each.question)) << app.describe();
+        EXPECT_TRUE(app.sees(picture(each.picture))) << app.describe();
+    }
+    // Past seven surrenders in a day the question is a warning.
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_FECHA_CANCELAR_PARTIDAS, Utilidades::fechaDeHoy());
+    BDLocal::setIntForKey(BDLocal::BD_LOCAL_NUM_CANCELAR_PARTIDAS, 7);
+    showMain(app, {{"listaJugadasMias", ValueList{game(1, "Jo")}}});
+    app.tap(cancel);
+    EXPECT_TRUE(app.sees(text("aviso_cancelar_demasiado")));
+    EXPECT_TRUE(app.sees(picture("caution_ico.png")));
+}
+
 TEST_F(GameList, DeletingAllFinishedGamesSparesTheOthers) {
     finishGame(MODES[0], me);
     finishGame(MODES[2], rival);

@@ -115,7 +115,7 @@ TEST_F(MainScreen, NewGamesAreRefusedWithThreeTurnsToPlayOrTenGamesGivenUpToday)
         BDLocal::setIntForKey(BDLocal::BD_LOCAL_NUM_CANCELAR_PARTIDAS, givenUp);
         showMain(app, {{"listaJugadasMias", ValueList(turns, game(1, "Jo"))}});
         app.tap(text("nueva_partida"));
-        return app.showing<PantallaPrincipal>() && app.sees(text(refusal));
+        return app.showing<PantallaPrincipal>() && app.sees(text(refusal)) && app.sees(picture("caution_ico.png"));
     };
     EXPECT_TRUE(refusalWith(3, 9, "quedan_por_jugar"));
     EXPECT_TRUE(refusalWith(3, 10, "cancelar_demasiado"));
