@@ -1,5 +1,6 @@
 #include "HomeTest.h"
 #include "screens/game/PantallaTutoJuegos.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 #include <algorithm>
@@ -295,7 +296,7 @@ TEST_F(GameList, ABoardRowShowsEachPlayersPetalsAndWhoIsToMove) {
     EXPECT_NE(name("Peggy").style().color, engine::BLACK);
 }
 
-TEST_F(GameList, EachTextOfARowStandsWhereTheRowPutsIt) {
+TEST_F(GameList, EachTextAndPictureOfARowStandsWhereTheRowPutsIt) {
     using engine::BLACK;
     const auto time = [](int days) { return literal(Utilidades::ponerFecha(days, 23, 0)); };
     const auto label = [](Punto at, int size, Caja pixels, engine::Color colour = BLACK) -> Placement {
@@ -311,6 +312,20 @@ TEST_F(GameList, EachTextOfARowStandsWhereTheRowPutsIt) {
                           {literal("Jo"), label({355, 66}, 26, {300, 50})},
                           {literal("Peggy"), label({355, 33}, 26, {300, 50}, {200, 88, 0})},
                       });
+    // A row of several opponents places its icons from its top, in design pixels.
+    const auto fromTheTop = [this](float pixels) {
+        return (app.find(picture("sec_reja_2_jug.png")).size().height - pixels) / escalaY;
+    };
+    expectPicturesAmong(app, {{"bt_cancel.png", {455, 75}},
+                              {"bt_chat_off.png", {455, 28}},
+                              {"bandera_en_p.png", {125, 75}},
+                              {"flor_vacia.png", {55, 55}},
+                              {"oponente_vacio.png", {180, 33}},
+                              {"bt_cancel.png", {455, fromTheTop(36)}},
+                              {"bt_chat_off.png", {455, fromTheTop(100)}},
+                              {"bandera_en_p.png", {125, 109}},
+                              {"flor_vacia.png", {55, 70}},
+                              {"oponente_vacio.png", {180, 66}}});
 
     // Over more than one page the list makes room for the arrows.
     const auto list = [this]() -> const engine::Node& { return *app.find(literal("Ann")).parent()->parent(); };
@@ -327,6 +342,14 @@ TEST_F(GameList, EachTextOfARowStandsWhereTheRowPutsIt) {
                           {literal("Jo"), label({355, 31}, 28, {300, 80})},
                           {literal("Peggy"), label({355, 62}, 28, {300, 80})},
                       });
+    // A finished row of several opponents keeps its cancel icon inside the row, as the main screen's does.
+    expectPicturesAmong(app, {{"bt_cancel.png", {440, 75}},
+                              {"bandera_en_p.png", {130, 75}},
+                              {"oponente_vacio.png", {180, 33}},
+                              {"bt_cancel.png", {440, fromTheTop(36)}},
+                              {"bandera_en_p.png", {130, 109}},
+                              {"oponente_vacio.png", {180, 66}}});
+    EXPECT_FALSE(app.sees(picture("bt_chat_off.png")));
 }
 
 TEST_F(GameList, MalformedEntriesAreShownAsFarAsTheyGoAndLeaveTheScreenUsable) {

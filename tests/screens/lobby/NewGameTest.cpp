@@ -223,6 +223,7 @@ TEST_F(NewGame, ALiveInvitationGoesOnceToThePickedFriendWhateverWasListedSince) 
     app.touch(playButton);
     app.tap(playButton);
     app.waitFor(text("esperando_contrincante"));
+    EXPECT_TRUE(app.sees(picture("alerta_ronda_final.png")));
     app.tap(playButton);
 
     const auto invitations = app.network().sent("aviso_partida_tiempo_real");
