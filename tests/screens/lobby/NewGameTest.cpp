@@ -272,6 +272,40 @@ TEST_F(NewGame, ALiveInvitationThatWasCalledOffCanBeSentAgain) {
     }
 }
 
+TEST_F(NewGame, EachPickerPlacesItsRowsAndPicturesWhereTheLayoutPutsThem) {
+    using engine::BLACK;
+    using engine::HAlign;
+    const auto title = [](std::string_view key) -> Placed {
+        return {text(key), {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1}};
+    };
+    const auto message = [](std::string_view key) -> Placed {
+        return {text(key), {.at = {240, 20}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(480, 60), .align = HAlign::Centre}};
+    };
+    const std::vector<Pictured> header{{"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                                       {"bt_atras.png", {40, 764}, {1, 1}, 1}};
+
+    tapOption("bt_amigos");
+    expectPlaced(app, {title("amigos"),
+                       {literal("Bruno"), {.at = {240, 20}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 60)}}});
+    expectPicturesAmong(app, header);
+    app.tap(picture("bt_atras.png"));
+    app.network().answer("listar_amigos", {});
+    tapOption("bt_amigos");
+    expectPlaced(app, {message("error_buscar_amigos")});
+    app.tap(picture("bt_atras.png"));
+
+    // A found name's box is on the grid, unlike a friend's.
+    tapOption("bt_buscar");
+    search("Bru");
+    expectPlaced(app, {title("buscar_usu"), {literal("Bruno"), {.at = {240, 20}, .size = 30, .colour = BLACK, .box = {300, 60}}}});
+    std::vector<Pictured> pictures = header;
+    pictures.insert(pictures.end(), {{"sec_reja.png", {240, 680}}, {"img/bt_buscar_on.png", {420, 50}}});
+    expectPicturesAmong(app, pictures);
+    app.network().drop("buscar_posibles_amigos", 1);
+    search("Bru");
+    expectPlaced(app, {message("error_buscar_usuario")});
+}
+
 TEST_F(NewGame, WithoutFriendsThePickerSaysSoAndTheOpponentIsRandom) {
     app.network().answer("listar_amigos", {});
     tapOption("bt_amigos");
