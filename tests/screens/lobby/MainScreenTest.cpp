@@ -377,6 +377,13 @@ TEST_F(MainScreen, TheOtherGamesAreOfferedAtTheTwentiethListAndEveryFiftieth) {
     }
     expectPlaced(app, {{text("prueba_juegos"),
                         {.at = {240, 765}, .size = 30, .box = {330, 0}, .align = engine::HAlign::Centre, .z = 1}}});
+    expectPicturesAmong(app, {{"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                              {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                              {"banner_vueltrex.jpg", {240, 675}},
+                              {"banner_palabrix.jpg", {240, 575}},
+                              {"banner_anillox.jpg", {240, 475}},
+                              {"banner_dadolin.jpg", {240, 375}},
+                              {"banner_encajon.jpg", {240, 275}}});
 
     app.tap(picture("banner_dadolin.jpg"));
     EXPECT_EQ(app.urlsOpened(), std::vector<std::string>{Constantes::URL_WEB_DADOLIN});
@@ -419,6 +426,9 @@ TEST_F(MainScreen, ALoadedNativeAdvertisementGetsItsHeader) {
     screen().publiInApp(ValueMap{{"cargada", 1}});
     app.tap(text("partidas"));
     EXPECT_EQ(app.findAll(text("patrocinado")).size(), 1U);
+    expectPlaced(app, {{text("patrocinado"), {.at = {240, 25}, .size = 30}}});
+    // Above the list, which a tab's build puts after it.
+    expectPicturesAmong(app, {{"cabecera_azul.png", {240, 600}, {0.93F, 1}, 1}});
     EXPECT_FALSE(app.host().sent("ponerPublicidadFB").empty());
 }
 
