@@ -333,6 +333,15 @@ TEST_F(GameList, EachTextAndPictureOfARowStandsWhereTheRowPutsIt) {
     showMain(app, {{"listaJugadasOtro", numbered(1, 20)}, {"listaJugadasMias", ValueList{game(30, "Ann")}}});
     EXPECT_EQ(list().size(), engine::Size(Caja{480, 405}));
     EXPECT_EQ(list().position(), (engine::Vec2{0, 200}));
+    expectPicturesAmong(app, {{"bt_flecha_derech.png", {310, 90}, {1, 1}, 10}});
+    app.tap(next);
+    expectPicturesAmong(app, {{"bt_flecha_izda.png", {170, 90}, {1, 1}, 10}});
+    showMain(app, {{"listaJugadasTerminadas", ValueList{game(1, "Ann")}}});
+    expectPicturesAmong(app, {{"ico_eliminar_todas_partidas.png", {453, 24}}});
+    expectPlaced(app, {{text("terminadas"), {.at = {240, 20},
+                                             .size = 26,
+                                             .box = Caja::enPixeles(400 * escalaX, 50),
+                                             .align = engine::HAlign::Centre}}});
 
     showFinished(app, games);
     expectPlaced(app, {
