@@ -11,9 +11,9 @@ public:
     /// Where an answer, or a button's word, starts in its box, in the box's own space.
     static constexpr Punto CENTRO_RESPUESTA{220, 30};
 
-    /// An answer of the factory is written across its box from the top.
+    /// An answer of the factory is written across its box from the top, on one line that clears the counter below it.
     static Letra letraDeRespuesta(int tamanoNominal) {
-        return Letra::texto(tamanoNominal).negra().caja({440, 70}).centrada();
+        return Letra::texto(tamanoNominal).negra().caja({440, 70}).centrada().enUnaLinea();
     }
     /// Longer answers, counted in bytes, get smaller letters.
     static Letra letraDeRespuesta(std::string_view respuesta) {

@@ -27,10 +27,10 @@ constexpr std::array LISTADOS{
 };
 
 constexpr Punto CENTRO_FILA{240, 25};
+constexpr Caja CAJA_FILA{440, 60};
 
-/// A long question shrinks to its row.
-Letra letraDeFila() {
-    return Letra::texto(26).negra().caja({440, 60});
+Letra letraDeFila(Caja caja = CAJA_FILA) {
+    return Letra::texto(26).negra().caja(caja);
 }
 
 /// The defect reported more often than any other; the first kind when there is none such.
@@ -105,7 +105,19 @@ void PantallaFabricaMisPregLista::rellenarListaRechazadas(int error, std::vector
 
 void PantallaFabricaMisPregLista::ponerFila(const Pregunta& pregunta) {
     const auto fila = engine::make<Sprite>("sec_listados.png");
-    ponerLiteral(*fila, pregunta.pregunta, letraDeFila(), CENTRO_FILA);
+    Label& texto = ponerLiteral(*fila, pregunta.pregunta, letraDeFila({CAJA_FILA.ancho, 0}), CENTRO_FILA);
+    // The box hangs below its row by as much as its top stands below the row's top, so a question of more lines than
+    // the row holds would run under the next row: such a row grows, and its box with it, in the same letters.
+    const float margen = engine::Size(Caja{0, CAJA_FILA.alto}).height / 2 - engine::Vec2(CENTRO_FILA).y;
+    const engine::Size tamano = fila->size();
+    const float alto = texto.size().height;
+    if (alto + margen <= tamano.height) {
+        texto.setStyle(letraDeFila());
+    } else {
+        fila->stretchTo({tamano.width, alto + margen});
+        texto.setStyle(letraDeFila(Caja::enPixeles(engine::Size(CAJA_FILA).width, alto)));
+        texto.setPosition(engine::Vec2{texto.position().x, alto / 2});
+    }
     lista_->append(fila, [this, indice = lista_->rows().size(), pregunta] { selectedMiPregunta(indice, &pregunta); });
 }
 

@@ -149,10 +149,9 @@ TEST_F(MyQuestions, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     expectPictures(app, with(frame, {{"sec_listados.png", {240, 700}}}));
 }
 
-TEST_F(MyQuestions, ALongQuestionShrinksToItsRowClearOfTheNext) {
+TEST_F(MyQuestions, ALongQuestionMakesItsRowTallerInTheSameLetters) {
     const std::string longest = "Which moon of the outer solar system, first seen by Christiaan Huygens in 1655, has a "
                                 "thick atmosphere and lakes made of liquid methane?";
-    // The newest comes first.
     suggest(me, RED_PLANET);
     suggest(me, longest);
     openList("mis_preguntas_calif");
@@ -160,11 +159,12 @@ TEST_F(MyQuestions, ALongQuestionShrinksToItsRowClearOfTheNext) {
     const auto& shortRow = static_cast<const Label&>(app.find(literal(RED_PLANET)));
     const auto& longRow = static_cast<const Label&>(app.find(literal(longest)));
     EXPECT_FALSE(longRow.isCutOff());
-    EXPECT_LT(longRow.drawnSize(), shortRow.drawnSize());
-    EXPECT_EQ(longRow.parent()->size(), shortRow.parent()->size());
-    // It may reach into the margin of the row below, not into its text.
-    ASSERT_LT(std::abs(longRow.parent()->bounds().bottom() - shortRow.parent()->bounds().top()), 1);
-    EXPECT_FALSE(longRow.inkBounds().overlaps(shortRow.inkBounds()));
+    EXPECT_EQ(longRow.drawnSize(), shortRow.drawnSize());
+    EXPECT_GT(longRow.parent()->size().height, shortRow.parent()->size().height);
+    EXPECT_TRUE(longRow.parent()->bounds().encloses(longRow.inkBounds()));
+    // Its first line stands as high below the row's top as a short question's.
+    const auto gap = [](const Label& label) { return label.parent()->bounds().top() - label.inkBounds().top(); };
+    EXPECT_NEAR(gap(longRow), gap(shortRow), 1);
 }
 
 TEST_F(MyQuestions, AnUnreachableListIsTriedTwentyOneTimesWithoutAnAlert) {
