@@ -56,7 +56,7 @@ void BuscadorUsuarios::mostrarUsuariosBuscados(const Usuario& respuesta) {
                 opciones_.alElegir(usuario, i);
         };
         // A found name's box is on the grid, unlike a friend's.
-        lista_->ponerUsuario(usuarios[i].nombre, alElegir, 30, {300, 60});
+        lista_->ponerUsuario(usuarios[i].nombre, alElegir, ListaUsuarios::letraDeFila(30, {300, 60}));
     }
 }
 

@@ -12,9 +12,9 @@ ListaUsuarios::ListaUsuarios(float alto) : ListView(Caja{480, alto}) {
     setPosition(Punto{0, ALTO_PIE});
 }
 
-Sprite& ListaUsuarios::ponerUsuario(std::string nombre, Accion alElegir, int tamanoNominal, Caja caja) {
+Sprite& ListaUsuarios::ponerUsuario(std::string nombre, Accion alElegir, const Letra& letra) {
     Sprite& fila = ponerFila(std::move(alElegir));
-    ponerLiteral(fila, std::move(nombre), letraDeFila(tamanoNominal, caja), CENTRO_TEXTO);
+    ponerLiteral(fila, std::move(nombre), letra, CENTRO_TEXTO);
     return fila;
 }
 

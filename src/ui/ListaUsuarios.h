@@ -22,7 +22,7 @@ public:
     explicit ListaUsuarios(float alto);
 
     /// Gives the row, for a photo to be added to.
-    Sprite& ponerUsuario(std::string nombre, Accion alElegir, int tamanoNominal = 30, Caja caja = CAJA_NOMBRE);
+    Sprite& ponerUsuario(std::string nombre, Accion alElegir, const Letra& letra = letraDeFila(30, CAJA_NOMBRE));
     /// A row that cannot be picked, with the text of that key.
     void ponerMensaje(std::string_view clave, int tamanoNominal = 30);
     /// An empty row, for the caller to fill.

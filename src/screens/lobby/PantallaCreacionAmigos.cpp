@@ -115,8 +115,9 @@ void PantallaCreacion::recibirListaAmigosFBNuevaPartida(const engine::Value& res
         const Amigo amigo{.nombre = amigos[i]["name"].asText(), .idFB = amigos[i]["id"].asText()};
         engine::log("amigos value #{}: {} nombre {}, picture {}", i, amigo.idFB, amigo.nombre,
                     amigos[i]["picture"].asText());
-        Sprite& fila = lista.ponerUsuario(
-            amigo.nombre, [this, amigo] { selectedAmigoFBNuevaPartida(amigo); }, 26);
+        // A name of the social network may be much longer than a player's, so it takes a second line.
+        const Letra letra = Letra::texto(26).negra().caja(ListaUsuarios::CAJA_NOMBRE);
+        Sprite& fila = lista.ponerUsuario(amigo.nombre, [this, amigo] { selectedAmigoFBNuevaPartida(amigo); }, letra);
         ponerFotoPerfil(fila, amigo.idFB);
     }
 }
