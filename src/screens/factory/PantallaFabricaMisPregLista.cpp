@@ -96,8 +96,8 @@ void PantallaFabricaMisPregLista::rellenarListaRechazadas(int error, std::vector
         return;
 
     const auto cabecera = engine::make<Sprite>("sec_recha.png");
-    ponerTexto(*cabecera, claveDeError(error), Letra::titulo(30 + ajusteFuente).caja(Caja::enPixeles(400, 60)).centrada(),
-               CENTRO_FILA);
+    ponerTexto(*cabecera, claveDeError(error),
+               Letra::titulo(30 + ajusteFuente).caja(Caja::enPixeles(400, 60)).centrada(), CENTRO_FILA);
     lista_->append(cabecera, [this, indice = lista_->rows().size()] { selectedMiPregunta(indice, nullptr); });
     for (const Pregunta& pregunta : preguntas)
         ponerFila(pregunta);

@@ -38,7 +38,8 @@ bool PantallaFabricaSugerirValidar::init(Tarea tarea) {
     ponerMarcoYTecla({validar ? "validar_preguntas" : "sugerir_preguntas", irA<PantallaFabrica>(Desde::Izquierda)});
     ponerImagen(*this, "sec_reja_5_jug.png", {240, 420}).setScale({1, 2.8F});
 
-    ponerTexto(*this, "idioma", Letra::texto(30).negra().caja(Caja::enPixeles(400 * escalaX, 50)).centrada(), {240, 695});
+    ponerTexto(*this, "idioma", Letra::texto(30).negra().caja(Caja::enPixeles(400 * escalaX, 50)).centrada(),
+               {240, 695});
     selector_ = add(engine::make<SelectorIdioma>(
         *this, SelectorIdioma::Forma{.primera = {85, 640}, .paso = 105, .conFutbol = false, .toque = {}}));
     ponerImagen(*this, "partida_linea.png", {240, 590});

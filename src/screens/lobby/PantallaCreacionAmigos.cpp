@@ -117,7 +117,8 @@ void PantallaCreacion::recibirListaAmigosFBNuevaPartida(const engine::Value& res
                     amigos[i]["picture"].asText());
         // A name of the social network may be much longer than a player's, so it takes a second line.
         const Letra letra = Letra::texto(26).negra().caja(ListaUsuarios::CAJA_NOMBRE);
-        Sprite& fila = lista.ponerUsuario(amigo.nombre, [this, amigo] { selectedAmigoFBNuevaPartida(amigo); }, letra);
+        Sprite& fila = lista.ponerUsuario(
+            amigo.nombre, [this, amigo] { selectedAmigoFBNuevaPartida(amigo); }, letra);
         ponerFotoPerfil(fila, amigo.idFB);
     }
 }

@@ -32,7 +32,7 @@ constexpr OpcionNotificacion OPCIONES[] = {
 
 void ponerCasilla(Alertas& pantalla, Node& padre, std::string_view rotulo, const Interruptor& interruptor) {
     ponerInterruptor(pantalla, padre, interruptor);
-    // Each label's box starts at the level of its switch, and a long text shrinks to one line rather than meet the next.
+    // A label stands below its switch, and a long one shrinks to its line rather than reach the next.
     ponerTexto(padre, rotulo, Letra::texto(26).negra().caja(Caja::enPixeles(525, 80)).enUnaLinea(),
                interruptor.centro.mas(215, -13));
 }

@@ -53,10 +53,15 @@ struct FactoryTest : testing::Test {
 
     /// The style of a question's four answers, and of a button's word, in the box's own space.
     static support::Placement answer(int size) {
-        return {.at = {220, 30}, .size = size, .colour = engine::BLACK, .box = {440, 70}, .align = engine::HAlign::Centre};
+        return {
+            .at = {220, 30}, .size = size, .colour = engine::BLACK, .box = {440, 70}, .align = engine::HAlign::Centre};
     }
     static support::Placement question(int size) {
-        return {.at = {240, 605}, .size = size, .colour = engine::BLACK, .box = {400, 200}, .align = engine::HAlign::Centre};
+        return {.at = {240, 605},
+                .size = size,
+                .colour = engine::BLACK,
+                .box = {400, 200},
+                .align = engine::HAlign::Centre};
     }
     /// The four answer boxes, the first marked by that picture.
     static std::vector<support::Pictured> answerBoxes(const char* first = "cajon_respuesta.png") {
@@ -65,9 +70,7 @@ struct FactoryTest : testing::Test {
             boxes.push_back({boxes.empty() ? first : "cajon_respuesta.png", {240, y}});
         return boxes;
     }
-    static support::Placement counter(float y) {
-        return {.at = {440, y}, .size = 20, .colour = engine::BLACK};
-    }
+    static support::Placement counter(float y) { return {.at = {440, y}, .size = 20, .colour = engine::BLACK}; }
 
     support::TestApp app;
     support::Player me = app.signInAs("Marta");

@@ -72,8 +72,9 @@ TEST_F(MyQuestions, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     };
     const Placement title{.at = {240, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1};
     const Placement row{.at = {240, 25}, .size = 26, .colour = BLACK, .box = {440, 60}};
-    const std::vector<Pictured> frame{
-        {"fondo.jpg", {240, 400}}, {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1}, {"bt_atras.png", {40, 764}, {1, 1}, 1}};
+    const std::vector<Pictured> frame{{"fondo.jpg", {240, 400}},
+                                      {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                                      {"bt_atras.png", {40, 764}, {1, 1}, 1}};
     const auto with = [](std::vector<Pictured> some, const std::vector<Pictured>& more) {
         some.insert(some.end(), more.begin(), more.end());
         return some;
@@ -102,21 +103,19 @@ TEST_F(MyQuestions, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
                        {literal("The approved one"), question(26)},
                        {literal("Mars"), answer(26)},
                        {literal("Neptune"), answer(26)}});
-    expectPicturesAmong(app, with(answerBoxes("cajon_respuesta_buena.png"),
-                                  {{"fondo_pregunta.jpg", {240, 400}},
-                                   {"bt_pregunta_5.png", {240, 760}},
-                                   {"bt_cancel.png", {40, 760}}}));
+    expectPicturesAmong(app, with(answerBoxes("cajon_respuesta_buena.png"), {{"fondo_pregunta.jpg", {240, 400}},
+                                                                             {"bt_pregunta_5.png", {240, 760}},
+                                                                             {"bt_cancel.png", {40, 760}}}));
 
     app.pressBack();
     app.advance(0.5s);
     app.pressBack();
     app.tap(text("mis_preguntas_rechazadas"));
-    expectPlaced(app, {{text("mis_preguntas_rechazadas"), title},
-                       {text("la_pregunta_tiene_error_3"), {.at = {240, 25},
-                                                  .size = 30 + ajusteFuente,
-                                                  .box = Caja::enPixeles(400, 60),
-                                                  .align = HAlign::Centre}},
-                       {literal(RED_PLANET), row}});
+    expectPlaced(
+        app, {{text("mis_preguntas_rechazadas"), title},
+              {text("la_pregunta_tiene_error_3"),
+               {.at = {240, 25}, .size = 30 + ajusteFuente, .box = Caja::enPixeles(400, 60), .align = HAlign::Centre}},
+              {literal(RED_PLANET), row}});
     app.tap(literal(RED_PLANET));
     expectPlaced(app, {{text("categoria5"), {.at = {200, 765}, .size = 28 + ajusteFuente}},
                        {literal(RED_PLANET), question(26)},
@@ -133,11 +132,11 @@ TEST_F(MyQuestions, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
                          {std::array{40, 100, 170, 240, 310, 370, 440}.at(category - 1) * 1.0F, 40},
                          {scale, scale}});
     }
-    expectPicturesAmong(app, with(with(answerBoxes("cajon_respuesta_buena.png"), icons),
-                                  {{"fondo_pregunta.jpg", {240, 400}},
-                                   {"bt_pregunta_5.png", {240, 760}},
-                                   {"bt_cancel.png", {40, 760}},
-                                   {"bt_verde.png", {380, 762}, {1, 1}, 1}}));
+    expectPicturesAmong(
+        app, with(with(answerBoxes("cajon_respuesta_buena.png"), icons), {{"fondo_pregunta.jpg", {240, 400}},
+                                                                          {"bt_pregunta_5.png", {240, 760}},
+                                                                          {"bt_cancel.png", {40, 760}},
+                                                                          {"bt_verde.png", {380, 762}, {1, 1}, 1}}));
     app.tap(picture("bt_ico_tres_raya_7.png"));
     expectPicturesAmong(app, {{"bt_ico_tres_raya_7.png", {440, 40}, {0.9F, 0.9F}},
                               {"bt_ico_tres_raya_5.png", {310, 40}, {0.5F, 0.5F}},
@@ -145,7 +144,8 @@ TEST_F(MyQuestions, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
 
     app.network().drop(REJECTED);
     app.open(PantallaFabricaMisPregLista::createScene(MIS_PREGUNTAS_RECHAZADAS));
-    expectPlaced(app, {{text("no_hay_preg"), {.at = {240, 25}, .size = 26, .colour = BLACK, .box = {440, 60}, .align = HAlign::Centre}}});
+    expectPlaced(app, {{text("no_hay_preg"),
+                        {.at = {240, 25}, .size = 26, .colour = BLACK, .box = {440, 60}, .align = HAlign::Centre}}});
     expectPictures(app, with(frame, {{"sec_listados.png", {240, 700}}}));
 }
 

@@ -55,8 +55,9 @@ TEST_F(Navigation, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     const auto title = [](std::string_view key) -> Placed {
         return {text(key), {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1}};
     };
-    const std::vector<Pictured> frame{
-        {"fondo.jpg", {240, 400}}, {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1}, {"bt_atras.png", {40, 764}, {1, 1}, 1}};
+    const std::vector<Pictured> frame{{"fondo.jpg", {240, 400}},
+                                      {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                                      {"bt_atras.png", {40, 764}, {1, 1}, 1}};
     const auto with = [&frame](std::vector<Pictured> more) {
         more.insert(more.end(), frame.begin(), frame.end());
         return more;
@@ -75,9 +76,13 @@ TEST_F(Navigation, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
                               {"ico_mis_preguntas.png", {55, 485}}}));
 
     app.tap(text("sugerir_preguntas"));
-    std::vector<Placed> labels{
-        title("sugerir_preguntas"),
-        {text("idioma"), {.at = {240, 695}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(400 * escalaX, 50), .align = HAlign::Centre}}};
+    std::vector<Placed> labels{title("sugerir_preguntas"),
+                               {text("idioma"),
+                                {.at = {240, 695},
+                                 .size = 30,
+                                 .colour = BLACK,
+                                 .box = Caja::enPixeles(400 * escalaX, 50),
+                                 .align = HAlign::Centre}}};
     std::vector<Pictured> pictures = with({{"sec_reja_5_jug.png", {240, 420}, {1, 2.8F}},
                                            {"bt_esp_off.png", {85, 640}},
                                            {"bt_eng_on.png", {190, 640}},
@@ -92,8 +97,9 @@ TEST_F(Navigation, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
                    {4, {100, 380}, {100, 300}}, {5, {240, 380}, {240, 300}}, {3, {380, 380}, {380, 300}},
                    {7, {240, 220}, {240, 160}}};
     for (const auto& [category, name, icon] : squares) {
-        labels.push_back({text(fmt::format("categoria{}", category)),
-                          {.at = name, .size = 24, .colour = BLACK, .box = Caja::enPixeles(300, 80), .align = HAlign::Centre}});
+        labels.push_back(
+            {text(fmt::format("categoria{}", category)),
+             {.at = name, .size = 24, .colour = BLACK, .box = Caja::enPixeles(300, 80), .align = HAlign::Centre}});
         pictures.push_back({fmt::format("bt_ico_tres_raya_{}.png", category), icon});
     }
     expectPlaced(app, labels);

@@ -51,7 +51,8 @@ TEST_F(Rating, EachRatingIsPostedAndMovesOnUntilNoneIsLeft) {
 TEST_F(Rating, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     suggest(author, RED_PLANET, {"Mars", "Venus", "Saturn", "The brightest one of the evening sky"});
     open();
-    expectPlaced(app, {{literal("By:  Pablo"), {.at = {240, 765}, .size = 32, .box = {320, 0}, .align = engine::HAlign::Centre, .z = 1}},
+    expectPlaced(app, {{literal("By:  Pablo"),
+                        {.at = {240, 765}, .size = 32, .box = {320, 0}, .align = engine::HAlign::Centre, .z = 1}},
                        {literal(RED_PLANET), question(30)},
                        {literal("Mars"), answer(30)},
                        {literal("The brightest one of the evening sky"), answer(22)}});
@@ -71,13 +72,12 @@ TEST_F(Rating, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
                               {"cajon_error.png", {360, 120}},
                               {"cajon_error.png", {120, 50}},
                               {"cajon_error.png", {360, 50}}});
-    expectPlaced(app, {{text("es_correcta"), answer(32)},
-                       {text("es_aburrida"), answer(32)},
-                       {text("no_me_la_se"), answer(32)},
-                       {text("la_pregunta_tiene_error_1"), {.at = {110, 33},
-                                                            .size = 20,
-                                                            .box = Caja::enPixeles(200, 80),
-                                                            .align = engine::HAlign::Centre}}});
+    expectPlaced(app,
+                 {{text("es_correcta"), answer(32)},
+                  {text("es_aburrida"), answer(32)},
+                  {text("no_me_la_se"), answer(32)},
+                  {text("la_pregunta_tiene_error_1"),
+                   {.at = {110, 33}, .size = 20, .box = Caja::enPixeles(200, 80), .align = engine::HAlign::Centre}}});
     app.tap(text("la_pregunta_tiene_error_6"));
     expectPlaced(app, {{text("continuar"), answer(32)}});
     expectPicturesAmong(app, {{"cajon_respuesta_buena.png", {240, 360}, flat}});

@@ -53,18 +53,17 @@ TEST_F(Suggestion, AnApprovedSuggestionComesIntoPlay) {
 }
 
 TEST_F(Suggestion, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
-    expectPlaced(app, {{text("categoria5"), {.at = {200, 745},
-                                             .size = 30,
-                                             .box = Caja::enPixeles(300, 70),
-                                             .align = engine::HAlign::Centre}},
-                       {text("formula_pregunta"), question(30)},
-                       {text("respuesta_valida"), answer(30)},
-                       {text("respuesta_invalida_3"), answer(30)},
-                       {literal("140"), counter(520)},
-                       {literal("40")[0], counter(420)},
-                       {literal("40")[1], counter(320)},
-                       {literal("40")[2], counter(220)},
-                       {literal("40")[3], counter(120)}});
+    expectPlaced(app,
+                 {{text("categoria5"),
+                   {.at = {200, 745}, .size = 30, .box = Caja::enPixeles(300, 70), .align = engine::HAlign::Centre}},
+                  {text("formula_pregunta"), question(30)},
+                  {text("respuesta_valida"), answer(30)},
+                  {text("respuesta_invalida_3"), answer(30)},
+                  {literal("140"), counter(520)},
+                  {literal("40")[0], counter(420)},
+                  {literal("40")[1], counter(320)},
+                  {literal("40")[2], counter(220)},
+                  {literal("40")[3], counter(120)}});
     EXPECT_EQ(placementOf(app.find(text("enviar"))).size, 22);
     expectOnScreenAt(text("enviar"), {380, 765});
     EXPECT_EQ(app.find(text("enviar")).parent()->position(), engine::Vec2(Punto{380, 765}));

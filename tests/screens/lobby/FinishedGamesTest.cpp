@@ -30,11 +30,10 @@ TEST_F(FinishedGames, AreGroupedAsWonLostAndCancelled) {
 
 TEST_F(FinishedGames, EachHeaderAndPictureStandsWhereTheLayoutPutsIt) {
     showFinished(app, {game(1, "Jo", {{"ganador", "0"}}), game(3, "Jo", {{"ganador", me.id()}})});
-    const Placement title{.at = {240, 20},
-                          .size = 26,
-                          .box = Caja::enPixeles(400 * escalaX, 50),
-                          .align = engine::HAlign::Centre};
-    expectPlaced(app, {{text("partidas_ganadas"), title}, {text("partidas_perdidas"), title}, {text("canceladas"), title}});
+    const Placement title{
+        .at = {240, 20}, .size = 26, .box = Caja::enPixeles(400 * escalaX, 50), .align = engine::HAlign::Centre};
+    expectPlaced(app,
+                 {{text("partidas_ganadas"), title}, {text("partidas_perdidas"), title}, {text("canceladas"), title}});
     expectPicturesAmong(app, {{"fondo.jpg", {240, 400}},
                               {"cabecera.jpg", {240, 764}, {1, 1}, 1},
                               {"bt_atras.png", {40, 764}, {1, 1}, 1},

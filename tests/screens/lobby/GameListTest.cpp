@@ -161,7 +161,11 @@ TEST_F(GameList, EachQuestionShowsItsPicture) {
         ValueMap changes = {};
     };
     const Case cases[] = {
-        {"listaJugadasPendientes", containing("Jo"), text("desea_jugar_con", "Jo"), "alerta_nueva_partida.png", {{"tipoPendiente", "2"}}},
+        {"listaJugadasPendientes",
+         containing("Jo"),
+         text("desea_jugar_con", "Jo"),
+         "alerta_nueva_partida.png",
+         {{"tipoPendiente", "2"}}},
         {"listaJugadasPendientes", cancel, text("desea_terminar_la_partida"), "alerta_borrar_partida.png"},
         {"listaJugadasMias", cancel, text("desea_terminar_la_partida"), "alerta_borrar_partida.png"},
         {"listaJugadasTerminadas", cancel, text("desea_eliminar_la_partida"), "alerta_borrar_partida.png"},
@@ -338,10 +342,10 @@ TEST_F(GameList, EachTextAndPictureOfARowStandsWhereTheRowPutsIt) {
     expectPicturesAmong(app, {{"bt_flecha_izda.png", {170, 90}, {1, 1}, 10}});
     showMain(app, {{"listaJugadasTerminadas", ValueList{game(1, "Ann")}}});
     expectPicturesAmong(app, {{"ico_eliminar_todas_partidas.png", {453, 24}}});
-    expectPlaced(app, {{text("terminadas"), {.at = {240, 20},
-                                             .size = 26,
-                                             .box = Caja::enPixeles(400 * escalaX, 50),
-                                             .align = engine::HAlign::Centre}}});
+    expectPlaced(
+        app,
+        {{text("terminadas"),
+          {.at = {240, 20}, .size = 26, .box = Caja::enPixeles(400 * escalaX, 50), .align = engine::HAlign::Centre}}});
 
     showFinished(app, games);
     expectPlaced(app, {

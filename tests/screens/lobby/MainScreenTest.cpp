@@ -50,9 +50,8 @@ TEST_F(MainScreen, EachTabTitleCaptionAndPictureStandsWhereTheLayoutPutsIt) {
         placement.at.x = x;
         return placement;
     };
-    const std::vector<Pictured> frame{{"cabecera.jpg", {240, 764}},
-                                      {"bt_menu.png", {40, 764}},
-                                      {"power_01_marcado.png", {430, 760}, {0.8F, 0.8F}}};
+    const std::vector<Pictured> frame{
+        {"cabecera.jpg", {240, 764}}, {"bt_menu.png", {40, 764}}, {"power_01_marcado.png", {430, 760}, {0.8F, 0.8F}}};
     const engine::Vec2 narrow{0.8F, 0.9F};
     struct Case {
         const char* tab;

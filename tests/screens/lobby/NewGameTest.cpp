@@ -137,7 +137,8 @@ TEST_F(NewGame, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
 
     tapOption("bt_duelo");
     expectPlaced(app, {{text("tiempo_real"), at(kind, {290, 115})}});
-    expectPicturesAmong(app, {{"bt_duelo_on.png", {240, 640}}, {"bt_check_on.png", {45, 125}}, {"bt_check_off.png", {285, 125}}});
+    expectPicturesAmong(
+        app, {{"bt_duelo_on.png", {240, 640}}, {"bt_check_on.png", {45, 125}}, {"bt_check_off.png", {285, 125}}});
     // The other one's box reaches beyond the screen's edge, so that the test does not see it where it stands.
     const auto& group = *app.find(text("tiempo_real")).parent();
     const auto turns = std::ranges::find_if(group.children(), [](const Ref<Node>& child) {
@@ -279,14 +280,17 @@ TEST_F(NewGame, EachPickerPlacesItsRowsAndPicturesWhereTheLayoutPutsThem) {
         return {text(key), {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1}};
     };
     const auto message = [](std::string_view key) -> Placed {
-        return {text(key), {.at = {240, 20}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(480, 60), .align = HAlign::Centre}};
+        return {
+            text(key),
+            {.at = {240, 20}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(480, 60), .align = HAlign::Centre}};
     };
     const std::vector<Pictured> header{{"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
                                        {"bt_atras.png", {40, 764}, {1, 1}, 1}};
 
     tapOption("bt_amigos");
-    expectPlaced(app, {title("amigos"),
-                       {literal("Bruno"), {.at = {240, 20}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 60)}}});
+    expectPlaced(app,
+                 {title("amigos"),
+                  {literal("Bruno"), {.at = {240, 20}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 60)}}});
     expectPicturesAmong(app, header);
     app.tap(picture("bt_atras.png"));
     app.network().answer("listar_amigos", {});
@@ -297,7 +301,8 @@ TEST_F(NewGame, EachPickerPlacesItsRowsAndPicturesWhereTheLayoutPutsThem) {
     // A found name's box is on the grid, unlike a friend's.
     tapOption("bt_buscar");
     search("Bru");
-    expectPlaced(app, {title("buscar_usu"), {literal("Bruno"), {.at = {240, 20}, .size = 30, .colour = BLACK, .box = {300, 60}}}});
+    expectPlaced(app, {title("buscar_usu"),
+                       {literal("Bruno"), {.at = {240, 20}, .size = 30, .colour = BLACK, .box = {300, 60}}}});
     std::vector<Pictured> pictures = header;
     pictures.insert(pictures.end(), {{"sec_reja.png", {240, 680}}, {"img/bt_buscar_on.png", {420, 50}}});
     expectPicturesAmong(app, pictures);

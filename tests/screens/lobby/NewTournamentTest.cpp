@@ -49,8 +49,9 @@ TEST_F(NewTournament, EachFormPlacesItsHeadingsAndPicturesWhereTheLayoutPutsThem
                      {text("oponentes"), heading(430)},
                      {literal("Bruno"), {.at = {108, 335}, .size = 20, .colour = engine::BLACK, .box = {136, 37.5}}},
                  });
-    const std::vector<Pictured> frame{
-        {"fondo.jpg", {240, 400}}, {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1}, {"bt_atras.png", {40, 764}, {1, 1}, 1}};
+    const std::vector<Pictured> frame{{"fondo.jpg", {240, 400}},
+                                      {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                                      {"bt_atras.png", {40, 764}, {1, 1}, 1}};
     const auto languages = [](float y) -> std::vector<Pictured> {
         return {{"bt_esp_off.png", {139, y}},
                 {"bt_eng_on.png", {213, y}},

@@ -58,7 +58,8 @@ TEST_F(TournamentList, EachTextAndPictureOfARowAndOfAHeaderStandsWhereTheLayoutP
     using engine::HAlign;
     showTournaments(app, {{"torneosEsperando", ValueList{tournament(3, "Cup", {{"idioma", "de"}})}},
                           {"torneosLeToca", ValueList{tournament(4, "Out", {{"eliminado", 1}, {"idPartida", "9"}})}}});
-    expectPicturesAmong(app, {{"bandera_de_p.png", {45, 70}}, {"bandera_en_p.png", {45, 70}}, {"bt_cancel.png", {455, 75}}});
+    expectPicturesAmong(app,
+                        {{"bandera_de_p.png", {45, 70}}, {"bandera_en_p.png", {45, 70}}, {"bt_cancel.png", {455, 75}}});
     for (const char* name : {"cabecera_hueso.png", "cabecera_morado.png", "sec_reja.png"})
         EXPECT_TRUE(app.sees(picture(name))) << name;
     const Caja line = Caja::enPixeles(600, 60);

@@ -82,19 +82,25 @@ TEST_F(Account, EachLabelFieldAndPictureStandsWhereTheLayoutPutsIt) {
         return more;
     };
     // The title is drawn after the labels.
-    const Placed title{text("usuario")[1], {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = engine::HAlign::Centre, .z = 1}};
+    const Placed title{text("usuario")[1],
+                       {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = engine::HAlign::Centre, .z = 1}};
 
     openAccount();
     expectPlaced(app, {title,
                        {text("usuario")[0], label(640)},
                        {text("correo"), label(580)},
                        {text("clave"), label(520)},
-                       {text("cambiar_pass"), {.at = {220, 420}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(390, 50)}},
+                       {text("cambiar_pass"),
+                        {.at = {220, 420}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(390, 50)}},
                        {text("clave_anterior"), label(360)},
                        {text("clave_nueva"), label(300)},
                        {text("repetir_pass"), label(240)}});
-    expectFields({{{300, 645}, wide}, {{300, 585}, wide}, {{300, 525}, wide},
-                  {{340, 365}, narrow}, {{340, 305}, narrow}, {{340, 245}, narrow}});
+    expectFields({{{300, 645}, wide},
+                  {{300, 585}, wide},
+                  {{300, 525}, wide},
+                  {{340, 365}, narrow},
+                  {{340, 305}, narrow},
+                  {{340, 245}, narrow}});
     expectPicturesAmong(app, with({{"sec_reja_5_jug.png", {240, 420}, {1, 2.8F}},
                                    {"bt_verde.png", {350, 455}},
                                    {"bt_verde.png", {350, 165}}}));
@@ -102,7 +108,8 @@ TEST_F(Account, EachLabelFieldAndPictureStandsWhereTheLayoutPutsIt) {
     BDLocal::setBoolForKey(BDLocal::BD_LOCAL_SOY_INVITADO, true);
     openAccount();
     expectPlaced(app, {title,
-                       {text("texto_cambiar_usuario"), {.at = {220, 660}, .size = 30, .colour = engine::BLACK, .box = {390, 50}}},
+                       {text("texto_cambiar_usuario"),
+                        {.at = {220, 660}, .size = 30, .colour = engine::BLACK, .box = {390, 50}}},
                        {text("usuario")[0], label(580)},
                        {text("clave_nueva"), label(520)},
                        {text("repetir_pass"), label(460)}});

@@ -153,8 +153,9 @@ TEST_F(Friends, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     const auto menuRow = [](float y) -> Placement {
         return {.at = {270, y}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(450, 80)};
     };
-    const std::vector<Pictured> frame{
-        {"fondo.jpg", {240, 400}}, {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1}, {"bt_atras.png", {40, 764}, {1, 1}, 1}};
+    const std::vector<Pictured> frame{{"fondo.jpg", {240, 400}},
+                                      {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                                      {"bt_atras.png", {40, 764}, {1, 1}, 1}};
     const auto with = [&frame](std::vector<Pictured> more) {
         more.insert(more.end(), frame.begin(), frame.end());
         return more;
@@ -168,9 +169,10 @@ TEST_F(Friends, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
                               {"ico_enemigos.png", {55, 585}}}));
 
     app.tap(text("lista_amigos"));
-    expectPlaced(app, {title("lista_amigos"),
-                       {text("aniadir_amigo"), {.at = {270, 30}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 100)}},
-                       {literal("Ann"), {.at = {220, 30}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 60)}}});
+    expectPlaced(
+        app, {title("lista_amigos"),
+              {text("aniadir_amigo"), {.at = {270, 30}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 100)}},
+              {literal("Ann"), {.at = {220, 30}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 60)}}});
     expectPicturesAmong(app, with({{"sec_reja.png", {240, 680}},
                                    {"ico_mas_amigos.png", {55, 50}},
                                    {"bt_cancel.png", {440, 35}},
@@ -184,11 +186,10 @@ TEST_F(Friends, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     expectPicturesAmong(app, with({{"sec_reja.png", {240, 680}}, {"img/bt_buscar_on.png", {420, 50}}}));
     app.network().drop("buscar_posibles_amigos");
     search("Ann");
-    expectPlaced(app, {{text("error_buscar_usuario"), {.at = {240, 20},
-                                                       .size = 32,
-                                                       .colour = BLACK,
-                                                       .box = Caja::enPixeles(480, 60),
-                                                       .align = HAlign::Centre}}});
+    expectPlaced(
+        app,
+        {{text("error_buscar_usuario"),
+          {.at = {240, 20}, .size = 32, .colour = BLACK, .box = Caja::enPixeles(480, 60), .align = HAlign::Centre}}});
 
     browse({"amigos_enemigos", "lista_enemigos"});
     expectPicturesAmong(app, {{"ico_mas_enemigos.png", {55, 50}}});

@@ -112,17 +112,18 @@ TEST_F(Preferences, EachLabelStandsBelowItsSwitchAndEachPictureInItsPlace) {
         return {.at = {x, y}, .size = 26, .colour = engine::BLACK, .box = Caja::enPixeles(525, 80)};
     };
     openPreferences();
-    expectPlaced(app, {{text("juego"), {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = engine::HAlign::Centre, .z = 1}},
-                       {text("sonido_juego"), label(260, 672)},
-                       {text("ocultar_chat"), label(260, 627)},
-                       {text("tablero_daltonicos"), label(260, 582)},
-                       {text("texto_colores"), label(260, 537)},
-                       {text("recibir_notificaciones"), label(260, 492)},
-                       {text("sonido_notificacion"), label(285, 442)},
-                       {text("vibr_notificacion"), label(285, 342)},
-                       {text("luz_notificacion"), label(285, 292)},
-                       {text("agru_notificacion"), label(285, 242)},
-                       {text("aviso_notificacion_campana"), label(285, 192)}});
+    expectPlaced(
+        app, {{text("juego"), {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = engine::HAlign::Centre, .z = 1}},
+              {text("sonido_juego"), label(260, 672)},
+              {text("ocultar_chat"), label(260, 627)},
+              {text("tablero_daltonicos"), label(260, 582)},
+              {text("texto_colores"), label(260, 537)},
+              {text("recibir_notificaciones"), label(260, 492)},
+              {text("sonido_notificacion"), label(285, 442)},
+              {text("vibr_notificacion"), label(285, 342)},
+              {text("luz_notificacion"), label(285, 292)},
+              {text("agru_notificacion"), label(285, 242)},
+              {text("aviso_notificacion_campana"), label(285, 192)}});
     const Node& tone = app.find(text("tono_notificacion"));
     EXPECT_EQ(placementOf(tone).size, 24);
     EXPECT_EQ(tone.parent()->toScreen().apply(tone.position()), engine::Vec2(Punto{190, 413}));

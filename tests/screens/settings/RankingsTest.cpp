@@ -106,8 +106,9 @@ TEST_F(Rankings, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
         return {.at = {x, 25}, .size = 30, .colour = colour, .box = {width, 60}};
     };
 
-    const std::vector<Pictured> frame{
-        {"fondo.jpg", {240, 400}}, {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1}, {"bt_atras.png", {40, 764}, {1, 1}, 1}};
+    const std::vector<Pictured> frame{{"fondo.jpg", {240, 400}},
+                                      {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                                      {"bt_atras.png", {40, 764}, {1, 1}, 1}};
     const auto framed = [&frame](std::vector<Pictured> pictures, bool withShare = true) {
         pictures.insert(pictures.end(), frame.begin(), frame.end());
         if (withShare)
@@ -115,10 +116,13 @@ TEST_F(Rankings, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
         return pictures;
     };
     std::vector<Pictured> chooser;
-    const std::pair<float, const char*> icons[] = {
-        {685, "ico_flor.png"},          {595, "ico_tres_raya.png"},           {505, "ico_duelo.png"},
-        {415, "ico_ranking_semanal.png"}, {325, "ico_ranking_semanal.png"}, {235, "ico_ranking_amigos.png"},
-        {145, "ico_ranking_amigos_gan_per.png"}};
+    const std::pair<float, const char*> icons[] = {{685, "ico_flor.png"},
+                                                   {595, "ico_tres_raya.png"},
+                                                   {505, "ico_duelo.png"},
+                                                   {415, "ico_ranking_semanal.png"},
+                                                   {325, "ico_ranking_semanal.png"},
+                                                   {235, "ico_ranking_amigos.png"},
+                                                   {145, "ico_ranking_amigos_gan_per.png"}};
     for (const auto& [y, icon] : icons) {
         chooser.push_back({"sec_reja_90.png", {240, y}});
         chooser.push_back({icon, {55, y}});

@@ -31,7 +31,8 @@ struct Statistics : Menus {
     Player ben = app.newPlayer("Ben");
 };
 
-const std::vector<Pictured> FRAME{{"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1}, {"bt_atras.png", {40, 764}, {1, 1}, 1}};
+const std::vector<Pictured> FRAME{{"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                                  {"bt_atras.png", {40, 764}, {1, 1}, 1}};
 
 std::vector<Pictured> framed(std::vector<Pictured> pictures, const std::vector<Pictured>& frame = FRAME) {
     pictures.insert(pictures.end(), frame.begin(), frame.end());
