@@ -3,7 +3,7 @@
 // What the tests of the question factory share: a signed-in author, other players, and the question form.
 
 #include "engine/TextField.h"
-#include "support/Inventory.h"
+#include "support/Frame.h"
 #include "support/Layout.h"
 #include "support/Suggestions.h"
 #include "ui/Respuestas.h"

@@ -72,9 +72,6 @@ TEST_F(MyQuestions, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     };
     const Placement title{.at = {240, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1};
     const Placement row{.at = {240, 25}, .size = 26, .colour = BLACK, .box = {440, 60}};
-    const std::vector<Pictured> frame{{"fondo.jpg", {240, 400}},
-                                      {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
-                                      {"bt_atras.png", {40, 764}, {1, 1}, 1}};
     const auto with = [](std::vector<Pictured> some, const std::vector<Pictured>& more) {
         some.insert(some.end(), more.begin(), more.end());
         return some;
@@ -87,16 +84,16 @@ TEST_F(MyQuestions, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
                        {text("mis_preguntas_aprobadas"), menuRow(675)},
                        {text("mis_preguntas_calif"), menuRow(575)},
                        {text("mis_preguntas_rechazadas"), menuRow(475)}});
-    expectPictures(app, with(frame, {{"sec_reja.png", {240, 680}},
-                                     {"ico_preg_aprobadas.png", {55, 685}},
-                                     {"sec_reja.png", {240, 580}},
-                                     {"ico_preg_calificacion.png", {55, 585}},
-                                     {"sec_reja.png", {240, 480}},
-                                     {"ico_preg_rechazadas.png", {55, 485}}}));
+    expectPictures(app, framed({{"sec_reja.png", {240, 680}},
+                                {"ico_preg_aprobadas.png", {55, 685}},
+                                {"sec_reja.png", {240, 580}},
+                                {"ico_preg_calificacion.png", {55, 585}},
+                                {"sec_reja.png", {240, 480}},
+                                {"ico_preg_rechazadas.png", {55, 485}}}));
 
     app.tap(text("mis_preguntas_aprobadas"));
     expectPlaced(app, {{text("mis_preguntas_aprobadas"), title}, {literal("The approved one"), row}});
-    expectPicturesAmong(app, frame);
+    expectPicturesAmong(app, framed({}));
     app.tap(literal("The approved one"));
     // The category's name is of a fixed size, which the nominal one makes up for.
     expectPlaced(app, {{text("categoria5"), {.at = {250, 765}, .size = 32 + ajusteFuente}},
@@ -146,7 +143,7 @@ TEST_F(MyQuestions, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     app.open(PantallaFabricaMisPregLista::createScene(MIS_PREGUNTAS_RECHAZADAS));
     expectPlaced(app, {{text("no_hay_preg"),
                         {.at = {240, 25}, .size = 26, .colour = BLACK, .box = {440, 60}, .align = HAlign::Centre}}});
-    expectPictures(app, with(frame, {{"sec_listados.png", {240, 700}}}));
+    expectPictures(app, framed({{"sec_listados.png", {240, 700}}}));
 }
 
 TEST_F(MyQuestions, ALongQuestionMakesItsRowTallerInTheSameLetters) {

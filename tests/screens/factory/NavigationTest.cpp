@@ -55,25 +55,18 @@ TEST_F(Navigation, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     const auto title = [](std::string_view key) -> Placed {
         return {text(key), {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1}};
     };
-    const std::vector<Pictured> frame{{"fondo.jpg", {240, 400}},
-                                      {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
-                                      {"bt_atras.png", {40, 764}, {1, 1}, 1}};
-    const auto with = [&frame](std::vector<Pictured> more) {
-        more.insert(more.end(), frame.begin(), frame.end());
-        return more;
-    };
 
     app.open(PantallaFabrica::createScene());
     expectPlaced(app, {title("fabrica_preguntas"),
                        {text("sugerir_preguntas"), menuRow(675)},
                        {text("validar_preguntas"), menuRow(575)},
                        {text("mis_preguntas"), menuRow(475)}});
-    expectPictures(app, with({{"sec_reja.png", {240, 680}},
-                              {"ico_crear_pregunta.png", {55, 685}},
-                              {"sec_reja.png", {240, 580}},
-                              {"ico_corregir_pregunta.png", {55, 585}},
-                              {"sec_reja.png", {240, 480}},
-                              {"ico_mis_preguntas.png", {55, 485}}}));
+    expectPictures(app, framed({{"sec_reja.png", {240, 680}},
+                                {"ico_crear_pregunta.png", {55, 685}},
+                                {"sec_reja.png", {240, 580}},
+                                {"ico_corregir_pregunta.png", {55, 585}},
+                                {"sec_reja.png", {240, 480}},
+                                {"ico_mis_preguntas.png", {55, 485}}}));
 
     app.tap(text("sugerir_preguntas"));
     std::vector<Placed> labels{title("sugerir_preguntas"),
@@ -83,12 +76,12 @@ TEST_F(Navigation, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
                                  .colour = BLACK,
                                  .box = Caja::enPixeles(400 * escalaX, 50),
                                  .align = HAlign::Centre}}};
-    std::vector<Pictured> pictures = with({{"sec_reja_5_jug.png", {240, 420}, {1, 2.8F}},
-                                           {"bt_esp_off.png", {85, 640}},
-                                           {"bt_eng_on.png", {190, 640}},
-                                           {"bt_ger_off.png", {295, 640}},
-                                           {"bt_fra_off.png", {400, 640}},
-                                           {"partida_linea.png", {240, 590}}});
+    std::vector<Pictured> pictures = framed({{"sec_reja_5_jug.png", {240, 420}, {1, 2.8F}},
+                                             {"bt_esp_off.png", {85, 640}},
+                                             {"bt_eng_on.png", {190, 640}},
+                                             {"bt_ger_off.png", {295, 640}},
+                                             {"bt_fra_off.png", {400, 640}},
+                                             {"partida_linea.png", {240, 590}}});
     const struct {
         int category;
         Punto name;

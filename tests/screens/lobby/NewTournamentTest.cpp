@@ -3,7 +3,7 @@
 #include "screens/lobby/PantallaNuevaPartidaTorneo.h"
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/lobby/PantallaTorneo.h"
-#include "support/Inventory.h"
+#include "support/Frame.h"
 #include "support/Layout.h"
 
 namespace kwizendor {
@@ -49,9 +49,6 @@ TEST_F(NewTournament, EachFormPlacesItsHeadingsAndPicturesWhereTheLayoutPutsThem
                      {text("oponentes"), heading(430)},
                      {literal("Bruno"), {.at = {108, 335}, .size = 20, .colour = engine::BLACK, .box = {136, 37.5}}},
                  });
-    const std::vector<Pictured> frame{{"fondo.jpg", {240, 400}},
-                                      {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
-                                      {"bt_atras.png", {40, 764}, {1, 1}, 1}};
     const auto languages = [](float y) -> std::vector<Pictured> {
         return {{"bt_esp_off.png", {139, y}},
                 {"bt_eng_on.png", {213, y}},
@@ -72,18 +69,16 @@ TEST_F(NewTournament, EachFormPlacesItsHeadingsAndPicturesWhereTheLayoutPutsThem
                                    {"partida_linea.png", {240, 395}},
                                    {"cuadro_jugadores_torneo.png", {240, 270}},
                                    {"bt_verde.png", {240, 50}}};
-    pictures.insert(pictures.end(), frame.begin(), frame.end());
     for (const Pictured& flag : languages(525))
         pictures.push_back(flag);
     // Among the name field's own ground.
-    expectPicturesAmong(app, pictures);
+    expectPicturesAmong(app, framed(pictures));
 
     app.open(PantallaNuevaPartidaTorneo::createScene(TORNEO_UNIRSE));
     expectPlaced(app, {{text("idioma"), heading(665)}});
     pictures = languages(675);
-    pictures.insert(pictures.end(), frame.begin(), frame.end());
     pictures.insert(pictures.end(), {{"sec_reja_5_jug.png", {240, 680}}, {"bt_verde.png", {240, 440}}});
-    expectPictures(app, pictures);
+    expectPictures(app, framed(pictures));
 }
 
 TEST_F(NewTournament, AFullListRefusesEvenADuplicateUntilTheSizeGrows) {

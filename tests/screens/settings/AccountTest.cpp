@@ -5,7 +5,7 @@
 #include "screens/settings/Menus.h"
 #include "screens/settings/PantallaAjustes.h"
 #include "screens/start/PantallaEntrada.h"
-#include "support/Inventory.h"
+#include "support/Frame.h"
 #include "support/Layout.h"
 #include "support/Match.h"
 
@@ -74,13 +74,6 @@ TEST_F(Account, EachLabelFieldAndPictureStandsWhereTheLayoutPutsIt) {
     };
     const Caja wide = Caja::enPixeles(450, 80);
     const Caja narrow = Caja::enPixeles(300, 80);
-    const std::vector<Pictured> frame{{"fondo.jpg", {240, 400}},
-                                      {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
-                                      {"bt_atras.png", {40, 764}, {1, 1}, 1}};
-    const auto with = [&frame](std::vector<Pictured> more) {
-        more.insert(more.end(), frame.begin(), frame.end());
-        return more;
-    };
     // The title is drawn after the labels.
     const Placed title{text("usuario")[1],
                        {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = engine::HAlign::Centre, .z = 1}};
@@ -101,9 +94,9 @@ TEST_F(Account, EachLabelFieldAndPictureStandsWhereTheLayoutPutsIt) {
                   {{340, 365}, narrow},
                   {{340, 305}, narrow},
                   {{340, 245}, narrow}});
-    expectPicturesAmong(app, with({{"sec_reja_5_jug.png", {240, 420}, {1, 2.8F}},
-                                   {"bt_verde.png", {350, 455}},
-                                   {"bt_verde.png", {350, 165}}}));
+    expectPicturesAmong(app, framed({{"sec_reja_5_jug.png", {240, 420}, {1, 2.8F}},
+                                     {"bt_verde.png", {350, 455}},
+                                     {"bt_verde.png", {350, 165}}}));
 
     BDLocal::setBoolForKey(BDLocal::BD_LOCAL_SOY_INVITADO, true);
     openAccount();
@@ -114,7 +107,7 @@ TEST_F(Account, EachLabelFieldAndPictureStandsWhereTheLayoutPutsIt) {
                        {text("clave_nueva"), label(520)},
                        {text("repetir_pass"), label(460)}});
     expectFields({{{340, 585}, narrow}, {{340, 525}, narrow}, {{340, 465}, narrow}});
-    expectPicturesAmong(app, with({{"sec_reja_5_jug.png", {240, 530}, {1, 1.7F}}, {"bt_verde.png", {350, 390}}}));
+    expectPicturesAmong(app, framed({{"sec_reja_5_jug.png", {240, 530}, {1, 1.7F}}, {"bt_verde.png", {350, 390}}}));
 }
 
 TEST_F(Account, AGuestRegistersLogsOutAndFindsTheSameGamesAfterLoggingIn) {

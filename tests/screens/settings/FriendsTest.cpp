@@ -1,7 +1,7 @@
 #include "screens/settings/Menus.h"
 #include "screens/settings/PantallaAmigosEnemigos.h"
 #include "screens/settings/PantallaAmigosEnemigosListado.h"
-#include "support/Inventory.h"
+#include "support/Frame.h"
 #include "support/Layout.h"
 
 namespace kwizendor {
@@ -153,37 +153,30 @@ TEST_F(Friends, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     const auto menuRow = [](float y) -> Placement {
         return {.at = {270, y}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(450, 80)};
     };
-    const std::vector<Pictured> frame{{"fondo.jpg", {240, 400}},
-                                      {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
-                                      {"bt_atras.png", {40, 764}, {1, 1}, 1}};
-    const auto with = [&frame](std::vector<Pictured> more) {
-        more.insert(more.end(), frame.begin(), frame.end());
-        return more;
-    };
 
     browse({"amigos_enemigos"});
     expectPlaced(app, {title("ajustes"), {text("lista_amigos"), menuRow(675)}, {text("lista_enemigos"), menuRow(575)}});
-    expectPictures(app, with({{"sec_reja.png", {240, 680}},
-                              {"ico_amigos.png", {55, 685}},
-                              {"sec_reja.png", {240, 580}},
-                              {"ico_enemigos.png", {55, 585}}}));
+    expectPictures(app, framed({{"sec_reja.png", {240, 680}},
+                                {"ico_amigos.png", {55, 685}},
+                                {"sec_reja.png", {240, 580}},
+                                {"ico_enemigos.png", {55, 585}}}));
 
     app.tap(text("lista_amigos"));
     expectPlaced(
         app, {title("lista_amigos"),
               {text("aniadir_amigo"), {.at = {270, 30}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 100)}},
               {literal("Ann"), {.at = {220, 30}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 60)}}});
-    expectPicturesAmong(app, with({{"sec_reja.png", {240, 680}},
-                                   {"ico_mas_amigos.png", {55, 50}},
-                                   {"bt_cancel.png", {440, 35}},
-                                   {"bt_estadisticas.png", {390, 35}}}));
+    expectPicturesAmong(app, framed({{"sec_reja.png", {240, 680}},
+                                     {"ico_mas_amigos.png", {55, 50}},
+                                     {"bt_cancel.png", {440, 35}},
+                                     {"bt_estadisticas.png", {390, 35}}}));
 
     // A found name's box is on the grid, and a failed search says so a little larger than a name.
     app.tap(text("aniadir_amigo"));
     search("Ann");
     expectPlaced(app, {title("lista_amigos"),
                        {literal("Ann"), {.at = {240, 20}, .size = 30, .colour = BLACK, .box = {300, 60}}}});
-    expectPicturesAmong(app, with({{"sec_reja.png", {240, 680}}, {"img/bt_buscar_on.png", {420, 50}}}));
+    expectPicturesAmong(app, framed({{"sec_reja.png", {240, 680}}, {"img/bt_buscar_on.png", {420, 50}}}));
     app.network().drop("buscar_posibles_amigos");
     search("Ann");
     expectPlaced(

@@ -1,6 +1,6 @@
 #include "screens/settings/Menus.h"
 #include "screens/settings/PantallaRanking.h"
-#include "support/Inventory.h"
+#include "support/Frame.h"
 #include "support/Layout.h"
 #include "support/Match.h"
 
@@ -106,14 +106,9 @@ TEST_F(Rankings, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
         return {.at = {x, 25}, .size = 30, .colour = colour, .box = {width, 60}};
     };
 
-    const std::vector<Pictured> frame{{"fondo.jpg", {240, 400}},
-                                      {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
-                                      {"bt_atras.png", {40, 764}, {1, 1}, 1}};
-    const auto framed = [&frame](std::vector<Pictured> pictures, bool withShare = true) {
-        pictures.insert(pictures.end(), frame.begin(), frame.end());
-        if (withShare)
-            pictures.push_back({"bt_fb_peq.png", {440, 760}, {1, 1}, 2});
-        return pictures;
+    const auto shared = [](std::vector<Pictured> pictures) {
+        pictures.push_back({"bt_fb_peq.png", {440, 760}, {1, 1}, 2});
+        return framed(std::move(pictures));
     };
     std::vector<Pictured> chooser;
     const std::pair<float, const char*> icons[] = {{685, "ico_flor.png"},
@@ -127,12 +122,12 @@ TEST_F(Rankings, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
         chooser.push_back({"sec_reja_90.png", {240, y}});
         chooser.push_back({icon, {55, y}});
     }
-    const std::vector<Pictured> withPosition = framed({{"sec_listados.png", {240, 625}, {1, 3}},
+    const std::vector<Pictured> withPosition = shared({{"sec_listados.png", {240, 625}, {1, 3}},
                                                        {"ranking_posicion.png", {240, 660}, {2, 2}},
                                                        {"alerta_ronda_final.png", {75, 660}, {0.4F, 0.4F}},
                                                        {"ranking_barra.png", {240, 575}, {2, 2}}});
     const std::vector<Pictured> amongFriends =
-        framed({{"sec_listados.png", {240, 700}}, {"ranking_barra.png", {240, 700}, {2, 2}}});
+        shared({{"sec_listados.png", {240, 700}}, {"ranking_barra.png", {240, 700}, {2, 2}}});
 
     struct Case {
         std::vector<std::string> path;
@@ -144,7 +139,7 @@ TEST_F(Rankings, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
          {{text("top_tablero"), {.at = {270, 675}, .size = 28, .colour = BLACK, .box = {300, 50}}},
           {text("ranking_top_10_partidas_amigos_gan_per"),
            {.at = {270, 135}, .size = 28, .colour = BLACK, .box = {300, 50}}}},
-         framed(chooser, false)},
+         framed(chooser)},
         {{"ranking", "top_tablero"},
          {{text("top_tablero"), title(32)},
           {literal("Your position:  1.234.567"), {.at = {310, 670}, .size = 28, .colour = NARANJA, .box = {350, 60}}},

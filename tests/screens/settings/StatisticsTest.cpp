@@ -9,6 +9,10 @@
 namespace kwizendor {
 namespace {
 
+/// Each placing differs from every other, so that each is found by its text alone.
+const ValueMap ONE_TO_NINE{{"n16_1", 1}, {"n16_2", 2}, {"n16_3", 3}, {"n8_1", 4}, {"n8_2", 5},
+                           {"n8_3", 6},  {"n4_1", 7},  {"n4_2", 8},  {"n4_3", 9}};
+
 struct Statistics : Menus {
     Texts totals() const { return {textAt({250, 466}), textAt({387, 466})}; }
     Texts games() const { return {textAt({365, 318}), textAt({435, 318})}; }
@@ -133,15 +137,7 @@ TEST_F(Statistics, EachFigureStandsWhereTheSheetHasItsPlace) {
 }
 
 TEST_F(Statistics, TheTournamentsTableStandsWhereItsLayoutPutsIt) {
-    app.network().answer("estadisticas_torneos", {{"n16_1", 1},
-                                                  {"n16_2", 2},
-                                                  {"n16_3", 3},
-                                                  {"n8_1", 4},
-                                                  {"n8_2", 5},
-                                                  {"n8_3", 6},
-                                                  {"n4_1", 7},
-                                                  {"n4_2", 8},
-                                                  {"n4_3", 9}});
+    app.network().answer("estadisticas_torneos", ONE_TO_NINE);
     browse({"estadisticas", "torneos"});
     const auto figure = [](float x, float y) -> Placement {
         return {.at = {x, y}, .size = 34, .colour = engine::BLACK, .box = {90, 0}, .align = engine::HAlign::Centre};
@@ -227,15 +223,7 @@ TEST_F(Statistics, PlacingsStandBySizeAndPlace) {
     browse({"estadisticas", "torneos"});
     EXPECT_EQ(placings(), "000000100");
 
-    app.network().answer("estadisticas_torneos", {{"n16_1", 1},
-                                                  {"n16_2", 2},
-                                                  {"n16_3", 3},
-                                                  {"n8_1", 4},
-                                                  {"n8_2", 5},
-                                                  {"n8_3", 6},
-                                                  {"n4_1", 7},
-                                                  {"n4_2", 8},
-                                                  {"n4_3", 9}});
+    app.network().answer("estadisticas_torneos", ONE_TO_NINE);
     browse({"estadisticas", "torneos"});
     EXPECT_EQ(placings(), "123456789");
 }
