@@ -39,7 +39,8 @@ def pictures():
     # bottom, and keeps its cup up and to the left of the background's flower so that the two never overlap.
     trophy = glyph("emoji_events", 220, 250, 400, PERIWINKLE, opacity=0.2)
     yield "fondo_torneo_principal.jpg", Picture(SCREEN_WIDTH, 840).add(trophy)
-    yield "bt_nueva_partida.png", pill(370, 84, GREEN)
+    # Its caption stands 2 units above its middle, at 123, 27 of the grid.
+    yield "bt_nueva_partida.png", pill(369, 80, GREEN)
     yield from themed("bt_menu.png", lambda _: icon("menu", 60, box=(110, 110)))
     yield from themed("bt_flecha_derech.png", lambda _: disc(80, VIOLET, "arrow_forward"))
     yield from themed("bt_flecha_izda.png", lambda _: disc(80, VIOLET, "arrow_back"))

@@ -83,6 +83,8 @@ struct Filas {
     /// Nominal size of the texts, and how far below the bar's centre their box is centred, in grid units.
     int tamano = 30;
     float bajada = 5;
+    /// How far above the bar's centre its icon stands.
+    float subidaIcono = 5;
 
     /// Narrower bars, for a longer menu.
     static Filas estrechas() { return {.barra = "sec_reja_90.png", .y = 685, .paso = 90}; }

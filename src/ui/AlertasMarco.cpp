@@ -32,7 +32,7 @@ float Alertas::ponerFilas(const std::vector<Fila>& filas, const Filas& forma) {
     float y = forma.y;
     for (const Fila& fila : filas) {
         tocarBt(ponerImagen(*this, forma.barra, {240, y}), fila.accion, forma.toque);
-        ponerImagen(*this, fila.icono, {55, y + 5});
+        ponerImagen(*this, fila.icono, {55, y + forma.subidaIcono});
         ponerTexto(*this, fila.clave, letra, {270, y - forma.bajada});
         y -= forma.paso;
     }

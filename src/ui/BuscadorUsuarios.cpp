@@ -51,16 +51,18 @@ void BuscadorUsuarios::mostrarUsuariosBuscados(const Usuario& respuesta) {
     prepararLista();
     const std::vector<Amigo> usuarios = respuesta.getListaUsuariosEncontrados();
     for (std::size_t i = 0; i < usuarios.size(); ++i) {
-        lista_->ponerUsuario(usuarios[i].nombre, [this, usuario = usuarios[i], i] {
+        const auto alElegir = [this, usuario = usuarios[i], i] {
             if (estaActivo())
                 opciones_.alElegir(usuario, i);
-        });
+        };
+        // A found name's box is on the grid, unlike a friend's.
+        lista_->ponerUsuario(usuarios[i].nombre, alElegir, ListaUsuarios::letraDeFila(30, {300, 60}));
     }
 }
 
 void BuscadorUsuarios::mostrarFallo() {
     prepararLista();
-    lista_->ponerMensaje("error_buscar_usuario");
+    lista_->ponerMensaje("error_buscar_usuario", opciones_.tamanoFallo);
 }
 
 void BuscadorUsuarios::prepararLista() {

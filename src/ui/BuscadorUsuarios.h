@@ -27,6 +27,8 @@ public:
         bool vaciaAlBuscar = false;
         /// Names the search in the log line of each answer.
         int numeroRegistro = 15;
+        /// Nominal size of the row that tells of a failed search.
+        int tamanoFallo = 30;
     };
 
     BuscadorUsuarios(Alertas& pantalla, Opciones opciones);

@@ -4,22 +4,22 @@
 
 namespace kwizendor {
 
-Letra ListaUsuarios::letraDeFila(int tamanoNominal, float ancho) {
-    return Letra::texto(tamanoNominal).negra().caja({ancho, 50}).aMediaAltura().enUnaLinea();
+Letra ListaUsuarios::letraDeFila(int tamanoNominal, Caja caja) {
+    return Letra::texto(tamanoNominal).negra().caja(caja).enUnaLinea();
 }
 
 ListaUsuarios::ListaUsuarios(float alto) : ListView(Caja{480, alto}) {
     setPosition(Punto{0, ALTO_PIE});
 }
 
-Sprite& ListaUsuarios::ponerUsuario(std::string nombre, Accion alElegir, int tamanoNominal) {
+Sprite& ListaUsuarios::ponerUsuario(std::string nombre, Accion alElegir, const Letra& letra) {
     Sprite& fila = ponerFila(std::move(alElegir));
-    ponerLiteral(fila, std::move(nombre), letraDeFila(tamanoNominal, 300), CENTRO_FILA);
+    ponerLiteral(fila, std::move(nombre), letra, CENTRO_TEXTO);
     return fila;
 }
 
-void ListaUsuarios::ponerMensaje(std::string_view clave) {
-    ponerTexto(ponerFila(), clave, letraDeFila(30, 440).centrada(), CENTRO_FILA);
+void ListaUsuarios::ponerMensaje(std::string_view clave, int tamanoNominal) {
+    ponerTexto(ponerFila(), clave, letraDeFila(tamanoNominal, Caja::enPixeles(480, 60)).centrada(), CENTRO_TEXTO);
 }
 
 Sprite& ListaUsuarios::ponerFila(Accion alElegir) {

@@ -19,18 +19,16 @@ void BarraCategoria::mostrar(int categoria) {
     ponerTexto(*this, fmt::format("categoria{}", categoria), letra_, centroNombre_);
 }
 
-void ponerImagenCategoria(Node& padre, int categoria) {
-    ponerImagen(padre, fmt::format("bt_pregunta_{}.png", categoria), {240, 760});
+void ponerImagenCategoria(Node& padre, int categoria, int z) {
+    ponerImagen(padre, fmt::format("bt_pregunta_{}.png", categoria), {240, 760}, z);
 }
 
 Sprite& ponerBtAtras(Node& padre) {
-    return ponerImagen(padre, conTema("bt_atras.png"), {40, 764});
+    return ponerImagen(padre, conTema("bt_atras.png"), {40, 764}, 1);
 }
 
 Sprite& ponerBtCerrar(Node& padre) {
-    Sprite& boton = ponerImagen(padre, "bt_cancel.png", {40, 760});
-    boton.setScale(1.8F);
-    return boton;
+    return ponerImagen(padre, "bt_cancel.png", {40, 760});
 }
 
 } // namespace kwizendor

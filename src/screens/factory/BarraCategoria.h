@@ -19,9 +19,10 @@ private:
 };
 
 /// The bar's picture alone; the category must be known.
-void ponerImagenCategoria(Node& padre, int categoria);
+void ponerImagenCategoria(Node& padre, int categoria, int z = 0);
 
 // The buttons that take the place of the bar's emblem.
+/// Above the bar.
 Sprite& ponerBtAtras(Node& padre);
 Sprite& ponerBtCerrar(Node& padre);
 

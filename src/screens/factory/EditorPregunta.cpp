@@ -21,6 +21,8 @@ EditorPregunta::EditorPregunta(Alertas& pantalla, const Pregunta& pregunta, cons
     const FormularioPregunta::Opciones opciones{
         .tamanoNominal = 26,
         .tamanoEnviar = 26 + ajusteFuente,
+        .alturaEnviar = 762,
+        .cajaPregunta = Caja::enPixeles(440, 200),
         .admiteIguales = true,
         .enviar = [this, enviar = acciones.enviar] { enviar(peticionActualizar()); }};
     formulario_ = add(engine::make<FormularioPregunta>(pantalla, opciones));

@@ -10,7 +10,7 @@ namespace {
 constexpr int MAXIMO_PREGUNTA = 140;
 constexpr int MAXIMO_RESPUESTA = 40;
 constexpr std::size_t BYTES_MINIMOS_PREGUNTA = 10;
-constexpr Punto CENTRO_ENVIAR{380, 762};
+constexpr float ALTURA_TITULO = 765;
 
 constexpr std::array PISTAS_RESPUESTA{"respuesta_valida", "respuesta_invalida_1", "respuesta_invalida_2",
                                       "respuesta_invalida_3"};
@@ -19,17 +19,21 @@ constexpr std::array PISTAS_RESPUESTA{"respuesta_valida", "respuesta_invalida_1"
 
 FormularioPregunta::FormularioPregunta(Alertas& pantalla, Opciones opciones)
     : HojaPregunta(opciones.tamanoNominal), pantalla_(pantalla), opciones_(std::move(opciones)) {
-    ponerCampo(enunciado(), {"formula_pregunta", MAXIMO_PREGUNTA, {240, 605}, {440, 200}, {434, 516}});
+    ponerCampo(enunciado(), {"formula_pregunta", MAXIMO_PREGUNTA, {240, 605}, opciones_.cajaPregunta, {440, 520}});
     for (std::size_t i = 0; i < respuestas().size(); ++i) {
         const float y = ALTURAS_RESPUESTA[i];
         ponerCampo(*respuestas()[i].etiqueta,
-                   {PISTAS_RESPUESTA[i], MAXIMO_RESPUESTA, {240, y + 6}, {440, 70}, {441, y - 12}, letraDeRespuesta});
+                   {PISTAS_RESPUESTA[i], MAXIMO_RESPUESTA, {240, y}, {440, 70}, {440, y - 10}, letraDeRespuesta});
     }
 
-    // Above the bar that the form's owner puts behind it.
-    ponerImagen(*this, "borde_enviar.png", CENTRO_ENVIAR, 1);
-    pantalla.tocarBt(ponerBoton(*this, {"bt_verde.png", "enviar", CENTRO_ENVIAR, opciones_.tamanoEnviar}, 1),
-                     [this] { enviar(); }, {.anima = false});
+    const Boton enviar{.imagen = "bt_verde.png",
+                       .clave = "enviar",
+                       .centro = {380, opciones_.alturaEnviar},
+                       .tamano = opciones_.tamanoEnviar,
+                       .subida = ALTURA_TITULO - opciones_.alturaEnviar};
+    // Above the bar that the form's owner puts behind it, which may be as green as the button.
+    ponerImagen(*this, "borde_enviar.png", enviar.centro, 1);
+    pantalla.tocarBt(ponerBoton(*this, enviar, 1), [this] { this->enviar(); }, {.anima = false});
 }
 
 void FormularioPregunta::ponerCampo(Label& espejo, CampoEspejo::Forma forma) {

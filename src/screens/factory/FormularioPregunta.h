@@ -15,8 +15,11 @@ public:
     struct Opciones {
         /// Of the labels, until an answer is edited.
         int tamanoNominal = 30;
-        /// Of the send button's word.
+        /// Of the send button's word, which stands at the height of the title whatever the button's.
         int tamanoEnviar = 22;
+        float alturaEnviar = 765;
+        /// Of the question's edit box.
+        Caja cajaPregunta{440, 200};
         bool admiteIguales = false;
         /// Runs when the form has passed its checks. Either way the boxes are hidden by then.
         Accion enviar;

@@ -8,6 +8,18 @@ namespace kwizendor {
 
 class HojaPregunta : public Node {
 public:
+    /// Where an answer, or a button's word, starts in its box, in the box's own space.
+    static constexpr Punto CENTRO_RESPUESTA{220, 30};
+
+    /// An answer of the factory is written across its box from the top, on one line that clears the counter below it.
+    static Letra letraDeRespuesta(int tamanoNominal) {
+        return Letra::texto(tamanoNominal).negra().caja({440, 70}).centrada().enUnaLinea();
+    }
+    /// Longer answers, counted in bytes, get smaller letters.
+    static Letra letraDeRespuesta(std::string_view respuesta) {
+        return letraDeRespuesta(respuesta.size() < 26 ? 30 : respuesta.size() < 36 ? 26 : 22);
+    }
+
     struct Respuesta {
         Ref<Sprite> cajon;
         Ref<Label> etiqueta;

@@ -1,7 +1,7 @@
 #include "screens/factory/PanelValoracion.h"
 
 #include "screens/factory/Fabrica.h"
-#include "ui/Respuestas.h"
+#include "screens/factory/HojaPregunta.h"
 
 namespace kwizendor {
 namespace {
@@ -28,7 +28,7 @@ constexpr Punto FUERA_ERROR{240, -420};
 Sprite& ponerCajon(Node& padre, std::string_view imagen, std::string_view clave, Punto centro) {
     Sprite& cajon = ponerImagen(padre, imagen, centro);
     cajon.setScale({1, 0.9F});
-    ponerTexto(cajon, clave, letraDeRespuesta(32), CENTRO_RESPUESTA);
+    ponerTexto(cajon, clave, HojaPregunta::letraDeRespuesta(32), HojaPregunta::CENTRO_RESPUESTA);
     return cajon;
 }
 

@@ -26,12 +26,11 @@ constexpr std::array LISTADOS{
     Listado{"mis_preguntas_rechazadas", Constantes::ACCION_OBTENER_PREG_RECHAZADAS},
 };
 
-constexpr Punto CENTRO_FILA{240, 31};
-/// Between a long question and the edges of its row.
-constexpr float MARGEN_FILA = 14;
+constexpr Punto CENTRO_FILA{240, 25};
+constexpr Caja CAJA_FILA{440, 60};
 
-Letra letraDeFila() {
-    return Letra::texto(26).negra().caja({440, 46}).aMediaAltura();
+Letra letraDeFila(Caja caja = CAJA_FILA) {
+    return Letra::texto(26).negra().caja(caja);
 }
 
 /// The defect reported more often than any other; the first kind when there is none such.
@@ -98,7 +97,7 @@ void PantallaFabricaMisPregLista::rellenarListaRechazadas(int error, std::vector
 
     const auto cabecera = engine::make<Sprite>("sec_recha.png");
     ponerTexto(*cabecera, claveDeError(error),
-               Letra::titulo(30 + ajusteFuente).sinPasarDe(Caja::enPixeles(400, 0).ancho), {240, 29});
+               Letra::titulo(30 + ajusteFuente).caja(Caja::enPixeles(400, 60)).centrada(), CENTRO_FILA);
     lista_->append(cabecera, [this, indice = lista_->rows().size()] { selectedMiPregunta(indice, nullptr); });
     for (const Pregunta& pregunta : preguntas)
         ponerFila(pregunta);
@@ -106,12 +105,18 @@ void PantallaFabricaMisPregLista::rellenarListaRechazadas(int error, std::vector
 
 void PantallaFabricaMisPregLista::ponerFila(const Pregunta& pregunta) {
     const auto fila = engine::make<Sprite>("sec_listados.png");
-    // A long question makes its row taller, not its letters smaller.
-    Label& texto = ponerLiteral(*fila, pregunta.pregunta, Letra::texto(26).negra().caja({440, 0}), CENTRO_FILA);
+    Label& texto = ponerLiteral(*fila, pregunta.pregunta, letraDeFila({CAJA_FILA.ancho, 0}), CENTRO_FILA);
+    // The box hangs below its row by as much as its top stands below the row's top, so a question of more lines than
+    // the row holds would run under the next row: such a row grows, and its box with it, in the same letters.
+    const float margen = engine::Size(Caja{0, CAJA_FILA.alto}).height / 2 - engine::Vec2(CENTRO_FILA).y;
     const engine::Size tamano = fila->size();
-    if (const float alto = texto.size().height + engine::Size(Caja{0, 2 * MARGEN_FILA}).height; alto > tamano.height) {
-        fila->stretchTo({tamano.width, alto});
-        texto.setPosition(engine::Vec2{tamano.width / 2, alto / 2});
+    const float alto = texto.size().height;
+    if (alto + margen <= tamano.height) {
+        texto.setStyle(letraDeFila());
+    } else {
+        fila->stretchTo({tamano.width, alto + margen});
+        texto.setStyle(letraDeFila(Caja::enPixeles(engine::Size(CAJA_FILA).width, alto)));
+        texto.setPosition(engine::Vec2{texto.position().x, alto / 2});
     }
     lista_->append(fila, [this, indice = lista_->rows().size(), pregunta] { selectedMiPregunta(indice, &pregunta); });
 }

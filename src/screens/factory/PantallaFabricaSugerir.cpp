@@ -31,7 +31,8 @@ bool PantallaFabricaSugerir::init(const std::string& idiomaElegido, int categori
 
     formulario_ = add(
         engine::make<FormularioPregunta>(*this, FormularioPregunta::Opciones{.enviar = [this] { sugerirPregunta(); }}));
-    formulario_->add(engine::make<BarraCategoria>(categoria, Letra::texto(30).sinPasarDe(184), Punto{177, 763}));
+    formulario_->add(engine::make<BarraCategoria>(categoria, Letra::texto(30).caja(Caja::enPixeles(300, 70)).centrada(),
+                                                  Punto{200, 745}));
     tocarBt(ponerBtAtras(*this), volverAElegir, {.anima = false});
     vaciarFormulario();
     return true;

@@ -14,8 +14,8 @@ struct Casilla {
     Punto icono;
 };
 
-/// A category's name may take 300 design pixels, more than the step between two icons.
-constexpr float ANCHO_NOMBRE = Caja::enPixeles(300, 0).ancho;
+/// A category's name may take more than the step between two icons, and two lines.
+constexpr Caja CAJA_NOMBRE = Caja::enPixeles(300, 80);
 
 constexpr Casilla CASILLAS[] = {
     {1, {100, 540}, {100, 470}}, {6, {240, 540}, {240, 470}}, {2, {380, 540}, {380, 470}}, {4, {100, 380}, {100, 300}},
@@ -38,14 +38,15 @@ bool PantallaFabricaSugerirValidar::init(Tarea tarea) {
     ponerMarcoYTecla({validar ? "validar_preguntas" : "sugerir_preguntas", irA<PantallaFabrica>(Desde::Izquierda)});
     ponerImagen(*this, "sec_reja_5_jug.png", {240, 420}).setScale({1, 2.8F});
 
-    ponerTexto(*this, "idioma", Letra::texto(30).negra(), {240, 695});
+    ponerTexto(*this, "idioma", Letra::texto(30).negra().caja(Caja::enPixeles(400 * escalaX, 50)).centrada(),
+               {240, 695});
     selector_ = add(engine::make<SelectorIdioma>(
         *this, SelectorIdioma::Forma{.primera = {85, 640}, .paso = 105, .conFutbol = false, .toque = {}}));
     ponerImagen(*this, "partida_linea.png", {240, 590});
 
     for (const Casilla& casilla : CASILLAS) {
         ponerTexto(*this, fmt::format("categoria{}", casilla.categoria),
-                   Letra::texto(24).negra().sinPasarDe(ANCHO_NOMBRE), casilla.nombre);
+                   Letra::texto(24).negra().caja(CAJA_NOMBRE).centrada(), casilla.nombre);
         tocarBt(ponerImagen(*this, fmt::format("bt_ico_tres_raya_{}.png", casilla.categoria), casilla.icono),
                 [this, categoria = casilla.categoria] { elegirCategoria(categoria); });
     }

@@ -42,9 +42,9 @@ bool PantallaFabricaValidar::init(const std::string& idiomaElegido, int categori
                                          .informarError = [this](int tipo) { informarError(tipo); },
                                          .continuar = [this] { continuar(); }}));
 
-    ponerImagenCategoria(*this, categoria);
+    ponerImagenCategoria(*this, categoria, 1);
     tocarBt(ponerBtAtras(*this), volver, {.anima = false});
-    etiquetaAutor_ = ponerLiteral(*this, "", Letra::texto(32).sinPasarDe(320), {240, 765});
+    etiquetaAutor_ = ponerLiteral(*this, "", Letra::texto(32).sinPasarDe(320), {240, 765}, 1);
 
     buscarPreguntasValidar();
     return true;
@@ -98,7 +98,7 @@ void PantallaFabricaValidar::mostrarPregunta(Pregunta pregunta) {
     panel_->retirar();
     hoja_->ponerPregunta(preguntaActual);
     for (const auto& [cajon, etiqueta] : hoja_->respuestas())
-        etiqueta->setStyle(letraDeRespuesta(etiqueta->text()));
+        etiqueta->setStyle(HojaPregunta::letraDeRespuesta(etiqueta->text()));
     etiquetaAutor_->setText(textoDeAutor(preguntaActual));
     ponerPuedoResponder(0.5s);
 }

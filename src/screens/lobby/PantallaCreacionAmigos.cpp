@@ -109,13 +109,16 @@ void PantallaCreacion::recibirListaAmigosFBNuevaPartida(const engine::Value& res
         return;
 
     const engine::ValueList& amigos = respuesta["amigos"].asList();
-    ListaUsuarios& lista = ponerListaAmigos(abrirPopupAmigos("amigos"), !amigos.empty());
+    // Friends of the social network never get the row that says there are none.
+    ListaUsuarios& lista = ponerListaAmigos(abrirPopupAmigos("amigos"), true);
     for (std::size_t i = 0; i < amigos.size(); ++i) {
         const Amigo amigo{.nombre = amigos[i]["name"].asText(), .idFB = amigos[i]["id"].asText()};
         engine::log("amigos value #{}: {} nombre {}, picture {}", i, amigo.idFB, amigo.nombre,
                     amigos[i]["picture"].asText());
+        // A name of the social network may be much longer than a player's, so it takes a second line.
+        const Letra letra = Letra::texto(26).negra().caja(ListaUsuarios::CAJA_NOMBRE);
         Sprite& fila = lista.ponerUsuario(
-            amigo.nombre, [this, amigo] { selectedAmigoFBNuevaPartida(amigo); }, 26);
+            amigo.nombre, [this, amigo] { selectedAmigoFBNuevaPartida(amigo); }, letra);
         ponerFotoPerfil(fila, amigo.idFB);
     }
 }

@@ -91,13 +91,13 @@ void PantallaPrincipal::mostrarPantalla() {
 }
 
 void PantallaPrincipal::ponerCabecera() {
-    ponerMarcoSobreVelo(*this, {});
-    tocarBt(ponerImagen(*this, conTema("bt_menu.png"), {40, 764}, 1), [] {
+    ponerImagen(*this, conTema("cabecera.jpg"), {240, 764});
+    tocarBt(ponerImagen(*this, conTema("bt_menu.png"), {40, 764}), [] {
         MensajesPlataforma::quitarPublicidadFB();
         cambiarEscena(PantallaMenu::createScene(), Desde::Izquierda);
     });
 
-    Sprite& icoComodines = ponerImagen(*this, "power_01_marcado.png", {430, 760}, 1);
+    Sprite& icoComodines = ponerImagen(*this, "power_01_marcado.png", {430, 760});
     latirDosVeces(icoComodines);
     tocarBt(icoComodines, irA<PantallaComodines>(Desde::Izquierda));
 }

@@ -32,7 +32,9 @@ constexpr OpcionNotificacion OPCIONES[] = {
 
 void ponerCasilla(Alertas& pantalla, Node& padre, std::string_view rotulo, const Interruptor& interruptor) {
     ponerInterruptor(pantalla, padre, interruptor);
-    ponerTexto(padre, rotulo, Letra::texto(26).negra().caja({350, 0}).enUnaLinea(), interruptor.centro.mas(215, 0));
+    // A label stands below its switch, and a long one shrinks to its line rather than reach the next.
+    ponerTexto(padre, rotulo, Letra::texto(26).negra().caja(Caja::enPixeles(525, 80)).enUnaLinea(),
+               interruptor.centro.mas(215, -13));
 }
 
 std::uint8_t opacidadDeOpciones() {
@@ -90,7 +92,7 @@ Node& PantallaAjustesJuego::ponerOpcionesDeNotificacion() {
         const auto grabar = std::bind_front(MensajesPlataforma::grabarPreferencia, opcion.mensaje, opcion.miembro);
         ponerCasilla(*this, capa, opcion.rotulo, {opcion.ajuste, {70, opcion.y}, grabar, RECIBIR_NOTIS});
     }
-    tocarBt(ponerBoton(capa, {"bt_verde.png", "tono_notificacion", {190, 405}, 24}), [] {
+    tocarBt(ponerBoton(capa, {"bt_verde.png", "tono_notificacion", {190, 410}, 24, 3}), [] {
         if (BDLocal::getBoolForKey(RECIBIR_NOTIS))
             MensajesPlataforma::seleccionarTono();
     });

@@ -6,14 +6,21 @@
 namespace kwizendor {
 namespace {
 
-constexpr float MARGEN = 25;
+/// A field's label stands this far to the left of its field, and a little lower.
+constexpr float X_ROTULO = 125;
+constexpr float BAJADA_ROTULO = 5;
 
 Campo campoAncho(float y, int tipo, std::string_view pista = {}) {
     return {pista, {300, y}, Caja::enPixeles(450, 80), tipo};
 }
 
 Campo campoEstrecho(float y, int tipo) {
-    return {{}, {350, y}, Caja::enPixeles(300, 80), tipo};
+    return {{}, {340, y}, Caja::enPixeles(300, 80), tipo};
+}
+
+/// The explanations above a form, of the labels' letters.
+Letra letraDeRotulo(Caja caja) {
+    return Letra::texto(30).negra().caja(caja);
 }
 
 Boton btAceptar(float y) {
@@ -47,7 +54,7 @@ bool PantallaAjustesUsuario::init() {
 void PantallaAjustesUsuario::ponerInvitado() {
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO, "");
     ponerImagen(*this, "sec_reja_5_jug.png", {240, 530}).setScale({1, 1.7F});
-    ponerTexto(*this, "texto_cambiar_usuario", Letra::texto(24).negra().caja({430, 80}).aMediaAltura(), {240, 665});
+    ponerTexto(*this, "texto_cambiar_usuario", letraDeRotulo({390, 50}), {220, 660});
     campoNombre = ponerLinea("usuario", campoEstrecho(585, Utilidades::CAMPO_TEXTO));
     ponerClaveNueva(525);
     ponerEnviar(btAceptar(390), [this] { mandarCambioInvitadoPorUsuarioServidor(); });
@@ -55,23 +62,20 @@ void PantallaAjustesUsuario::ponerInvitado() {
 
 void PantallaAjustesUsuario::ponerRegistrado() {
     ponerImagen(*this, "sec_reja_5_jug.png", {240, 420}).setScale({1, 2.8F});
-    campoNombre = ponerLinea("usuario", campoAncho(685, Utilidades::CAMPO_TEXTO));
-    campoMail = ponerLinea("correo", campoAncho(625, Utilidades::CAMPO_CORREO, "correo_ejemplo"));
+    campoNombre = ponerLinea("usuario", campoAncho(645, Utilidades::CAMPO_TEXTO));
+    campoMail = ponerLinea("correo", campoAncho(585, Utilidades::CAMPO_CORREO, "correo_ejemplo"));
     campoMail->setText(BDLocal::getStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO));
-    campoClave = ponerLinea("clave", campoAncho(565, Utilidades::CAMPO_CLAVE));
-    ponerEnviar(btAceptar(495), [this] { mandarUsuarioServidor(); });
+    campoClave = ponerLinea("clave", campoAncho(525, Utilidades::CAMPO_CLAVE));
+    ponerEnviar(btAceptar(455), [this] { mandarUsuarioServidor(); });
 
-    ponerTexto(*this, "cambiar_pass", Letra::titulo(26).negra().caja({430, 0}).enUnaLinea(), {240, 420});
+    ponerTexto(*this, "cambiar_pass", letraDeRotulo(Caja::enPixeles(390, 50)), {220, 420});
     campoClaveAnterior = ponerLinea("clave_anterior", campoEstrecho(365, Utilidades::CAMPO_CLAVE));
     ponerClaveNueva(305);
-    ponerEnviar(btAceptar(175), [this] { mandarCambioClaveServidor(); });
+    ponerEnviar(btAceptar(165), [this] { mandarCambioClaveServidor(); });
 }
 
 engine::TextField& PantallaAjustesUsuario::ponerLinea(std::string_view rotulo, Campo campo) {
-    constexpr float HUECO = 8;
-    const float ancho = campo.centro.x - campo.tamano.ancho / 2 - HUECO - MARGEN;
-    ponerTexto(*this, rotulo, Letra::texto(26).negra().caja({ancho, 0}).enUnaLinea(),
-               {MARGEN + ancho / 2, campo.centro.y});
+    ponerTexto(*this, rotulo, letraDeRotulo(Caja::enPixeles(300, 80)), {X_ROTULO, campo.centro.y - BAJADA_ROTULO});
     if (campo.pista.empty())
         campo.pista = rotulo;
     return ponerCampo(campo);

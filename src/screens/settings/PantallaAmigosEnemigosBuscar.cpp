@@ -21,7 +21,8 @@ bool PantallaAmigosEnemigosBuscar::init(int tipo) {
     const BuscadorUsuarios::Opciones opciones{
         .alElegir = [this](const Amigo& usuario, std::size_t) { selectedAmigoEnemigo(usuario.idUsuario); },
         .alSerCorto = [this] { mostrarAlerta("error_usuario_corto_largo"); },
-        .numeroRegistro = 17};
+        .numeroRegistro = 17,
+        .tamanoFallo = 32};
     add(engine::make<BuscadorUsuarios>(*this, opciones));
     return true;
 }

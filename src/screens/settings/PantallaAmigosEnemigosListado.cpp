@@ -49,12 +49,11 @@ void PantallaAmigosEnemigosListado::recibirListaAmigosEnemigos(const Usuario& re
 }
 
 void PantallaAmigosEnemigosListado::ponerUsuario(Node& fila, const Amigo& usuario) {
-    constexpr float Y = ListaUsuarios::CENTRO_FILA.y;
     const int id = usuario.idUsuario;
-    ponerLiteral(fila, usuario.nombre, ListaUsuarios::letraDeFila(30, 330), {195, Y});
-    tocarBt(ponerImagen(fila, "bt_cancel.png", {440, Y}), [this, id] { borrar(id); });
+    ponerLiteral(fila, usuario.nombre, ListaUsuarios::letraDeFila(30, ListaUsuarios::CAJA_NOMBRE), {220, 30});
+    tocarBt(ponerImagen(fila, "bt_cancel.png", {440, 35}), [this, id] { borrar(id); });
     if (sonAmigos())
-        tocarBt(ponerImagen(fila, "bt_estadisticas.png", {390, Y}), [id] { verEstadisticas(id); });
+        tocarBt(ponerImagen(fila, "bt_estadisticas.png", {390, 35}), [id] { verEstadisticas(id); });
 }
 
 void PantallaAmigosEnemigosListado::borrar(int idUsuario) {

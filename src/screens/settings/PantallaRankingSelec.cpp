@@ -19,6 +19,7 @@ bool PantallaRankingSelec::init() {
     Filas forma = Filas::estrechas();
     forma.tamano = 28;
     forma.bajada = 10;
+    forma.subidaIcono = 0;
     ponerFilas(filas, forma);
     return true;
 }

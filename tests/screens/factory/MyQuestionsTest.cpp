@@ -4,6 +4,7 @@
 #include "screens/factory/PantallaFabricaMisPregLista.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kwizendor {
 namespace {
@@ -63,6 +64,88 @@ TEST_F(MyQuestions, EachListShowsItsOwnAndTheRejectedAreGroupedByTheirCommonestD
     EXPECT_EQ(std::ranges::count(app.logLines(), "select child end index = 2"), 1);
 }
 
+TEST_F(MyQuestions, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
+    using engine::BLACK;
+    using engine::HAlign;
+    const auto menuRow = [](float y) -> Placement {
+        return {.at = {270, y}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(450, 80)};
+    };
+    const Placement title{.at = {240, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1};
+    const Placement row{.at = {240, 25}, .size = 26, .colour = BLACK, .box = {440, 60}};
+    const auto with = [](std::vector<Pictured> some, const std::vector<Pictured>& more) {
+        some.insert(some.end(), more.begin(), more.end());
+        return some;
+    };
+    jury.approve(suggest(me, "The approved one"));
+    jury.report(suggest(me, RED_PLANET), {3, 3, 3});
+
+    app.open(PantallaFabricaMisPreg::createScene());
+    expectPlaced(app, {{text("mis_preguntas"), title},
+                       {text("mis_preguntas_aprobadas"), menuRow(675)},
+                       {text("mis_preguntas_calif"), menuRow(575)},
+                       {text("mis_preguntas_rechazadas"), menuRow(475)}});
+    expectPictures(app, framed({{"sec_reja.png", {240, 680}},
+                                {"ico_preg_aprobadas.png", {55, 685}},
+                                {"sec_reja.png", {240, 580}},
+                                {"ico_preg_calificacion.png", {55, 585}},
+                                {"sec_reja.png", {240, 480}},
+                                {"ico_preg_rechazadas.png", {55, 485}}}));
+
+    app.tap(text("mis_preguntas_aprobadas"));
+    expectPlaced(app, {{text("mis_preguntas_aprobadas"), title}, {literal("The approved one"), row}});
+    expectPicturesAmong(app, framed({}));
+    app.tap(literal("The approved one"));
+    // The category's name is of a fixed size, which the nominal one makes up for.
+    expectPlaced(app, {{text("categoria5"), {.at = {250, 765}, .size = 32 + ajusteFuente}},
+                       {literal("The approved one"), question(26)},
+                       {literal("Mars"), answer(26)},
+                       {literal("Neptune"), answer(26)}});
+    expectPicturesAmong(app, with(answerBoxes("cajon_respuesta_buena.png"), {{"fondo_pregunta.jpg", {240, 400}},
+                                                                             {"bt_pregunta_5.png", {240, 760}},
+                                                                             {"bt_cancel.png", {40, 760}}}));
+
+    app.pressBack();
+    app.advance(0.5s);
+    app.pressBack();
+    app.tap(text("mis_preguntas_rechazadas"));
+    expectPlaced(
+        app, {{text("mis_preguntas_rechazadas"), title},
+              {text("la_pregunta_tiene_error_3"),
+               {.at = {240, 25}, .size = 30 + ajusteFuente, .box = Caja::enPixeles(400, 60), .align = HAlign::Centre}},
+              {literal(RED_PLANET), row}});
+    app.tap(literal(RED_PLANET));
+    expectPlaced(app, {{text("categoria5"), {.at = {200, 765}, .size = 28 + ajusteFuente}},
+                       {literal(RED_PLANET), question(26)},
+                       {literal("Mars"), answer(26)},
+                       {literal("140"), counter(520)},
+                       {literal("40")[0], counter(420)},
+                       {literal("40")[3], counter(120)}});
+    EXPECT_EQ(placementOf(app.find(text("enviar"))).size, 26 + ajusteFuente);
+    expectOnScreenAt(text("enviar"), {380, 765});
+    std::vector<Pictured> icons;
+    for (int category = 1; category <= Constantes::NUM_CATEGORIAS; ++category) {
+        const float scale = category == 5 ? 0.8F : 0.5F;
+        icons.push_back({fmt::format("bt_ico_tres_raya_{}.png", category),
+                         {std::array{40, 100, 170, 240, 310, 370, 440}.at(category - 1) * 1.0F, 40},
+                         {scale, scale}});
+    }
+    expectPicturesAmong(
+        app, with(with(answerBoxes("cajon_respuesta_buena.png"), icons), {{"fondo_pregunta.jpg", {240, 400}},
+                                                                          {"bt_pregunta_5.png", {240, 760}},
+                                                                          {"bt_cancel.png", {40, 760}},
+                                                                          {"bt_verde.png", {380, 762}, {1, 1}, 1}}));
+    app.tap(picture("bt_ico_tres_raya_7.png"));
+    expectPicturesAmong(app, {{"bt_ico_tres_raya_7.png", {440, 40}, {0.9F, 0.9F}},
+                              {"bt_ico_tres_raya_5.png", {310, 40}, {0.5F, 0.5F}},
+                              {"bt_pregunta_7.png", {240, 760}}});
+
+    app.network().drop(REJECTED);
+    app.open(PantallaFabricaMisPregLista::createScene(MIS_PREGUNTAS_RECHAZADAS));
+    expectPlaced(app, {{text("no_hay_preg"),
+                        {.at = {240, 25}, .size = 26, .colour = BLACK, .box = {440, 60}, .align = HAlign::Centre}}});
+    expectPictures(app, framed({{"sec_listados.png", {240, 700}}}));
+}
+
 TEST_F(MyQuestions, ALongQuestionMakesItsRowTallerInTheSameLetters) {
     const std::string longest = "Which moon of the outer solar system, first seen by Christiaan Huygens in 1655, has a "
                                 "thick atmosphere and lakes made of liquid methane?";
@@ -75,6 +158,10 @@ TEST_F(MyQuestions, ALongQuestionMakesItsRowTallerInTheSameLetters) {
     EXPECT_FALSE(longRow.isCutOff());
     EXPECT_EQ(longRow.drawnSize(), shortRow.drawnSize());
     EXPECT_GT(longRow.parent()->size().height, shortRow.parent()->size().height);
+    EXPECT_TRUE(longRow.parent()->bounds().encloses(longRow.inkBounds()));
+    // Its first line stands as high below the row's top as a short question's.
+    const auto gap = [](const Label& label) { return label.parent()->bounds().top() - label.inkBounds().top(); };
+    EXPECT_NEAR(gap(longRow), gap(shortRow), 1);
 }
 
 TEST_F(MyQuestions, AnUnreachableListIsTriedTwentyOneTimesWithoutAnAlert) {

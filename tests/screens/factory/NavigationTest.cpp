@@ -46,6 +46,59 @@ TEST_F(Navigation, TheBackButtonAndTheBackKeyEachHaveTheirDestination) {
     }
 }
 
+TEST_F(Navigation, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
+    using engine::BLACK;
+    using engine::HAlign;
+    const auto menuRow = [](float y) -> Placement {
+        return {.at = {270, y}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(450, 80)};
+    };
+    const auto title = [](std::string_view key) -> Placed {
+        return {text(key), {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1}};
+    };
+
+    app.open(PantallaFabrica::createScene());
+    expectPlaced(app, {title("fabrica_preguntas"),
+                       {text("sugerir_preguntas"), menuRow(675)},
+                       {text("validar_preguntas"), menuRow(575)},
+                       {text("mis_preguntas"), menuRow(475)}});
+    expectPictures(app, framed({{"sec_reja.png", {240, 680}},
+                                {"ico_crear_pregunta.png", {55, 685}},
+                                {"sec_reja.png", {240, 580}},
+                                {"ico_corregir_pregunta.png", {55, 585}},
+                                {"sec_reja.png", {240, 480}},
+                                {"ico_mis_preguntas.png", {55, 485}}}));
+
+    app.tap(text("sugerir_preguntas"));
+    std::vector<Placed> labels{title("sugerir_preguntas"),
+                               {text("idioma"),
+                                {.at = {240, 695},
+                                 .size = 30,
+                                 .colour = BLACK,
+                                 .box = Caja::enPixeles(400 * escalaX, 50),
+                                 .align = HAlign::Centre}}};
+    std::vector<Pictured> pictures = framed({{"sec_reja_5_jug.png", {240, 420}, {1, 2.8F}},
+                                             {"bt_esp_off.png", {85, 640}},
+                                             {"bt_eng_on.png", {190, 640}},
+                                             {"bt_ger_off.png", {295, 640}},
+                                             {"bt_fra_off.png", {400, 640}},
+                                             {"partida_linea.png", {240, 590}}});
+    const struct {
+        int category;
+        Punto name;
+        Punto icon;
+    } squares[] = {{1, {100, 540}, {100, 470}}, {6, {240, 540}, {240, 470}}, {2, {380, 540}, {380, 470}},
+                   {4, {100, 380}, {100, 300}}, {5, {240, 380}, {240, 300}}, {3, {380, 380}, {380, 300}},
+                   {7, {240, 220}, {240, 160}}};
+    for (const auto& [category, name, icon] : squares) {
+        labels.push_back(
+            {text(fmt::format("categoria{}", category)),
+             {.at = name, .size = 24, .colour = BLACK, .box = Caja::enPixeles(300, 80), .align = HAlign::Centre}});
+        pictures.push_back({fmt::format("bt_ico_tres_raya_{}.png", category), icon});
+    }
+    expectPlaced(app, labels);
+    expectPictures(app, pictures);
+}
+
 TEST_F(Navigation, RatingIsExplainedOnTheFirstVisitOnly) {
     app.open(PantallaFabricaSugerirValidar::createScene(PantallaFabricaSugerirValidar::Tarea::Sugerir));
     EXPECT_FALSE(app.sees(text("alerta_meter_preguntas")));

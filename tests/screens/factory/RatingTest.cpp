@@ -48,6 +48,41 @@ TEST_F(Rating, EachRatingIsPostedAndMovesOnUntilNoneIsLeft) {
     EXPECT_EQ(author.ask("obtener_preguntas_aprobadas")["preguntas"].asList().at(0)["pregunta"], RED_PLANET);
 }
 
+TEST_F(Rating, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
+    suggest(author, RED_PLANET, {"Mars", "Venus", "Saturn", "The brightest one of the evening sky"});
+    open();
+    expectPlaced(app, {{literal("By:  Pablo"),
+                        {.at = {240, 765}, .size = 32, .box = {320, 0}, .align = engine::HAlign::Centre, .z = 1}},
+                       {literal(RED_PLANET), question(30)},
+                       {literal("Mars"), answer(30)},
+                       {literal("The brightest one of the evening sky"), answer(22)}});
+    std::vector<Pictured> pictures = answerBoxes();
+    pictures.insert(pictures.end(), {{"fondo_pregunta.jpg", {240, 400}},
+                                     {"bt_pregunta_5.png", {240, 760}, {1, 1}, 1},
+                                     {"bt_atras.png", {40, 764}, {1, 1}, 1}});
+    expectPicturesAmong(app, pictures);
+    answerAndWait();
+    const engine::Vec2 flat{1, 0.9F};
+    expectPicturesAmong(app, {{"cajon_respuesta_buena.png", {240, 440}, flat},
+                              {"cajon_respuesta_aburrida.png", {240, 360}, flat},
+                              {"cajon_respuesta_no_me_la_se.png", {240, 280}, flat},
+                              {"cajon_error.png", {120, 190}},
+                              {"cajon_error.png", {360, 190}},
+                              {"cajon_error.png", {120, 120}},
+                              {"cajon_error.png", {360, 120}},
+                              {"cajon_error.png", {120, 50}},
+                              {"cajon_error.png", {360, 50}}});
+    expectPlaced(app,
+                 {{text("es_correcta"), answer(32)},
+                  {text("es_aburrida"), answer(32)},
+                  {text("no_me_la_se"), answer(32)},
+                  {text("la_pregunta_tiene_error_1"),
+                   {.at = {110, 33}, .size = 20, .box = Caja::enPixeles(200, 80), .align = engine::HAlign::Centre}}});
+    app.tap(text("la_pregunta_tiene_error_6"));
+    expectPlaced(app, {{text("continuar"), answer(32)}});
+    expectPicturesAmong(app, {{"cajon_respuesta_buena.png", {240, 360}, flat}});
+}
+
 TEST_F(Rating, AWrongAnswerIsMarkedAndOnlyTheBackKeyWorksMeanwhile) {
     suggest(author, RED_PLANET);
     open();

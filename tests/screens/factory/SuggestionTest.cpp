@@ -52,6 +52,34 @@ TEST_F(Suggestion, AnApprovedSuggestionComesIntoPlay) {
     EXPECT_EQ(dealt["res" + dealt["correcta"].asText()], "Hannibal");
 }
 
+TEST_F(Suggestion, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
+    expectPlaced(app,
+                 {{text("categoria5"),
+                   {.at = {200, 745}, .size = 30, .box = Caja::enPixeles(300, 70), .align = engine::HAlign::Centre}},
+                  {text("formula_pregunta"), question(30)},
+                  {text("respuesta_valida"), answer(30)},
+                  {text("respuesta_invalida_3"), answer(30)},
+                  {literal("140"), counter(520)},
+                  {literal("40")[0], counter(420)},
+                  {literal("40")[1], counter(320)},
+                  {literal("40")[2], counter(220)},
+                  {literal("40")[3], counter(120)}});
+    EXPECT_EQ(placementOf(app.find(text("enviar"))).size, 22);
+    expectOnScreenAt(text("enviar"), {380, 765});
+    EXPECT_EQ(app.find(text("enviar")).parent()->position(), engine::Vec2(Punto{380, 765}));
+    std::vector<Pictured> pictures = answerBoxes("cajon_respuesta_buena.png");
+    pictures.insert(pictures.end(), {{"fondo_pregunta.jpg", {240, 400}},
+                                     {"bt_pregunta_5.png", {240, 760}},
+                                     {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                                     {"borde_enviar.png", {380, 765}, {1, 1}, 1},
+                                     {"bt_verde.png", {380, 765}, {1, 1}, 1}});
+    // Among the edit boxes' own grounds.
+    expectPicturesAmong(app, pictures);
+    // The edit boxes lie over their frames.
+    for (std::size_t i = 0; i < ALTURAS_RESPUESTA.size(); ++i)
+        EXPECT_EQ(app.find(field()[i + 1]).position(), engine::Vec2(Punto{240, ALTURAS_RESPUESTA[i]}));
+}
+
 TEST_F(Suggestion, EachCheckGivesItsMessageAndKeepsWhatWasTyped) {
     const std::pair<FormTexts, const char*> cases[] = {
         {{"  ninechars  ", "", "", "", ""}, "pregunta_min_10_caracteres"},

@@ -51,6 +51,7 @@ TEST_F(Matchmaking, AnUnreadableDuelCountsAsTheRivalLeaving) {
     rival.openRoom();
     searchLiveDuel(app);
     rival.sendStart("[not json", 7);
+    EXPECT_TRUE(app.sees(picture("alerta_borrar_partida.png")));
     expectWaitEnded("rechazo_partida");
 }
 
@@ -243,6 +244,7 @@ struct Invitation : LiveTest {
 TEST_F(Invitation, IsAskedAtTheStartOfTheGameAndLeadsToTheDuel) {
     app.restart();
     app.waitFor(text("invitado_partida_tr", "Pablo"));
+    EXPECT_TRUE(app.sees(picture("alerta_nueva_partida.png")));
     app.tap(text("aceptar"));
     EXPECT_EQ(rooms::valueOf<int>(rival.received(EVENTO_UNIDO).at(0).payload, 1), me.id());
     rival.startDuel(me);

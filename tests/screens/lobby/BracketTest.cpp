@@ -5,6 +5,7 @@
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/lobby/PantallaTorneo.h"
 #include "support/Bracket.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ TEST_F(TournamentBracket, ThePlayButtonOpensTheOwnMatchWhoeverIsToMove) {
     EXPECT_TRUE(app.showing<PantallaTablero>());
 }
 
-TEST_F(TournamentBracket, EachTextOfACellAndOfThePodiumStandsWhereTheLayoutPutsIt) {
+TEST_F(TournamentBracket, EachTextAndPictureOfACellAndOfThePodiumStandsWhereTheLayoutPutsIt) {
     using engine::HAlign;
     using engine::WHITE;
     const Caja box = Caja::enPixeles(450, 80);
@@ -138,6 +139,12 @@ TEST_F(TournamentBracket, EachTextOfACellAndOfThePodiumStandsWhereTheLayoutPutsI
     EXPECT_EQ(flowers[0]->position(), engine::Vec2(Punto{139, 567}));
     EXPECT_EQ(flowers[1]->position(), engine::Vec2(Punto{139, 534}));
     EXPECT_EQ(flowers[0]->scale(), (engine::Vec2{0.5F, 0.5F}));
+    // The player's own open match stands two pixels higher.
+    expectPicturesAmong(app, {{"torneos_bt_volver.png", {40, 764}, {1, 1}, 1},
+                              {"torneo_bt_jugar.png", {240, 32}, {1, 1}, 1},
+                              {"torneos_fondo_semis.jpg", {240, 400}},
+                              {"torneos_partida_mia.png", Punto{240, 551}.masPixeles(0, 2)},
+                              {"torneos_partida_terminada.png", {240, 251}}});
 
     // A final without a match for third place.
     Bracket{.rounds = {{{ME, 2, ME}, {3, 4, 3}}, {{ME, 3}}}}.open(app);
@@ -146,6 +153,9 @@ TEST_F(TournamentBracket, EachTextOfACellAndOfThePodiumStandsWhereTheLayoutPutsI
                           {text("primer_segundo_puesto"), {.at = {240, 620}, .size = 24, .z = 1}},
                           {text("tercer_cuarto_puesto"), {.at = {240, 320}, .size = 24, .z = 1}},
                       });
+    expectPicturesAmong(app, {{"torneos_fondo_primer_tercer.jpg", {240, 400}},
+                              {"torneos_linea_semis_1.png", {2, 480}},
+                              {"torneos_linea_semis_2.png", {2, 331}}});
 
     Bracket{.rounds = {{{ME, 2, ME}, {3, 4, 3}}, {{ME, 3, ME}, {2, 4, 4}}}, .podium = {ME, 3, 4}}.open(app);
     app.tap(text("aceptar"));
@@ -156,6 +166,9 @@ TEST_F(TournamentBracket, EachTextOfACellAndOfThePodiumStandsWhereTheLayoutPutsI
                  {name(3), {.at = {30, 423}, .size = 20, .box = box, .align = HAlign::Right, .z = 1}},
                  {name(4), {.at = {460, 395}, .size = 20, .box = box, .z = 1}},
              });
+    expectPicturesAmong(app, {{"torneos_fondo_final.jpg", {240, 400}},
+                              {"torneos_linea_final_1.png", {2, 480}},
+                              {"torneos_linea_final_2.png", {2, 331}}});
 }
 
 TEST_F(TournamentBracket, ACellShowsTheWinnerTheStarsAndTheTimeLeft) {

@@ -2,6 +2,8 @@
 #include "screens/lobby/PantallaTerminadas.h"
 #include "screens/lobby/RegistroPartida.h"
 #include "screens/settings/PantallaMenu.h"
+#include "support/Inventory.h"
+#include "support/Layout.h"
 #include "support/Match.h"
 
 namespace kwizendor {
@@ -24,6 +26,20 @@ TEST_F(FinishedGames, AreGroupedAsWonLostAndCancelled) {
     EXPECT_EQ(outline(), (Outline{"verde", "1", "rojo"}));
     app.pressBack();
     EXPECT_TRUE(app.showing<PantallaMenu>());
+}
+
+TEST_F(FinishedGames, EachHeaderAndPictureStandsWhereTheLayoutPutsIt) {
+    showFinished(app, {game(1, "Jo", {{"ganador", "0"}}), game(3, "Jo", {{"ganador", me.id()}})});
+    const Placement title{
+        .at = {240, 20}, .size = 26, .box = Caja::enPixeles(400 * escalaX, 50), .align = engine::HAlign::Centre};
+    expectPlaced(app,
+                 {{text("partidas_ganadas"), title}, {text("partidas_perdidas"), title}, {text("canceladas"), title}});
+    expectPicturesAmong(app, {{"fondo.jpg", {240, 400}},
+                              {"cabecera.jpg", {240, 764}, {1, 1}, 1},
+                              {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                              {"ico_eliminar_todas_partidas.png", {440, 764}, {1.5F, 1.5F}, 1}});
+    for (const char* header : {"cabecera_verde.png", "cabecera_rojo.png", "cabecera_hueso.png"})
+        EXPECT_TRUE(app.sees(picture(header))) << header;
 }
 
 TEST_F(FinishedGames, AGameOfEveryModeOpensWithoutItsTutorialAndIsDeleted) {

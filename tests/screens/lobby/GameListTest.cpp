@@ -1,5 +1,6 @@
 #include "HomeTest.h"
 #include "screens/game/PantallaTutoJuegos.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 #include <algorithm>
@@ -151,6 +152,42 @@ TEST_F(GameList, TheEighthSurrenderOfADayIsWarnedOfAndALostAnswerStillReloads) {
     EXPECT_EQ(outline(), (Outline{"rojo", id}));
 }
 
+TEST_F(GameList, EachQuestionShowsItsPicture) {
+    struct Case {
+        const char* list;
+        Query control;
+        Query question;
+        const char* picture;
+        ValueMap changes = {};
+    };
+    const Case cases[] = {
+        {"listaJugadasPendientes",
+         containing("Jo"),
+         text("desea_jugar_con", "Jo"),
+         "alerta_nueva_partida.png",
+         {{"tipoPendiente", "2"}}},
+        {"listaJugadasPendientes", cancel, text("desea_terminar_la_partida"), "alerta_borrar_partida.png"},
+        {"listaJugadasMias", cancel, text("desea_terminar_la_partida"), "alerta_borrar_partida.png"},
+        {"listaJugadasTerminadas", cancel, text("desea_eliminar_la_partida"), "alerta_borrar_partida.png"},
+        {"listaJugadasTerminadas", picture("ico_eliminar_todas_partidas.png"),
+         text("desea_eliminar_todas_partidas_terminadas"), "alerta_borrar_partida.png"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.question.description);
+        showMain(app, {{each.list, ValueList{game(1, "Jo", each.changes)}}});
+        app.tap(each.control);
+        EXPECT_TRUE(app.sees(each.question)) << app.describe();
+        EXPECT_TRUE(app.sees(picture(each.picture))) << app.describe();
+    }
+    // Past seven surrenders in a day the question is a warning.
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_FECHA_CANCELAR_PARTIDAS, Utilidades::fechaDeHoy());
+    BDLocal::setIntForKey(BDLocal::BD_LOCAL_NUM_CANCELAR_PARTIDAS, 7);
+    showMain(app, {{"listaJugadasMias", ValueList{game(1, "Jo")}}});
+    app.tap(cancel);
+    EXPECT_TRUE(app.sees(text("aviso_cancelar_demasiado")));
+    EXPECT_TRUE(app.sees(picture("caution_ico.png")));
+}
+
 TEST_F(GameList, DeletingAllFinishedGamesSparesTheOthers) {
     finishGame(MODES[0], me);
     finishGame(MODES[2], rival);
@@ -263,7 +300,7 @@ TEST_F(GameList, ABoardRowShowsEachPlayersPetalsAndWhoIsToMove) {
     EXPECT_NE(name("Peggy").style().color, engine::BLACK);
 }
 
-TEST_F(GameList, EachTextOfARowStandsWhereTheRowPutsIt) {
+TEST_F(GameList, EachTextAndPictureOfARowStandsWhereTheRowPutsIt) {
     using engine::BLACK;
     const auto time = [](int days) { return literal(Utilidades::ponerFecha(days, 23, 0)); };
     const auto label = [](Punto at, int size, Caja pixels, engine::Color colour = BLACK) -> Placement {
@@ -279,6 +316,20 @@ TEST_F(GameList, EachTextOfARowStandsWhereTheRowPutsIt) {
                           {literal("Jo"), label({355, 66}, 26, {300, 50})},
                           {literal("Peggy"), label({355, 33}, 26, {300, 50}, {200, 88, 0})},
                       });
+    // A row of several opponents places its icons from its top, in design pixels.
+    const auto fromTheTop = [this](float pixels) {
+        return (app.find(picture("sec_reja_2_jug.png")).size().height - pixels) / escalaY;
+    };
+    expectPicturesAmong(app, {{"bt_cancel.png", {455, 75}},
+                              {"bt_chat_off.png", {455, 28}},
+                              {"bandera_en_p.png", {125, 75}},
+                              {"flor_vacia.png", {55, 55}},
+                              {"oponente_vacio.png", {180, 33}},
+                              {"bt_cancel.png", {455, fromTheTop(36)}},
+                              {"bt_chat_off.png", {455, fromTheTop(100)}},
+                              {"bandera_en_p.png", {125, 109}},
+                              {"flor_vacia.png", {55, 70}},
+                              {"oponente_vacio.png", {180, 66}}});
 
     // Over more than one page the list makes room for the arrows.
     const auto list = [this]() -> const engine::Node& { return *app.find(literal("Ann")).parent()->parent(); };
@@ -286,6 +337,15 @@ TEST_F(GameList, EachTextOfARowStandsWhereTheRowPutsIt) {
     showMain(app, {{"listaJugadasOtro", numbered(1, 20)}, {"listaJugadasMias", ValueList{game(30, "Ann")}}});
     EXPECT_EQ(list().size(), engine::Size(Caja{480, 405}));
     EXPECT_EQ(list().position(), (engine::Vec2{0, 200}));
+    expectPicturesAmong(app, {{"bt_flecha_derech.png", {310, 90}, {1, 1}, 10}});
+    app.tap(next);
+    expectPicturesAmong(app, {{"bt_flecha_izda.png", {170, 90}, {1, 1}, 10}});
+    showMain(app, {{"listaJugadasTerminadas", ValueList{game(1, "Ann")}}});
+    expectPicturesAmong(app, {{"ico_eliminar_todas_partidas.png", {453, 24}}});
+    expectPlaced(
+        app,
+        {{text("terminadas"),
+          {.at = {240, 20}, .size = 26, .box = Caja::enPixeles(400 * escalaX, 50), .align = engine::HAlign::Centre}}});
 
     showFinished(app, games);
     expectPlaced(app, {
@@ -295,6 +355,14 @@ TEST_F(GameList, EachTextOfARowStandsWhereTheRowPutsIt) {
                           {literal("Jo"), label({355, 31}, 28, {300, 80})},
                           {literal("Peggy"), label({355, 62}, 28, {300, 80})},
                       });
+    // A finished row of several opponents keeps its cancel icon inside the row, as the main screen's does.
+    expectPicturesAmong(app, {{"bt_cancel.png", {440, 75}},
+                              {"bandera_en_p.png", {130, 75}},
+                              {"oponente_vacio.png", {180, 33}},
+                              {"bt_cancel.png", {440, fromTheTop(36)}},
+                              {"bandera_en_p.png", {130, 109}},
+                              {"oponente_vacio.png", {180, 66}}});
+    EXPECT_FALSE(app.sees(picture("bt_chat_off.png")));
 }
 
 TEST_F(GameList, MalformedEntriesAreShownAsFarAsTheyGoAndLeaveTheScreenUsable) {

@@ -5,6 +5,7 @@
 #include "screens/lobby/PantallaNuevaPartidaTorneo.h"
 #include "screens/settings/PantallaMenu.h"
 #include "screens/start/PantallaEntrada.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 namespace kwizendor {
@@ -41,6 +42,44 @@ TEST_F(MainScreen, EachButtonLeadsToItsScreen) {
         EXPECT_TRUE((app.*isOpen)()) << button.description;
     }
     EXPECT_FALSE(app.sees(field())) << "joining a tournament asks for no name";
+}
+
+TEST_F(MainScreen, EachTabTitleCaptionAndPictureStandsWhereTheLayoutPutsIt) {
+    const Placement title{.at = {0, 695}, .size = 22};
+    const auto tab = [&title](float x) {
+        Placement placement = title;
+        placement.at.x = x;
+        return placement;
+    };
+    const std::vector<Pictured> frame{
+        {"cabecera.jpg", {240, 764}}, {"bt_menu.png", {40, 764}}, {"power_01_marcado.png", {430, 760}, {0.8F, 0.8F}}};
+    const engine::Vec2 narrow{0.8F, 0.9F};
+    struct Case {
+        const char* tab;
+        std::vector<Pictured> pictures;
+    };
+    const Case cases[] = {
+        {"partidas", {{"menu_partidas.png", {240, 655}}, {"bt_nueva_partida.png", {240, 630}}}},
+        {"torneos",
+         {{"menu_torneos.png", {240, 655}},
+          {"fondo_torneo_principal.jpg", {240, 280}},
+          {"bt_nueva_partida.png", {120, 630}, narrow},
+          {"bt_nueva_partida.png", {360, 630}, narrow}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.tab);
+        visit();
+        app.tap(text(each.tab));
+        expectPlaced(app, {{text("partidas"), tab(135)}, {text("torneos"), tab(380)}});
+        std::vector<Pictured> pictures = frame;
+        pictures.insert(pictures.end(), each.pictures.begin(), each.pictures.end());
+        expectPicturesAmong(app, pictures);
+    }
+    for (const char* key : {"nuevo_torneo", "unirse_torneo"})
+        EXPECT_EQ(app.find(text(key)).position(), engine::Vec2(Punto{123, 27})) << key;
+    app.tap(text("partidas"));
+    EXPECT_EQ(app.find(text("nueva_partida")).position(), engine::Vec2(Punto{123, 27}));
+    EXPECT_EQ(placementOf(app.find(text("nueva_partida"))).size, 24);
 }
 
 TEST_F(MainScreen, StandsOnItsHeaderAloneAndTheFinishedGamesHaveNoFooter) {
@@ -80,7 +119,7 @@ TEST_F(MainScreen, NewGamesAreRefusedWithThreeTurnsToPlayOrTenGamesGivenUpToday)
         BDLocal::setIntForKey(BDLocal::BD_LOCAL_NUM_CANCELAR_PARTIDAS, givenUp);
         showMain(app, {{"listaJugadasMias", ValueList(turns, game(1, "Jo"))}});
         app.tap(text("nueva_partida"));
-        return app.showing<PantallaPrincipal>() && app.sees(text(refusal));
+        return app.showing<PantallaPrincipal>() && app.sees(text(refusal)) && app.sees(picture("caution_ico.png"));
     };
     EXPECT_TRUE(refusalWith(3, 9, "quedan_por_jugar"));
     EXPECT_TRUE(refusalWith(3, 10, "cancelar_demasiado"));
@@ -359,6 +398,13 @@ TEST_F(MainScreen, TheOtherGamesAreOfferedAtTheTwentiethListAndEveryFiftieth) {
     }
     expectPlaced(app, {{text("prueba_juegos"),
                         {.at = {240, 765}, .size = 30, .box = {330, 0}, .align = engine::HAlign::Centre, .z = 1}}});
+    expectPicturesAmong(app, {{"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                              {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                              {"banner_vueltrex.jpg", {240, 675}},
+                              {"banner_palabrix.jpg", {240, 575}},
+                              {"banner_anillox.jpg", {240, 475}},
+                              {"banner_dadolin.jpg", {240, 375}},
+                              {"banner_encajon.jpg", {240, 275}}});
 
     app.tap(picture("banner_dadolin.jpg"));
     EXPECT_EQ(app.urlsOpened(), std::vector<std::string>{Constantes::URL_WEB_DADOLIN});
@@ -401,6 +447,9 @@ TEST_F(MainScreen, ALoadedNativeAdvertisementGetsItsHeader) {
     screen().publiInApp(ValueMap{{"cargada", 1}});
     app.tap(text("partidas"));
     EXPECT_EQ(app.findAll(text("patrocinado")).size(), 1U);
+    expectPlaced(app, {{text("patrocinado"), {.at = {240, 25}, .size = 30}}});
+    // Above the list, which a tab's build puts after it.
+    expectPicturesAmong(app, {{"cabecera_azul.png", {240, 600}, {0.93F, 1}, 1}});
     EXPECT_FALSE(app.host().sent("ponerPublicidadFB").empty());
 }
 

@@ -3,6 +3,7 @@
 #include "screens/game/PantallaPractica.h"
 #include "screens/lobby/PantallaNuevaPartida.h"
 #include "screens/lobby/PantallaPrincipal.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ TEST(NewGameLanguage, ComesFromTheDeviceOrTheTappedFlagAndTheCountry) {
     }
 }
 
-TEST_F(NewGame, EachTextAndButtonStandsWhereTheLayoutPutsIt) {
+TEST_F(NewGame, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     using engine::BLACK;
     using engine::HAlign;
     const Placement heading{.size = 28, .colour = BLACK, .box = Caja::enPixeles(600, 50), .align = HAlign::Centre};
@@ -113,12 +114,31 @@ TEST_F(NewGame, EachTextAndButtonStandsWhereTheLayoutPutsIt) {
                           {text("idioma_partida"), at(heading, {240, 525})},
                           {text("oponentes"), at(heading, {240, 385})},
                       });
-    EXPECT_EQ(centreOf(picture("bt_dado_on.png")), engine::Vec2(Punto{75, 325}));
-    EXPECT_EQ(centreOf(picture("bt_amigos_off.png")), engine::Vec2(Punto{185, 325}));
-    EXPECT_EQ(centreOf(picture("bt_buscar_off.png")), engine::Vec2(Punto{290, 325}));
+    expectPictures(app, {{"fondo.jpg", {240, 400}},
+                         {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                         {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                         {"sec_reja_5_jug.png", {240, 420}, {1, 2.8F}},
+                         {"bt_normal_on.png", {60, 640}},
+                         {"bt_tres_off.png", {150, 640}},
+                         {"bt_duelo_off.png", {240, 640}},
+                         {"bt_multi_off.png", {330, 640}},
+                         {"bt_entreno_off.png", {420, 640}},
+                         {"partida_linea.png", {240, 555}},
+                         {"bt_esp_off.png", {75, 470}},
+                         {"bt_eng_on.png", {155, 470}},
+                         {"bt_ger_off.png", {235, 470}},
+                         {"bt_fra_off.png", {315, 470}},
+                         {"bt_fut_off.png", {395, 470}},
+                         {"partida_linea.png", {240, 420}},
+                         {"bt_dado_on.png", {75, 325}},
+                         {"bt_amigos_off.png", {185, 325}},
+                         {"bt_buscar_off.png", {290, 325}},
+                         {"bt_verde.png", {240, 50}}});
 
     tapOption("bt_duelo");
     expectPlaced(app, {{text("tiempo_real"), at(kind, {290, 115})}});
+    expectPicturesAmong(
+        app, {{"bt_duelo_on.png", {240, 640}}, {"bt_check_on.png", {45, 125}}, {"bt_check_off.png", {285, 125}}});
     // The other one's box reaches beyond the screen's edge, so that the test does not see it where it stands.
     const auto& group = *app.find(text("tiempo_real")).parent();
     const auto turns = std::ranges::find_if(group.children(), [](const Ref<Node>& child) {
@@ -134,11 +154,20 @@ TEST_F(NewGame, EachTextAndButtonStandsWhereTheLayoutPutsIt) {
     pickFriend("Bruno");
     // Its box starts where one of 300 pixels around x 140 would, and ends short of the next name.
     expectPlaced(app, {{literal("Bruno"), {.at = {108, 235}, .size = 22, .colour = BLACK, .box = {136, 50}}}});
+    expectPicturesAmong(app, {{"cuadro_jugadores.png", {240, 220}, {2, 2}}, {"bt_multi_on.png", {330, 640}}});
 
     tapOption("bt_entreno");
     const engine::Vec2 layer = app.find(picture("bt_ico_tres_raya_8.png")).parent()->position();
     EXPECT_EQ(layer, engine::Vec2(Punto{240, 100}));
-    EXPECT_EQ(centreOf(picture("bt_ico_tres_raya_4.png")), engine::Vec2(Punto{-170, 110}));
+    const engine::Vec2 half{0.5F, 0.5F};
+    expectPicturesAmong(app, {{"bt_ico_tres_raya_8.png", {-170, 200}, half},
+                              {"bt_ico_tres_raya_1.png", {-70, 200}, half},
+                              {"bt_ico_tres_raya_6.png", {40, 200}, half},
+                              {"bt_ico_tres_raya_2.png", {150, 200}, half},
+                              {"bt_ico_tres_raya_4.png", {-170, 110}, half},
+                              {"bt_ico_tres_raya_5.png", {-70, 110}, half},
+                              {"bt_ico_tres_raya_3.png", {40, 110}, half},
+                              {"bt_ico_tres_raya_7.png", {150, 110}, half}});
     expectPlaced(app, {{text("todo"), at(category, {-170, 240})}, {text("categoria7"), at(category, {150, 150})}});
 }
 
@@ -223,6 +252,7 @@ TEST_F(NewGame, ALiveInvitationGoesOnceToThePickedFriendWhateverWasListedSince) 
     app.touch(playButton);
     app.tap(playButton);
     app.waitFor(text("esperando_contrincante"));
+    EXPECT_TRUE(app.sees(picture("alerta_ronda_final.png")));
     app.tap(playButton);
 
     const auto invitations = app.network().sent("aviso_partida_tiempo_real");
@@ -241,6 +271,44 @@ TEST_F(NewGame, ALiveInvitationThatWasCalledOffCanBeSentAgain) {
         app.tap(text("cancelar"));
         app.advance(1s);
     }
+}
+
+TEST_F(NewGame, EachPickerPlacesItsRowsAndPicturesWhereTheLayoutPutsThem) {
+    using engine::BLACK;
+    using engine::HAlign;
+    const auto title = [](std::string_view key) -> Placed {
+        return {text(key), {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1}};
+    };
+    const auto message = [](std::string_view key) -> Placed {
+        return {
+            text(key),
+            {.at = {240, 20}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(480, 60), .align = HAlign::Centre}};
+    };
+    const std::vector<Pictured> header{{"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                                       {"bt_atras.png", {40, 764}, {1, 1}, 1}};
+
+    tapOption("bt_amigos");
+    expectPlaced(app,
+                 {title("amigos"),
+                  {literal("Bruno"), {.at = {240, 20}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 60)}}});
+    expectPicturesAmong(app, header);
+    app.tap(picture("bt_atras.png"));
+    app.network().answer("listar_amigos", {});
+    tapOption("bt_amigos");
+    expectPlaced(app, {message("error_buscar_amigos")});
+    app.tap(picture("bt_atras.png"));
+
+    // A found name's box is on the grid, unlike a friend's.
+    tapOption("bt_buscar");
+    search("Bru");
+    expectPlaced(app, {title("buscar_usu"),
+                       {literal("Bruno"), {.at = {240, 20}, .size = 30, .colour = BLACK, .box = {300, 60}}}});
+    std::vector<Pictured> pictures = header;
+    pictures.insert(pictures.end(), {{"sec_reja.png", {240, 680}}, {"img/bt_buscar_on.png", {420, 50}}});
+    expectPicturesAmong(app, pictures);
+    app.network().drop("buscar_posibles_amigos", 1);
+    search("Bru");
+    expectPlaced(app, {message("error_buscar_usuario")});
 }
 
 TEST_F(NewGame, WithoutFriendsThePickerSaysSoAndTheOpponentIsRandom) {

@@ -3,6 +3,7 @@
 #include "screens/lobby/PantallaNuevaPartidaTorneo.h"
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/lobby/PantallaTorneo.h"
+#include "support/Frame.h"
 #include "support/Layout.h"
 
 namespace kwizendor {
@@ -34,11 +35,10 @@ TEST_F(NewTournament, NeedsANameAndSendsItWithTheChoices) {
     EXPECT_EQ(request["participantes"], idsOf({friends[2], friends[0]}));
 }
 
-TEST_F(NewTournament, EachFormPlacesItsHeadingsAndLanguagesWhereTheLayoutPutsThem) {
+TEST_F(NewTournament, EachFormPlacesItsHeadingsAndPicturesWhereTheLayoutPutsThem) {
     const auto heading = [](float y) -> Placement {
         return {.at = {110, y}, .size = 24, .colour = engine::BLACK, .box = Caja::enPixeles(300, 80)};
     };
-    const auto centreOf = [this](const char* picture) { return app.find(support::picture(picture)).position(); };
 
     pickFriend("Bruno");
     expectPlaced(app,
@@ -49,13 +49,36 @@ TEST_F(NewTournament, EachFormPlacesItsHeadingsAndLanguagesWhereTheLayoutPutsThe
                      {text("oponentes"), heading(430)},
                      {literal("Bruno"), {.at = {108, 335}, .size = 20, .colour = engine::BLACK, .box = {136, 37.5}}},
                  });
-    EXPECT_EQ(centreOf("bt_esp_off.png"), engine::Vec2(Punto{139, 525}));
-    EXPECT_EQ(centreOf("bt_fut_off.png"), engine::Vec2(Punto{435, 525}));
+    const auto languages = [](float y) -> std::vector<Pictured> {
+        return {{"bt_esp_off.png", {139, y}},
+                {"bt_eng_on.png", {213, y}},
+                {"bt_ger_off.png", {287, y}},
+                {"bt_fra_off.png", {361, y}},
+                {"bt_fut_off.png", {435, y}}};
+    };
+    const engine::Vec2 smaller{0.85F, 0.85F};
+    std::vector<Pictured> pictures{{"sec_reja_5_jug.png", {240, 420}, {1, 2.8F}},
+                                   {"partida_linea.png", {240, 655}},
+                                   {"torneos_cuatro_jug_on.png", {205, 610}},
+                                   {"torneos_ocho_jug_off.png", {300, 610}},
+                                   {"torneos_dieciseis_jug_off.png", {395, 610}},
+                                   {"partida_linea.png", {240, 565}},
+                                   {"partida_linea.png", {240, 480}},
+                                   {"bt_amigos_on.png", {205, 440}, smaller},
+                                   {"bt_buscar_off.png", {300, 440}, smaller},
+                                   {"partida_linea.png", {240, 395}},
+                                   {"cuadro_jugadores_torneo.png", {240, 270}},
+                                   {"bt_verde.png", {240, 50}}};
+    for (const Pictured& flag : languages(525))
+        pictures.push_back(flag);
+    // Among the name field's own ground.
+    expectPicturesAmong(app, framed(pictures));
 
     app.open(PantallaNuevaPartidaTorneo::createScene(TORNEO_UNIRSE));
     expectPlaced(app, {{text("idioma"), heading(665)}});
-    EXPECT_EQ(centreOf("bt_esp_off.png"), engine::Vec2(Punto{139, 675}));
-    EXPECT_EQ(centreOf("sec_reja_5_jug.png"), engine::Vec2(Punto{240, 680}));
+    pictures = languages(675);
+    pictures.insert(pictures.end(), {{"sec_reja_5_jug.png", {240, 680}}, {"bt_verde.png", {240, 440}}});
+    expectPictures(app, framed(pictures));
 }
 
 TEST_F(NewTournament, AFullListRefusesEvenADuplicateUntilTheSizeGrows) {

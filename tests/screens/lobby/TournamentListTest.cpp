@@ -1,5 +1,6 @@
 #include "HomeTest.h"
 #include "screens/lobby/PantallaTorneo.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 #include <algorithm>
@@ -52,11 +53,15 @@ TEST_F(TournamentList, FiveSectionsSetTheCountersAndTheReminder) {
     EXPECT_EQ(stored(BDLocal::BD_LOCAL_NUM_PARTIDADS_MI_TURNO), 0);
 }
 
-TEST_F(TournamentList, EachTextOfARowAndOfAHeaderStandsWhereTheLayoutPutsIt) {
+TEST_F(TournamentList, EachTextAndPictureOfARowAndOfAHeaderStandsWhereTheLayoutPutsIt) {
     using engine::BLACK;
     using engine::HAlign;
-    showTournaments(app, {{"torneosEsperando", ValueList{tournament(3, "Cup")}},
-                          {"torneosLeToca", ValueList{tournament(4, "Out", {{"eliminado", 1}})}}});
+    showTournaments(app, {{"torneosEsperando", ValueList{tournament(3, "Cup", {{"idioma", "de"}})}},
+                          {"torneosLeToca", ValueList{tournament(4, "Out", {{"eliminado", 1}, {"idPartida", "9"}})}}});
+    expectPicturesAmong(app,
+                        {{"bandera_de_p.png", {45, 70}}, {"bandera_en_p.png", {45, 70}}, {"bt_cancel.png", {455, 75}}});
+    for (const char* name : {"cabecera_hueso.png", "cabecera_morado.png", "sec_reja.png"})
+        EXPECT_TRUE(app.sees(picture(name))) << name;
     const Caja line = Caja::enPixeles(600, 60);
     const auto header = [](Caja box) -> Placement {
         return {.at = {240, 20}, .size = 26, .box = box, .align = HAlign::Centre};

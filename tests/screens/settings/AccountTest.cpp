@@ -5,6 +5,8 @@
 #include "screens/settings/Menus.h"
 #include "screens/settings/PantallaAjustes.h"
 #include "screens/start/PantallaEntrada.h"
+#include "support/Frame.h"
+#include "support/Layout.h"
 #include "support/Match.h"
 
 #include <filesystem>
@@ -58,6 +60,55 @@ struct Account : Menus {
         return false;
     }
 };
+
+TEST_F(Account, EachLabelFieldAndPictureStandsWhereTheLayoutPutsIt) {
+    const auto label = [](float y) -> Placement {
+        return {.at = {125, y}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(300, 80)};
+    };
+    const auto expectFields = [this](const std::vector<std::pair<Punto, Caja>>& fields) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const Node& box = app.find(field()[i]);
+            EXPECT_EQ(box.position(), engine::Vec2(fields[i].first)) << "field " << i;
+            EXPECT_EQ(box.size(), engine::Size(fields[i].second)) << "field " << i;
+        }
+    };
+    const Caja wide = Caja::enPixeles(450, 80);
+    const Caja narrow = Caja::enPixeles(300, 80);
+    // The title is drawn after the labels.
+    const Placed title{text("usuario")[1],
+                       {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = engine::HAlign::Centre, .z = 1}};
+
+    openAccount();
+    expectPlaced(app, {title,
+                       {text("usuario")[0], label(640)},
+                       {text("correo"), label(580)},
+                       {text("clave"), label(520)},
+                       {text("cambiar_pass"),
+                        {.at = {220, 420}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(390, 50)}},
+                       {text("clave_anterior"), label(360)},
+                       {text("clave_nueva"), label(300)},
+                       {text("repetir_pass"), label(240)}});
+    expectFields({{{300, 645}, wide},
+                  {{300, 585}, wide},
+                  {{300, 525}, wide},
+                  {{340, 365}, narrow},
+                  {{340, 305}, narrow},
+                  {{340, 245}, narrow}});
+    expectPicturesAmong(app, framed({{"sec_reja_5_jug.png", {240, 420}, {1, 2.8F}},
+                                     {"bt_verde.png", {350, 455}},
+                                     {"bt_verde.png", {350, 165}}}));
+
+    BDLocal::setBoolForKey(BDLocal::BD_LOCAL_SOY_INVITADO, true);
+    openAccount();
+    expectPlaced(app, {title,
+                       {text("texto_cambiar_usuario"),
+                        {.at = {220, 660}, .size = 30, .colour = engine::BLACK, .box = {390, 50}}},
+                       {text("usuario")[0], label(580)},
+                       {text("clave_nueva"), label(520)},
+                       {text("repetir_pass"), label(460)}});
+    expectFields({{{340, 585}, narrow}, {{340, 525}, narrow}, {{340, 465}, narrow}});
+    expectPicturesAmong(app, framed({{"sec_reja_5_jug.png", {240, 530}, {1, 1.7F}}, {"bt_verde.png", {350, 390}}}));
+}
 
 TEST_F(Account, AGuestRegistersLogsOutAndFindsTheSameGamesAfterLoggingIn) {
     Player guest = app.signInAsGuest();

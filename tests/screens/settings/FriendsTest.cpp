@@ -1,6 +1,8 @@
 #include "screens/settings/Menus.h"
 #include "screens/settings/PantallaAmigosEnemigos.h"
 #include "screens/settings/PantallaAmigosEnemigosListado.h"
+#include "support/Frame.h"
+#include "support/Layout.h"
 
 namespace kwizendor {
 namespace {
@@ -139,6 +141,51 @@ TEST_F(Friends, AnUnreachableServerIsReportedAndTheScreensStayUsable) {
     app.tap(text("error_buscar_usuario"));
     EXPECT_EQ(app.network().sent("buscar_posibles_amigos").size(), 1U);
     EXPECT_THAT(app.network().sent("nuevo_amigo"), IsEmpty());
+}
+
+TEST_F(Friends, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
+    using engine::BLACK;
+    using engine::HAlign;
+    me.ask("nuevo_amigo", {{"idNuevoAmigo", app.newPlayer("Ann").id()}});
+    const auto title = [](std::string_view key) -> Placed {
+        return {text(key), {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1}};
+    };
+    const auto menuRow = [](float y) -> Placement {
+        return {.at = {270, y}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(450, 80)};
+    };
+
+    browse({"amigos_enemigos"});
+    expectPlaced(app, {title("ajustes"), {text("lista_amigos"), menuRow(675)}, {text("lista_enemigos"), menuRow(575)}});
+    expectPictures(app, framed({{"sec_reja.png", {240, 680}},
+                                {"ico_amigos.png", {55, 685}},
+                                {"sec_reja.png", {240, 580}},
+                                {"ico_enemigos.png", {55, 585}}}));
+
+    app.tap(text("lista_amigos"));
+    expectPlaced(
+        app, {title("lista_amigos"),
+              {text("aniadir_amigo"), {.at = {270, 30}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 100)}},
+              {literal("Ann"), {.at = {220, 30}, .size = 30, .colour = BLACK, .box = Caja::enPixeles(300, 60)}}});
+    expectPicturesAmong(app, framed({{"sec_reja.png", {240, 680}},
+                                     {"ico_mas_amigos.png", {55, 50}},
+                                     {"bt_cancel.png", {440, 35}},
+                                     {"bt_estadisticas.png", {390, 35}}}));
+
+    // A found name's box is on the grid, and a failed search says so a little larger than a name.
+    app.tap(text("aniadir_amigo"));
+    search("Ann");
+    expectPlaced(app, {title("lista_amigos"),
+                       {literal("Ann"), {.at = {240, 20}, .size = 30, .colour = BLACK, .box = {300, 60}}}});
+    expectPicturesAmong(app, framed({{"sec_reja.png", {240, 680}}, {"img/bt_buscar_on.png", {420, 50}}}));
+    app.network().drop("buscar_posibles_amigos");
+    search("Ann");
+    expectPlaced(
+        app,
+        {{text("error_buscar_usuario"),
+          {.at = {240, 20}, .size = 32, .colour = BLACK, .box = Caja::enPixeles(480, 60), .align = HAlign::Centre}}});
+
+    browse({"amigos_enemigos", "lista_enemigos"});
+    expectPicturesAmong(app, {{"ico_mas_enemigos.png", {55, 50}}});
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "screens/settings/PantallaRanking.h"
 #include "screens/settings/PantallaRankingSelec.h"
 #include "screens/start/PantallaTutoriales.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 
 namespace kwizendor {
@@ -23,7 +24,7 @@ using Check = bool (TestApp::*)() const;
 template <class Screen>
 constexpr Check IS = &TestApp::showing<Screen>;
 
-TEST_F(Menus, EachRowsTextStandsBelowItsBarFromTheLeftOfItsBox) {
+TEST_F(Menus, EachRowsTextStandsBelowItsBarFromTheLeftOfItsBoxAndItsIconAbove) {
     const auto row = [](float y) -> Placement {
         return {.at = {270, y}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(450, 80)};
     };
@@ -38,7 +39,25 @@ TEST_F(Menus, EachRowsTextStandsBelowItsBarFromTheLeftOfItsBox) {
                           {text("partidas_terminadas"), row(320)},
                           {text("siguenos"), follow},
                       });
-    EXPECT_EQ(app.find(picture("ico_ranking.png")).position(), engine::Vec2(Punto{55, 420}));
+    // The sound switch stands above the header, which would otherwise hide it.
+    expectPictures(app, {{"fondo.jpg", {240, 400}},
+                         {"cabecera.jpg", {240, 764}, {1, 1}, 1},
+                         {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                         {"bt_quitar_sonido_on.png", {440, 764}, {1, 1}, 2},
+                         {"sec_reja_90.png", {240, 685}},
+                         {"bt_ajuste_juego.png", {55, 690}},
+                         {"sec_reja_90.png", {240, 595}},
+                         {"ico_ajustes_amigos.png", {55, 600}},
+                         {"sec_reja_90.png", {240, 505}},
+                         {"ico_ajustes_estadis.png", {55, 510}},
+                         {"sec_reja_90.png", {240, 415}},
+                         {"ico_ranking.png", {55, 420}},
+                         {"sec_reja_90.png", {240, 325}},
+                         {"ico_terminadas.png", {55, 330}},
+                         {"sec_reja_90.png", {240, 235}},
+                         {"ico_web.png", {200, 240}},
+                         {"ico_facebook.png", {300, 240}},
+                         {"ico_twitter.png", {400, 240}}});
 
     browse({"ajustes"});
     expectPlaced(app, {
@@ -47,6 +66,17 @@ TEST_F(Menus, EachRowsTextStandsBelowItsBarFromTheLeftOfItsBox) {
                           {text("tutoriales"), row(475)},
                           {text("salir_de_la_cuenta", "Marta"), row(375)},
                       });
+    expectPictures(app, {{"fondo.jpg", {240, 400}},
+                         {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                         {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                         {"sec_reja.png", {240, 680}},
+                         {"bt_ajuste_usuario.png", {55, 685}},
+                         {"sec_reja.png", {240, 580}},
+                         {"bt_ajuste_juego.png", {55, 585}},
+                         {"sec_reja.png", {240, 480}},
+                         {"ico_tutoriales.png", {55, 485}},
+                         {"sec_reja.png", {240, 380}},
+                         {"bt_ajuste_logout.png", {55, 385}}});
 
     // The add bar of a list carries its icon and text itself.
     browse({"amigos_enemigos", "lista_amigos"});

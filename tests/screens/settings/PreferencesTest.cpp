@@ -1,5 +1,9 @@
 #include "engine/Capture.h"
 #include "screens/settings/Menus.h"
+#include "support/Inventory.h"
+#include "support/Layout.h"
+
+#include <cmath>
 
 namespace kwizendor {
 namespace {
@@ -20,10 +24,10 @@ const Switch LIGHT_THEME{"texto_colores", BDLocal::BD_LOCAL_TABLERO_CLARO, false
 struct Preferences : Menus {
     void openPreferences() { browse({"ajustes", "juego"}); }
 
-    /// The check box on the line of that switch's label.
+    /// The check box that stands 13 units above that switch's label.
     Query boxOf(const Switch& which) const {
-        return {"a check box", [y = app.find(text(which.label)).position().y](const Node& node) {
-                    return dynamic_cast<const Sprite*>(&node) && node.position().y == y;
+        return {"a check box", [y = app.find(text(which.label)).position().y + 13 * escalaY](const Node& node) {
+                    return dynamic_cast<const Sprite*>(&node) && std::abs(node.position().y - y) < 0.01F;
                 }};
     }
     bool isTicked(const Switch& which) const {
@@ -101,6 +105,46 @@ TEST_F(Preferences, TheMenusSoundSwitchShowsAboveTheHeader) {
     EXPECT_FALSE(BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SONIDO));
     app.tap(picture("bt_quitar_sonido_off.png"));
     EXPECT_TRUE(BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SONIDO));
+}
+
+TEST_F(Preferences, EachLabelStandsBelowItsSwitchAndEachPictureInItsPlace) {
+    const auto label = [](float x, float y) -> Placement {
+        return {.at = {x, y}, .size = 26, .colour = engine::BLACK, .box = Caja::enPixeles(525, 80)};
+    };
+    openPreferences();
+    expectPlaced(
+        app, {{text("juego"), {.at = {240, 765}, .size = 32, .box = {330, 0}, .align = engine::HAlign::Centre, .z = 1}},
+              {text("sonido_juego"), label(260, 672)},
+              {text("ocultar_chat"), label(260, 627)},
+              {text("tablero_daltonicos"), label(260, 582)},
+              {text("texto_colores"), label(260, 537)},
+              {text("recibir_notificaciones"), label(260, 492)},
+              {text("sonido_notificacion"), label(285, 442)},
+              {text("vibr_notificacion"), label(285, 342)},
+              {text("luz_notificacion"), label(285, 292)},
+              {text("agru_notificacion"), label(285, 242)},
+              {text("aviso_notificacion_campana"), label(285, 192)}});
+    const Node& tone = app.find(text("tono_notificacion"));
+    EXPECT_EQ(placementOf(tone).size, 24);
+    EXPECT_EQ(tone.parent()->toScreen().apply(tone.position()), engine::Vec2(Punto{190, 413}));
+    const auto box = [](const char* flag, Punto at) -> Pictured {
+        return {conEstado("bt_check", BDLocal::getBoolForKey(flag)), at};
+    };
+    expectPictures(app, {{"fondo.jpg", {240, 400}},
+                         {"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                         {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                         {"sec_reja_5_jug.png", {240, 420}, {1, 2.8F}},
+                         box(BDLocal::BD_LOCAL_SONIDO, {45, 685}),
+                         box(BDLocal::BD_LOCAL_OCULTAR_CHAT, {45, 640}),
+                         box(BDLocal::BD_LOCAL_TABL_DALTONI, {45, 595}),
+                         box(BDLocal::BD_LOCAL_TABLERO_CLARO, {45, 550}),
+                         box(BDLocal::BD_LOCAL_RECIBIR_NOTIS, {45, 505}),
+                         box(BDLocal::BD_LOCAL_NOTIS_SONIDO, {70, 455}),
+                         {"bt_verde.png", {190, 410}},
+                         box(BDLocal::BD_LOCAL_NOTIS_VIBRACION, {70, 355}),
+                         box(BDLocal::BD_LOCAL_NOTIS_LUMINOSO, {70, 305}),
+                         box(BDLocal::BD_LOCAL_NOTIS_AGRUPAR, {70, 255}),
+                         box(BDLocal::BD_LOCAL_NOTIS_CAMPANA, {70, 205})});
 }
 
 } // namespace

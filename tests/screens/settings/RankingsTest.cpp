@@ -1,5 +1,6 @@
 #include "screens/settings/Menus.h"
 #include "screens/settings/PantallaRanking.h"
+#include "support/Frame.h"
 #include "support/Layout.h"
 #include "support/Match.h"
 
@@ -81,7 +82,7 @@ TEST_F(Rankings, OnlyNeighbouringEntriesOfAFriendMerge) {
     EXPECT_THAT(rows(), ElementsAre(" A|3|1", " B|0|2", " A|7|0", " C|0|0"));
 }
 
-TEST_F(Rankings, EachTextStandsWhereTheLayoutPutsIt) {
+TEST_F(Rankings, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     using engine::BLACK;
     using engine::HAlign;
     constexpr engine::Color WON{200, 88, 0};
@@ -105,15 +106,40 @@ TEST_F(Rankings, EachTextStandsWhereTheLayoutPutsIt) {
         return {.at = {x, 25}, .size = 30, .colour = colour, .box = {width, 60}};
     };
 
+    const auto shared = [](std::vector<Pictured> pictures) {
+        pictures.push_back({"bt_fb_peq.png", {440, 760}, {1, 1}, 2});
+        return framed(std::move(pictures));
+    };
+    std::vector<Pictured> chooser;
+    const std::pair<float, const char*> icons[] = {{685, "ico_flor.png"},
+                                                   {595, "ico_tres_raya.png"},
+                                                   {505, "ico_duelo.png"},
+                                                   {415, "ico_ranking_semanal.png"},
+                                                   {325, "ico_ranking_semanal.png"},
+                                                   {235, "ico_ranking_amigos.png"},
+                                                   {145, "ico_ranking_amigos_gan_per.png"}};
+    for (const auto& [y, icon] : icons) {
+        chooser.push_back({"sec_reja_90.png", {240, y}});
+        chooser.push_back({icon, {55, y}});
+    }
+    const std::vector<Pictured> withPosition = shared({{"sec_listados.png", {240, 625}, {1, 3}},
+                                                       {"ranking_posicion.png", {240, 660}, {2, 2}},
+                                                       {"alerta_ronda_final.png", {75, 660}, {0.4F, 0.4F}},
+                                                       {"ranking_barra.png", {240, 575}, {2, 2}}});
+    const std::vector<Pictured> amongFriends =
+        shared({{"sec_listados.png", {240, 700}}, {"ranking_barra.png", {240, 700}, {2, 2}}});
+
     struct Case {
         std::vector<std::string> path;
         std::vector<Placed> table;
+        std::vector<Pictured> pictures;
     };
     const Case cases[] = {
         {{"ranking"},
          {{text("top_tablero"), {.at = {270, 675}, .size = 28, .colour = BLACK, .box = {300, 50}}},
           {text("ranking_top_10_partidas_amigos_gan_per"),
-           {.at = {270, 135}, .size = 28, .colour = BLACK, .box = {300, 50}}}}},
+           {.at = {270, 135}, .size = 28, .colour = BLACK, .box = {300, 50}}}},
+         framed(chooser)},
         {{"ranking", "top_tablero"},
          {{text("top_tablero"), title(32)},
           {literal("Your position:  1.234.567"), {.at = {310, 670}, .size = 28, .colour = NARANJA, .box = {350, 60}}},
@@ -122,11 +148,13 @@ TEST_F(Rankings, EachTextStandsWhereTheLayoutPutsIt) {
           {text("partidas_ganadas"), {.at = {420, 565}, .size = 30, .colour = BLACK, .box = {200, TITLE_HEIGHT}}},
           {literal("1"), cell(55, 60)},
           {literal(" Ann"), cell(220, 300)},
-          {literal("4.321"), cell(440, 200, WON)}}},
+          {literal("4.321"), cell(440, 200, WON)}},
+         withPosition},
         {{"ranking", "ranking_top_10_partidas_amigos"},
          {{text("usuario"), {.at = {220, 690}, .size = 30, .colour = BLACK, .box = {300, 60}}},
           {text("partidas_ganadas"), {.at = {420, 690}, .size = 30, .colour = BLACK, .box = {200, 60}}},
-          {literal(" Ann"), cell(220, 300)}}},
+          {literal(" Ann"), cell(220, 300)}},
+         amongFriends},
         {{"ranking", "ranking_top_10_partidas_amigos_gan_per"},
          {{text("ranking_top_10_partidas_amigos_gan_per"), title(28)},
           {text("usuario"), {.at = {150, 690}, .size = 30, .colour = BLACK, .box = {200, 60}}},
@@ -134,14 +162,16 @@ TEST_F(Rankings, EachTextStandsWhereTheLayoutPutsIt) {
           {text("partidas_perdidas"), {.at = {440, 685}, .size = 24, .colour = BLACK, .box = {200, 60}}},
           {literal(" Ann"), cell(140, 200)},
           {literal("3"), {.at = {350, 25}, .size = 30, .colour = GREEN, .box = {200, 60}, .shadow = true}},
-          {literal("0"), {.at = {470, 25}, .size = 30, .colour = RED, .box = {200, 60}, .shadow = true}}}},
+          {literal("0"), {.at = {470, 25}, .size = 30, .colour = RED, .box = {200, 60}, .shadow = true}}},
+         amongFriends},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.path.back());
         browse(each.path);
         expectPlaced(app, each.table);
+        // Among the rows of the list.
+        expectPicturesAmong(app, each.pictures);
     }
-    EXPECT_EQ(app.find(picture("bt_fb_peq.png")).position(), engine::Vec2(Punto{440, 760}));
 }
 
 TEST_F(Rankings, AFailureIsShownOnceAndTheScreenStays) {

@@ -1,12 +1,17 @@
 #include "screens/settings/Menus.h"
 #include "screens/settings/PantallaAjustesEstadisticasSelec.h"
 #include "screens/settings/PantallaAmigosEnemigosListado.h"
+#include "support/Inventory.h"
 #include "support/Layout.h"
 #include "support/Match.h"
 #include "support/Quiz.h"
 
 namespace kwizendor {
 namespace {
+
+/// Each placing differs from every other, so that each is found by its text alone.
+const ValueMap ONE_TO_NINE{{"n16_1", 1}, {"n16_2", 2}, {"n16_3", 3}, {"n8_1", 4}, {"n8_2", 5},
+                           {"n8_3", 6},  {"n4_1", 7},  {"n4_2", 8},  {"n4_3", 9}};
 
 struct Statistics : Menus {
     Texts totals() const { return {textAt({250, 466}), textAt({387, 466})}; }
@@ -29,6 +34,31 @@ struct Statistics : Menus {
 
     Player ben = app.newPlayer("Ben");
 };
+
+const std::vector<Pictured> FRAME{{"cabecera_sin_logo.jpg", {240, 764}, {1, 1}, 1},
+                                  {"bt_atras.png", {40, 764}, {1, 1}, 1}};
+
+std::vector<Pictured> framed(std::vector<Pictured> pictures, const std::vector<Pictured>& frame = FRAME) {
+    pictures.insert(pictures.end(), frame.begin(), frame.end());
+    return pictures;
+}
+
+TEST_F(Statistics, TheChooserHasItsRows) {
+    const auto row = [](float y) -> Placement {
+        return {.at = {270, y}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(450, 80)};
+    };
+    browse({"estadisticas"});
+    expectPlaced(app, {{text("partidas_idiomas"), row(675)},
+                       {text("partidas_futbol_espaniol"), row(575)},
+                       {text("torneos"), row(475)}});
+    expectPictures(app, framed({{"fondo.jpg", {240, 400}},
+                                {"sec_reja.png", {240, 680}},
+                                {"ico_ajustes_estadis_idiomas.png", {55, 685}},
+                                {"sec_reja.png", {240, 580}},
+                                {"ico_ajustes_estadis_fut.png", {55, 585}},
+                                {"sec_reja.png", {240, 480}},
+                                {"torneos_ico_estdis.png", {55, 485}}}));
+}
 
 TEST_F(Statistics, EachFigureStandsWhereTheSheetHasItsPlace) {
     using engine::BLACK;
@@ -98,6 +128,37 @@ TEST_F(Statistics, EachFigureStandsWhereTheSheetHasItsPlace) {
                           {text("tu_nivel"), {.at = {260, 234}, .size = 36, .box = {400, 80}, .align = HAlign::Centre}},
                           {literal("0"), {.at = {380, 245}, .size = 48, .box = {90, 0}, .align = HAlign::Centre}},
                       });
+    expectPicturesAmong(app, framed({{"estadis.png", {240, 400}}, {"bt_facebook.png", {240, 140}}}));
+
+    browse({"estadisticas", "partidas_futbol_espaniol"});
+    expectPlaced(app, {{text("partidas_futbol_espaniol"),
+                        {.at = {260, 765}, .size = 32, .box = {330, 0}, .align = HAlign::Centre, .z = 1}}});
+    expectPicturesAmong(app, framed({{"estadis_fut.png", {240, 400}}}));
+}
+
+TEST_F(Statistics, TheTournamentsTableStandsWhereItsLayoutPutsIt) {
+    app.network().answer("estadisticas_torneos", ONE_TO_NINE);
+    browse({"estadisticas", "torneos"});
+    const auto figure = [](float x, float y) -> Placement {
+        return {.at = {x, y}, .size = 34, .colour = engine::BLACK, .box = {90, 0}, .align = engine::HAlign::Centre};
+    };
+    expectPlaced(app, {{text("torneos"), {.at = {240, 500}, .size = 50, .z = 1}},
+                       {literal("1"), figure(190, 370)},
+                       {literal("2"), figure(290, 370)},
+                       {literal("3"), figure(390, 370)},
+                       {literal("4"), figure(190, 275)},
+                       {literal("5"), figure(290, 275)},
+                       {literal("6"), figure(390, 275)},
+                       {literal("7"), figure(190, 185)},
+                       {literal("8"), figure(290, 185)},
+                       {literal("9"), figure(390, 185)}});
+    // The header with the logo, since the capture that is shared has no other.
+    expectPictures(app, {{"fondo.jpg", {240, 400}},
+                         {"cabecera.jpg", {240, 764}, {1, 1}, 1},
+                         {"bt_atras.png", {40, 764}, {1, 1}, 1},
+                         {"alerta_ronda_final.png", {240, 620}, {0.7F, 0.7F}},
+                         {"torneos_estadis.png", {240, 300}},
+                         {"bt_facebook.png", {240, 80}}});
 }
 
 TEST_F(Statistics, TheFiguresAgreeWithWhatWasPlayedAndFootballIsKeptApart) {
@@ -162,15 +223,7 @@ TEST_F(Statistics, PlacingsStandBySizeAndPlace) {
     browse({"estadisticas", "torneos"});
     EXPECT_EQ(placings(), "000000100");
 
-    app.network().answer("estadisticas_torneos", {{"n16_1", 1},
-                                                  {"n16_2", 2},
-                                                  {"n16_3", 3},
-                                                  {"n8_1", 4},
-                                                  {"n8_2", 5},
-                                                  {"n8_3", 6},
-                                                  {"n4_1", 7},
-                                                  {"n4_2", 8},
-                                                  {"n4_3", 9}});
+    app.network().answer("estadisticas_torneos", ONE_TO_NINE);
     browse({"estadisticas", "torneos"});
     EXPECT_EQ(placings(), "123456789");
 }
