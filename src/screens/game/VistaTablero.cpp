@@ -19,6 +19,9 @@ constexpr float A_LA_DERECHA = 1;
 
 /// In bytes. A longer name is set in smaller type.
 constexpr std::size_t NOMBRE_CORTO = 9;
+/// Nominal, the short name's; a long one is drawn at 18 pixels.
+constexpr int TAMANO_NOMBRE_CORTO = 24;
+constexpr int TAMANO_NOMBRE_LARGO = 18 + ajusteFuente;
 
 /// The star squares, by category.
 constexpr std::array<Punto, Constantes::NUM_CATEGORIAS> LUGARES_ESTRELLA{
@@ -63,7 +66,7 @@ VistaTablero::VistaTablero(const DatosPartida& partida) {
 
 void VistaTablero::ponerRival(const DatosPartida& partida) {
     colgar(*this, "gajo_vacio_2.png", A_LA_DERECHA);
-    const int tamano = partida.nombreContrincante.size() <= NOMBRE_CORTO ? 24 : 18;
+    const int tamano = partida.nombreContrincante.size() <= NOMBRE_CORTO ? TAMANO_NOMBRE_CORTO : TAMANO_NOMBRE_LARGO;
     ponerLiteral(*this, partida.nombreContrincante, Letra::texto(tamano).sinPasarDe(124), {345, 784});
     colocarFicha(*this, FICHA_RIVAL, partida.casilla_otro);
 }
