@@ -57,4 +57,5 @@ def pictures():
     for name, size in TOURNAMENT_SIZES.items():
         yield from size_option(f"torneos_{name}_jug", size)
     yield "cuadro_jugadores.png", names_box(330, 80, radius=10)
-    yield "cuadro_jugadores_torneo.png", names_box(660, 330, radius=20)
+    # Tall enough for the last row's name when it takes two lines.
+    yield "cuadro_jugadores_torneo.png", names_box(660, 370, radius=20)

@@ -34,6 +34,9 @@ constexpr std::array X_TITULO_BALANCE{90.0F, 240.0F, 390.0F};
 constexpr float Y_TITULO_BALANCE = 405;
 constexpr float Y_BALANCE = 355;
 constexpr float Y_GANADOS = 318;
+/// The challenges' card ends where a single game's panel over the games' figures begins, 30 right of its share's
+/// centre: a share as wide as "100%" shrinks to stay on its card. The other two cards leave more room on their side.
+constexpr float ANCHO_BALANCE = 2 * (310 - X_BALANCE[1] - 2);
 
 /// Truncated: 2 of 3 is 66%.
 std::string porcentaje(std::int64_t aciertos, std::int64_t fallos) {
@@ -96,7 +99,7 @@ void TablaEstadisticas::ponerBalance(int columna, std::string_view titulo, const
     ponerLiteral(*this, ganados, letraDeCuenta().negra(), {X_GANADOS[i], Y_GANADOS});
     ponerLiteral(*this, perdidos, letraDeCuenta().negra(), {X_PERDIDOS[i], Y_GANADOS});
     ponerLiteral(*this, porcentaje(Utilidades::aEntero(ganados), Utilidades::aEntero(perdidos)),
-                 letraDePorcentaje().negra(), {X_BALANCE[i], Y_BALANCE});
+                 letraDePorcentaje().negra().sinPasarDe(ANCHO_BALANCE), {X_BALANCE[i], Y_BALANCE});
 }
 
 void TablaEstadisticas::ponerCuenta(std::int64_t cuenta, const Letra& letra, Punto centro) {

@@ -22,17 +22,17 @@ ValueMap starsOf(int player) {
     return stars;
 }
 
-ValueMap describe(const Bracket::Match& match, bool myTurn) {
+ValueMap describe(const Bracket::Match& match, const Bracket& bracket) {
     return {{"idPartida", "77"},
             {"idJugador1", idOf(match.first)},
             {"idJugador2", idOf(match.second)},
             {"ganador", idOf(match.winner)},
             {"rendido", match.surrendered ? 1 : 0},
-            {"datosPartida", ValueMap{{"jugador1", Bracket::nameOf(match.first)},
-                                      {"jugador2", Bracket::nameOf(match.second)},
+            {"datosPartida", ValueMap{{"jugador1", bracket.names(match.first)},
+                                      {"jugador2", bracket.names(match.second)},
                                       {"estrellitas", starsOf(match.first)},
                                       {"estrellitas_otro", starsOf(match.second)},
-                                      {"tuturno", myTurn ? 1 : 0},
+                                      {"tuturno", bracket.myTurn ? 1 : 0},
                                       {"dias", 1},
                                       {"horas", 23}}}};
 }
@@ -48,7 +48,7 @@ void Bracket::open(TestApp& app) const {
     for (const Round& round : rounds) {
         ValueList matches;
         for (const Match& match : round)
-            matches.emplace_back(describe(match, myTurn));
+            matches.emplace_back(describe(match, *this));
         described.emplace_back(std::move(matches));
     }
     ValueMap tournament{{"idTorneo", "5"},
@@ -58,7 +58,7 @@ void Bracket::open(TestApp& app) const {
                         {"partidas", described}};
     constexpr std::array PLACES{"primero", "segundo", "tercero"};
     for (std::size_t i = 0; i < podium.size(); ++i)
-        tournament[PLACES.at(i)] = ValueMap{{"idUsuario", idOf(podium[i])}, {"nombre", nameOf(podium[i])}};
+        tournament[PLACES.at(i)] = ValueMap{{"idUsuario", idOf(podium[i])}, {"nombre", names(podium[i])}};
 
     app.network().answer("info_torneo", {{"torneo", tournament}}, 1);
     app.open(kwizendor::PantallaTorneo::createScene("5"));

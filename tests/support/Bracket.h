@@ -24,6 +24,8 @@ struct Bracket {
     /// First, second and third; any of them makes the tournament a finished one.
     std::vector<int> podium;
     bool myTurn = true;
+    /// What each player is called.
+    std::function<std::string(int)> names = nameOf;
 
     static std::string nameOf(int player);
     /// Opens the bracket screen, whose request gets this tournament for an answer.

@@ -11,7 +11,7 @@ using namespace support;
 /// A game well under way, with the player to move.
 struct Table {
     Table(TestApp& app, int opponents, const char* language = "en")
-        : me(app.signInAs(LONG_NAME)), rivals(seat(app, opponents)), game(me, addresses(rivals), language) {
+        : me(app.signInAs(named(LONG_NAME))), rivals(seat(app, opponents)), game(me, addresses(rivals), language) {
         game.winStars(me, {1, 2, 2, 4, 6});
         game.miss(me, 16);
         int place = 0;
@@ -23,9 +23,9 @@ struct Table {
     }
 
     static std::vector<Player> seat(TestApp& app, int opponents) {
-        std::vector<Player> players{app.newPlayer(OTHER_LONG_NAME)};
+        std::vector<Player> players{app.newPlayer(named(OTHER_LONG_NAME))};
         for (int number = 2; number <= opponents; ++number)
-            players.push_back(app.newPlayer(fmt::format("Wilhelmina_M{}", number)));
+            players.push_back(app.newPlayer(named(fmt::format("Wilhelmina_M{}", number))));
         return players;
     }
 
@@ -69,8 +69,8 @@ const Route ROUTE{
     stopAt("board_die", 1, {}),
     {"board_short_name",
      [](TestApp& app) {
-         Player me = app.signInAs(LONG_NAME);
-         Player rival = app.newPlayer("Magdalena");
+         Player me = app.signInAs(named(LONG_NAME));
+         Player rival = app.newPlayer(named("Magdalena"));
          BoardGame(me, {&rival}).openRolled(app, 8, 2);
      }},
     stopAt("board_waiting", 5, [](Table& table) { table.game.miss(table.me); }),

@@ -12,11 +12,11 @@ using namespace support;
 constexpr int ME = Bracket::ME;
 
 std::string friendName(int number) {
-    return number == 0 ? OTHER_LONG_NAME : fmt::format("Quizmaster_{:02}", number);
+    return named(number == 0 ? OTHER_LONG_NAME : fmt::format("Quizmaster_{:02}", number));
 }
 
 void signInWithFriends(TestApp& app, int count) {
-    Player me = app.signInAs(LONG_NAME);
+    Player me = app.signInAs(named(LONG_NAME));
     for (int i = 0; i < count; ++i)
         me.ask("nuevo_amigo", {{"idNuevoAmigo", app.newPlayer(friendName(i)).id()}});
 }
@@ -44,10 +44,15 @@ void openSocialFriends(TestApp& app) {
     app.settle();
 }
 
+/// Players of a made-up tournament, the signed-in one apart.
+std::string bracketName(int player) {
+    return player == ME ? Jugador::nombre() : named(Bracket::nameOf(player));
+}
+
 /// A tournament of 16 in which the lower number wins, with that many rounds decided and the next one half played.
 void openBracket(TestApp& app, int decidedRounds) {
-    app.signInAs(LONG_NAME);
-    Bracket bracket{.size = 16, .myTurn = decidedRounds % 2 == 0};
+    app.signInAs(named(LONG_NAME));
+    Bracket bracket{.size = 16, .myTurn = decidedRounds % 2 == 0, .names = bracketName};
     for (int round = 0, step = 1; round <= std::min(decidedRounds, 3); ++round, step *= 2) {
         Bracket::Round& matches = bracket.rounds.emplace_back();
         for (int first = 1; first < 16; first += 2 * step)
@@ -83,7 +88,8 @@ const Route ROUTE{
     {"create_search",
      [](TestApp& app) {
          openNewGame(app, 4, "bt_buscar");
-         app.fill(field(), "Quizmaster");
+         // What all the friends' names start with.
+         app.fill(field(), friendName(1).substr(0, 5));
          app.tap(picture("img/bt_buscar_on.png"));
      }},
     {"create_tournament",
@@ -96,7 +102,7 @@ const Route ROUTE{
      }},
     {"create_join",
      [](TestApp& app) {
-         app.signInAs(LONG_NAME);
+         app.signInAs(named(LONG_NAME));
          app.open(PantallaNuevaPartidaTorneo::createScene(TORNEO_UNIRSE));
      }},
     {"bracket_last_16", [](TestApp& app) { openBracket(app, 0); }},
@@ -111,8 +117,8 @@ const Route ROUTE{
      }},
     {"bracket_no_third_place",
      [](TestApp& app) {
-         app.signInAs(LONG_NAME);
-         Bracket{.rounds = {{{ME, 2, ME, true}, {3, 4, 3}}, {{ME, 3}}}}.open(app);
+         app.signInAs(named(LONG_NAME));
+         Bracket{.rounds = {{{ME, 2, ME, true}, {3, 4, 3}}, {{ME, 3}}}, .names = bracketName}.open(app);
      }},
 };
 

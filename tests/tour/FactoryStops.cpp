@@ -19,17 +19,17 @@ const Answers LONG_ANSWERS{"Titan, the largest moon orbiting Saturn", "Ganymede,
                            "Miranda, the smallest round Uranian moon"};
 
 void open(TestApp& app, Escena (*createScene)()) {
-    app.signInAs(LONG_NAME);
+    app.signInAs(named(LONG_NAME));
     app.open(createScene());
 }
 
 void openChooser(TestApp& app, PantallaFabricaSugerirValidar::Tarea tarea) {
-    app.signInAs(LONG_NAME);
+    app.signInAs(named(LONG_NAME));
     app.open(PantallaFabricaSugerirValidar::createScene(tarea));
 }
 
 void openForm(TestApp& app) {
-    app.signInAs(LONG_NAME);
+    app.signInAs(named(LONG_NAME));
     app.open(PantallaFabricaSugerir::createScene("en", 4));
 }
 
@@ -41,8 +41,8 @@ void fillForm(TestApp& app) {
 }
 
 void openRating(TestApp& app) {
-    app.signInAs(LONG_NAME);
-    Player author = app.newPlayer(OTHER_LONG_NAME);
+    app.signInAs(named(LONG_NAME));
+    Player author = app.newPlayer(named(OTHER_LONG_NAME));
     suggest(author, LONG_QUESTION, LONG_ANSWERS);
     app.open(PantallaFabricaValidar::createScene("en", SUGGESTED_CATEGORY));
 }
@@ -54,7 +54,7 @@ void answerToRate(TestApp& app) {
 }
 
 void openList(TestApp& app, TipoMisPreguntas kind) {
-    Player me = app.signInAs(LONG_NAME);
+    Player me = app.signInAs(named(LONG_NAME));
     Jury jury(app);
     const std::array questions{suggest(me, "Which planet is known as the red planet?"),
                                suggest(me, "Where is Olympus Mons?"), suggest(me, LONG_QUESTION, LONG_ANSWERS)};

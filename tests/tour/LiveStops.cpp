@@ -13,8 +13,8 @@ using Scene = std::function<void(TestApp&, LiveRival&)>;
 /// The rival is gone once the stop is reached, but the game does not run on to hear of it.
 Stop inDuel(std::string name, Scene scene) {
     return {std::move(name), [scene = std::move(scene)](TestApp& app) {
-                LiveRival rival(app, OTHER_LONG_NAME);
-                app.signInAs(LONG_NAME);
+                LiveRival rival(app, named(OTHER_LONG_NAME));
+                app.signInAs(named(LONG_NAME));
                 searchLiveDuel(app);
                 rival.enterRoom();
                 rival.announce();
@@ -39,14 +39,14 @@ void playRounds(TestApp& app, LiveRival& rival, int rounds) {
 const Route ROUTE{
     {"live_invitation",
      [](TestApp& app) {
-         LiveRival rival(app, OTHER_LONG_NAME);
-         rival.invite(app.signInAs(LONG_NAME));
+         LiveRival rival(app, named(OTHER_LONG_NAME));
+         rival.invite(app.signInAs(named(LONG_NAME)));
          app.returnToForeground();
          app.settle();
      }},
     {"live_automatic",
      [](TestApp& app) {
-         app.signInAs(LONG_NAME);
+         app.signInAs(named(LONG_NAME));
          searchLiveDuel(app);
          app.advanceUntil([&] { return app.showing<kwizendor::PantallaDueloPregAuto>(); }, 15s);
          app.settle();

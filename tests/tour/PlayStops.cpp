@@ -13,7 +13,8 @@ using namespace support;
 /// The player's game against a rival, both with the longest names.
 struct Game {
     Game(TestApp& app, const Match::Mode& mode, const std::string& language = "en")
-        : me(app.signInAs(LONG_NAME)), rival(app.newPlayer(OTHER_LONG_NAME)), match(mode, me, rival, language) {}
+        : me(app.signInAs(named(LONG_NAME))), rival(app.newPlayer(named(OTHER_LONG_NAME))),
+          match(mode, me, rival, language) {}
 
     Player me;
     Player rival;
@@ -47,7 +48,7 @@ void askLongQuestion(TestApp& app) {
         .res3 = "The Second International Peace Convention of The Hague",
         .res4 = "Locarno",
         .correcta = 1,
-        .autor = LONG_NAME};
+        .autor = named(LONG_NAME)};
     Game game(app, Match::DUEL);
     for (int category = 1; category <= Constantes::NUM_CATEGORIAS; ++category)
         FicheroPreguntas::guardarPreguntas(std::vector(10, question), category, "en");
@@ -57,7 +58,7 @@ void askLongQuestion(TestApp& app) {
 }
 
 void openPractice(TestApp& app, const std::string& language) {
-    app.signInAs(LONG_NAME);
+    app.signInAs(named(LONG_NAME));
     app.open(PantallaPractica::createScene(language, 0));
 }
 

@@ -9,7 +9,7 @@ using namespace support;
 /// A popup over the main screen.
 Stop popup(std::string name, std::function<void(Alertas&)> show) {
     return {std::move(name), [show = std::move(show)](TestApp& app) {
-                app.signInAs(LONG_NAME);
+                app.signInAs(named(LONG_NAME));
                 Jugador::sumarComodines(128);
                 app.skipCalendar(24h);
                 show(*app.screen<Alertas>());
@@ -18,8 +18,8 @@ Stop popup(std::string name, std::function<void(Alertas&)> show) {
 }
 
 void openChat(TestApp& app, bool friends) {
-    Player me = app.signInAs(LONG_NAME);
-    Player other = app.newPlayer(OTHER_LONG_NAME);
+    Player me = app.signInAs(named(LONG_NAME));
+    Player other = app.newPlayer(named(OTHER_LONG_NAME));
     if (friends) {
         me.ask("nuevo_amigo", {{"idNuevoAmigo", other.id()}});
         other.ask("nuevo_amigo", {{"idNuevoAmigo", me.id()}});
@@ -41,7 +41,7 @@ const Route ROUTE{
     popup("popup_alert_picture", [](Alertas& screen) { screen.mostrarAlerta("ERROR_CONEXION"); }),
     popup("popup_confirmation",
           [](Alertas& screen) {
-              screen.mostrarAlertaConfirmacion(Utilidades::obtenerCadenaIdioma("volver_jugar", OTHER_LONG_NAME),
+              screen.mostrarAlertaConfirmacion(Utilidades::obtenerCadenaIdioma("volver_jugar", named(OTHER_LONG_NAME)),
                                                "alerta_nueva_partida.png");
           }),
     popup("popup_loading", &Alertas::mostrarCargando),
@@ -52,7 +52,7 @@ const Route ROUTE{
     popup("popup_daily_gift", &Alertas::mostrarAlertaPopupComodinesRegaloDiario),
     {"popup_wildcards",
      [](TestApp& app) {
-         app.signInAs(LONG_NAME);
+         app.signInAs(named(LONG_NAME));
          Jugador::sumarComodines(128);
          app.screen<Alertas>()->mostrarAlertaPopupComodines();
          app.tap(picture("power_02.png"));

@@ -16,7 +16,7 @@ void scriptAnswers(TestNetwork& network) {
     ValueList winners;
     ValueList wins;
     for (int i = 0; i < 10; ++i) {
-        const std::string name = i < 2 ? LONG_NAME : i < 4 ? OTHER_LONG_NAME : fmt::format("Marta{}", i / 2);
+        const std::string name = named(i < 2 ? LONG_NAME : i < 4 ? OTHER_LONG_NAME : fmt::format("Marta{}", i / 2));
         users.emplace_back(ValueMap{{"idUsuario", std::to_string(100 + i)}, {"nombre", name}});
         names.emplace_back(name);
         winners.emplace_back(std::to_string(Jugador::id() + i % 2));
@@ -60,7 +60,7 @@ void browse(TestApp& app, const std::vector<std::string>& keys) {
 Stop behindMenu(const std::string& name, const std::vector<std::string>& keys,
                 const std::function<void(TestApp&)>& then = {}) {
     return {"settings_" + name, [=](TestApp& app) {
-                app.signInAs(LONG_NAME);
+                app.signInAs(named(LONG_NAME));
                 browse(app, keys);
                 if (then)
                     then(app);

@@ -18,7 +18,7 @@ void openEntry(TestApp& app) {
 void openForm(TestApp& app, const char* row) {
     openEntry(app);
     app.tap(text(row));
-    app.fill(field()[0], LONG_NAME);
+    app.fill(field()[0], named(LONG_NAME));
     app.fill(field()[1], Player::PASSWORD);
 }
 

@@ -10,6 +10,12 @@ namespace tour {
 inline constexpr const char* LONG_NAME = "Maximiliane_W";
 inline constexpr const char* OTHER_LONG_NAME = "Wolfgang_Mumm";
 
+/// From now on `named` gives each name the widest that an account may have in its place.
+void useWidestNames();
+/// A player's name as the stops write it; in the tour of the widest names, the same 13 capitals as wide as any for
+/// each name the stops write, and a different one for each different name.
+std::string named(std::string_view written);
+
 struct Stop {
     /// Lower case with underscores; it starts the picture's file name.
     std::string name;

@@ -41,7 +41,11 @@ int main(int argc, char** argv) {
     command.add_option("--only", prefix, "Only the stops whose names start like this");
     command.add_option("--theme", themes, "Only these themes")->check(CLI::IsMember(themes));
     command.add_option("--language", languages, "Only these languages")->check(CLI::IsMember(languages));
+    bool widestNames = false;
+    command.add_flag("--widest-names", widestNames, "All players have names of 13 of the widest letters");
     CLI11_PARSE(command, argc, argv);
+    if (widestNames)
+        tour::useWidestNames();
     std::filesystem::create_directories(folder);
 
     int passed = 0;

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kwizendor {
 namespace {
@@ -113,6 +114,22 @@ void ponerPuesto(Node& pagina, const std::optional<Usuario>& puesto, const Letra
                      centro, 1);
 }
 
+/// The second's and the third's names stand beside the podium in boxes as wide as a row's, which reach well past the
+/// screen's edge. Each box is cut back to the screen, so that a long name keeps the edge it is aligned to and shrinks
+/// rather than runs off the screen.
+void ponerPuestoAlLado(Node& pagina, const std::optional<Usuario>& puesto, engine::HAlign alineado, Punto centro) {
+    constexpr engine::Size CAJA{450, 80};
+    constexpr float MARGEN = 10;
+    const float x = engine::Vec2(centro).x;
+    const bool aLaDerecha = alineado == engine::HAlign::Right;
+    const float borde = aLaDerecha ? x + CAJA.width / 2 : x - CAJA.width / 2;
+    const float fin =
+        aLaDerecha ? std::max(x - CAJA.width / 2, MARGEN) : std::min(x + CAJA.width / 2, TAMANO_DISENO.width - MARGEN);
+    const Letra letra = Letra::titulo(20).caja(Caja::enPixeles(std::abs(fin - borde), CAJA.height));
+    ponerPuesto(pagina, puesto, aLaDerecha ? letra.aLaDerecha() : letra,
+                {Punto::enPixeles((borde + fin) / 2, 0).x, centro.y});
+}
+
 } // namespace
 
 CuadroTorneo::CuadroTorneo(const Torneo& torneo, Fase primera) : PageView(TAMANO_DISENO) {
@@ -153,8 +170,8 @@ void CuadroTorneo::ponerPodio(const Torneo& torneo) {
     ponerLineasAlPodio(pagina, torneo, X_ENTRADA);
 
     ponerPuesto(pagina, torneo.getPrimero(), Letra::titulo(26).sinPasarDe(260), {240, 500});
-    ponerPuesto(pagina, torneo.getSegundo(), Letra::titulo(20).cajaDeFila().aLaDerecha(), {30, 423});
-    ponerPuesto(pagina, torneo.getTercero(), Letra::titulo(20).cajaDeFila(), {460, 395});
+    ponerPuestoAlLado(pagina, torneo.getSegundo(), engine::HAlign::Right, {30, 423});
+    ponerPuestoAlLado(pagina, torneo.getTercero(), engine::HAlign::Left, {460, 395});
 }
 
 } // namespace kwizendor

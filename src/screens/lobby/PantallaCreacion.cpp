@@ -31,11 +31,12 @@ void PantallaCreacion::ponerBotonJugar(std::string_view clave, float y, Accion j
 
 Label& PantallaCreacion::ponerEtiquetaNombre(int tamanoNominal, int columna, float y, float altoCaja) {
     // A name starts where a box of 300 pixels centred on its column would, but the columns stand closer than the
-    // longest names are wide: its box ends short of the next column, and a long name shrinks to it.
+    // longest names are wide: its box ends short of the next column, and a long name shrinks to it, or breaks in two
+    // lines where it would have to shrink too far.
     constexpr float PASO_COLUMNAS = 140;
     constexpr float ANCHO = PASO_COLUMNAS - 4;
     const float izquierda = PASO_COLUMNAS * static_cast<float>(columna + 1) - Caja::enPixeles(300, 0).ancho / 2;
-    const Letra letra = Letra::texto(tamanoNominal).negra().caja({ANCHO, altoCaja / escalaY}).enUnaLinea();
+    const Letra letra = Letra::texto(tamanoNominal).negra().caja({ANCHO, altoCaja / escalaY});
     return ponerLiteral(*this, "", letra, {izquierda + ANCHO / 2, y});
 }
 

@@ -32,18 +32,35 @@ constexpr Caja cajaConPosicion(float ancho) {
     return Caja::enPixeles(ancho * escalaX, 60 * escalaX);
 }
 
+/// The names' column, whose rows' boxes reach from `izquierda` to a little short of the box of the figures beside
+/// them, which begins at `siguiente`.
+constexpr Columna columnaDeNombres(Punto centroTitulo, Caja cajaTitulo, float izquierda, float siguiente) {
+    constexpr float HUECO = 4;
+    const float derecha = siguiente - HUECO;
+    return {"usuario", centroTitulo, 30, cajaTitulo, (izquierda + derecha) / 2, derecha - izquierda};
+}
+
+// A name's box of 300 at x 220 would reach 30 into the won games' box of 200 at x 440: it keeps its left edge and ends
+// short of theirs, so that the longest name shrinks rather than runs into its figure.
+constexpr float IZQUIERDA_NOMBRES = 220 - 300.0F / 2;
+constexpr float IZQUIERDA_GANADAS = 440 - 200.0F / 2;
+// Beside a friend's balance, a name's box of 200 at x 140 is narrower than the longest name at its smallest: it starts
+// a little further left and reaches to the won games' box of 200 at x 350.
+constexpr float IZQUIERDA_NOMBRES_GAN_PER = 34;
+constexpr float IZQUIERDA_GANADAS_GAN_PER = 350 - 200.0F / 2;
+
 constexpr Columnas COLUMNAS_CON_POSICION{{
     {"", {}, 0, {}, 55, 60},
-    {"usuario", {200, 565}, 30, cajaConPosicion(300), 220, 300},
+    columnaDeNombres({200, 565}, cajaConPosicion(300), IZQUIERDA_NOMBRES, IZQUIERDA_GANADAS),
     {"partidas_ganadas", {420, 565}, 30, cajaConPosicion(200), 440, 200, NARANJA_EN_PAPEL},
 }};
 constexpr Columnas COLUMNAS_AMIGOS{{
     {"", {}, 0, {}, 55, 60},
-    {"usuario", {220, 690}, 30, {300, 60}, 220, 300},
+    columnaDeNombres({220, 690}, {300, 60}, IZQUIERDA_NOMBRES, IZQUIERDA_GANADAS),
     {"partidas_ganadas", {420, 690}, 30, {200, 60}, 440, 200, NARANJA_EN_PAPEL},
 }};
 constexpr Columnas COLUMNAS_GAN_PER{{
-    {"usuario", {150, 690}, 30, {200, 60}, 140, 200},
+    columnaDeNombres({150, 690}, {200, 60}, IZQUIERDA_NOMBRES_GAN_PER, IZQUIERDA_GANADAS_GAN_PER),
     {"partidas_ganadas", {320, 685}, 24, {200, 60}, 350, 200, VERDE_EN_PAPEL, true},
     {"partidas_perdidas", {440, 685}, 24, {200, 60}, 470, 200, ROJO_EN_PAPEL, true},
 }};

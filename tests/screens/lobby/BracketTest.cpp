@@ -159,12 +159,16 @@ TEST_F(TournamentBracket, EachTextAndPictureOfACellAndOfThePodiumStandsWhereTheL
 
     Bracket{.rounds = {{{ME, 2, ME}, {3, 4, 3}}, {{ME, 3, ME}, {2, 4, 4}}}, .podium = {ME, 3, 4}}.open(app);
     app.tap(text("aceptar"));
+    // The second's box ends at x 270 and the third's starts at x 465, in pixels; both are cut back to 10 from the edge.
+    const Caja second = Caja::enPixeles(260, 80);
+    const Caja third = Caja::enPixeles(245, 80);
     expectPlaced(
         app, {
                  {name(ME),
                   {.at = {240, 500}, .size = 26, .colour = VERDE, .box = {260, 0}, .align = HAlign::Centre, .z = 1}},
-                 {name(3), {.at = {30, 423}, .size = 20, .box = box, .align = HAlign::Right, .z = 1}},
-                 {name(4), {.at = {460, 395}, .size = 20, .box = box, .z = 1}},
+                 {name(3),
+                  {.at = {Punto::enPixeles(140, 0).x, 423}, .size = 20, .box = second, .align = HAlign::Right, .z = 1}},
+                 {name(4), {.at = {Punto::enPixeles(587.5F, 0).x, 395}, .size = 20, .box = third, .z = 1}},
              });
     expectPicturesAmong(app, {{"torneos_fondo_final.jpg", {240, 400}},
                               {"torneos_linea_final_1.png", {2, 480}},

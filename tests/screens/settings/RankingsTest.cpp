@@ -90,6 +90,10 @@ TEST_F(Rankings, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     constexpr engine::Color RED{207, 47, 58};
     // The titles above a list with the player's position have boxes in proportion to their width.
     constexpr float TITLE_HEIGHT = 60 * escalaX / escalaY;
+    // A name's box keeps its left edge and ends 4 short of the won games' box; beside a friend's balance it also
+    // starts 6 further left, to hold the longest name.
+    constexpr float NAME_WIDTH = 266;
+    constexpr float NAME_X = 70 + NAME_WIDTH / 2;
     const std::string mine = std::to_string(me.id());
     app.network().answer(
         "obtener_estadis_top_10",
@@ -147,20 +151,20 @@ TEST_F(Rankings, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
           {text("usuario"), {.at = {200, 565}, .size = 30, .colour = BLACK, .box = {300, TITLE_HEIGHT}}},
           {text("partidas_ganadas"), {.at = {420, 565}, .size = 30, .colour = BLACK, .box = {200, TITLE_HEIGHT}}},
           {literal("1"), cell(55, 60)},
-          {literal(" Ann"), cell(220, 300)},
+          {literal(" Ann"), cell(NAME_X, NAME_WIDTH)},
           {literal("4.321"), cell(440, 200, WON)}},
          withPosition},
         {{"ranking", "ranking_top_10_partidas_amigos"},
          {{text("usuario"), {.at = {220, 690}, .size = 30, .colour = BLACK, .box = {300, 60}}},
           {text("partidas_ganadas"), {.at = {420, 690}, .size = 30, .colour = BLACK, .box = {200, 60}}},
-          {literal(" Ann"), cell(220, 300)}},
+          {literal(" Ann"), cell(NAME_X, NAME_WIDTH)}},
          amongFriends},
         {{"ranking", "ranking_top_10_partidas_amigos_gan_per"},
          {{text("ranking_top_10_partidas_amigos_gan_per"), title(28)},
           {text("usuario"), {.at = {150, 690}, .size = 30, .colour = BLACK, .box = {200, 60}}},
           {text("partidas_ganadas"), {.at = {320, 685}, .size = 24, .colour = BLACK, .box = {200, 60}}},
           {text("partidas_perdidas"), {.at = {440, 685}, .size = 24, .colour = BLACK, .box = {200, 60}}},
-          {literal(" Ann"), cell(140, 200)},
+          {literal(" Ann"), cell(140, 212)},
           {literal("3"), {.at = {350, 25}, .size = 30, .colour = GREEN, .box = {200, 60}, .shadow = true}},
           {literal("0"), {.at = {470, 25}, .size = 30, .colour = RED, .box = {200, 60}, .shadow = true}}},
          amongFriends},

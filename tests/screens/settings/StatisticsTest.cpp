@@ -80,6 +80,10 @@ TEST_F(Statistics, EachFigureStandsWhereTheSheetHasItsPlace) {
     const auto share = [](float x, float y, engine::Color colour = WHITE) -> Placement {
         return {.at = {x, y}, .size = 32, .colour = colour};
     };
+    // The shares of stars, challenges and games shrink to the room on their cards.
+    const auto balance = [](float x) -> Placement {
+        return {.at = {x, 355}, .size = 32, .colour = BLACK, .box = {56, 0}, .align = HAlign::Centre};
+    };
     const auto heading = [](float x) -> Placement {
         return {.at = {x, 405}, .size = 24, .colour = BLACK, .box = {200, 40}, .align = HAlign::Centre};
     };
@@ -116,15 +120,15 @@ TEST_F(Statistics, EachFigureStandsWhereTheSheetHasItsPlace) {
                           {text("estrellas"), heading(90)},
                           {literal("40"), count(65, 318, BLACK)},
                           {literal("10"), count(135, 318, BLACK)},
-                          {literal("80%"), share(130, 355, BLACK)},
+                          {literal("80%"), balance(130)},
                           {text("retos"), heading(240)},
                           {literal("22"), count(215, 318, BLACK)},
                           {literal("8"), count(285, 318, BLACK)},
-                          {literal("73%"), share(280, 355, BLACK)},
+                          {literal("73%"), balance(280)},
                           {text("partidas"), heading(390)},
                           {literal("45"), count(365, 318, BLACK)},
                           {literal("55"), count(435, 318, BLACK)},
-                          {literal("45%"), share(430, 355, BLACK)},
+                          {literal("45%"), balance(430)},
                           {text("tu_nivel"), {.at = {260, 234}, .size = 36, .box = {400, 80}, .align = HAlign::Centre}},
                           {literal("0"), {.at = {380, 245}, .size = 48, .box = {90, 0}, .align = HAlign::Centre}},
                       });
@@ -159,6 +163,23 @@ TEST_F(Statistics, TheTournamentsTableStandsWhereItsLayoutPutsIt) {
                          {"alerta_ronda_final.png", {240, 620}, {0.7F, 0.7F}},
                          {"torneos_estadis.png", {240, 300}},
                          {"bt_facebook.png", {240, 80}}});
+}
+
+TEST_F(Statistics, AFullShareStaysOnItsCard) {
+    app.network().answer("obtener_estadis_totales",
+                         {{"estrellasGanadas", 1420}, {"retosGanados", 204}, {"partidasGanadas", "312"}});
+    browse({"estadisticas", "partidas_idiomas"});
+
+    // Where the sheet's white cards end, in design pixels; the challenges' stops where a single game's panel begins.
+    constexpr std::array CARD_ENDS{248.0F, 465.0F, 704.0F};
+    const auto shares = app.findAll(literal("100%"));
+    ASSERT_EQ(shares.size(), CARD_ENDS.size());
+    for (const engine::Node* share : shares) {
+        const engine::Rect ink = dynamic_cast<const engine::Label&>(*share).inkBounds();
+        const float* end = std::ranges::find_if(CARD_ENDS, [&](float x) { return x > ink.centre().x; });
+        ASSERT_NE(end, CARD_ENDS.end());
+        EXPECT_LE(ink.right(), *end) << "the share at " << ink.centre().x << " leaves its card";
+    }
 }
 
 TEST_F(Statistics, TheFiguresAgreeWithWhatWasPlayedAndFootballIsKeptApart) {
