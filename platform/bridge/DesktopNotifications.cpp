@@ -94,9 +94,12 @@ struct DesktopNotifications::Service {
             for (auto& [key, slot] : slots)
                 withdraw(slot);
             if (unanswered > 0) {
-                engine::log("The notification service has yet to answer for {} notification(s), to be closed",
+                engine::log("The notification service has yet to answer for {} notification(s): each is closed as "
+                            "its number comes",
                             unanswered);
                 iterateFor(ANSWER_GRACE, [this] { return unanswered == 0; });
+                if (unanswered > 0)
+                    engine::log("{} notification(s) may yet show, which the game can no longer answer for", unanswered);
             }
             ++outstanding;
             g_dbus_connection_flush(connection.get(), nullptr, flushed, this);

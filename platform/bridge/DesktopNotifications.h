@@ -1,7 +1,8 @@
 #pragma once
 
-// The desktop's notification service, reached over the session bus. Nothing here waits for it: requests and their
-// answers pass through GLib's main context, which `poll` turns, so a slow or missing service costs the game nothing.
+// The desktop's notification service, reached over the session bus. Nothing here waits for it while the game runs:
+// requests and their answers pass through GLib's main context, which `poll` turns, so a slow or missing service costs
+// the game nothing. Only quitting waits a moment, to close what the service is still to number.
 
 #include <functional>
 #include <memory>
