@@ -220,9 +220,17 @@ void DesktopHost::show(const Value& notice, const std::string& id) {
 }
 
 void DesktopHost::settleShown() {
+    using Delivery = DesktopNotifications::Delivery;
     std::erase_if(showing_, [this](const auto& entry) {
-        if (notifications_ && notifications_->pending(entry.first))
+        const Delivery delivery = notifications_ ? notifications_->delivery(entry.first) : Delivery::Settled;
+        if (delivery == Delivery::Waiting)
             return false;
+        if (delivery == Delivery::Failed) {
+            // Not the game's: the server hands it over again, and it is shown then.
+            for (const std::string& id : entry.second)
+                known_.erase(id);
+            return true;
+        }
         handled_.insert(handled_.end(), entry.second.begin(), entry.second.end());
         untilAsking_ = engine::Seconds::zero();
         return true;

@@ -62,7 +62,8 @@ private:
     void show(const engine::Value& notice, const std::string& id);
     void open(const std::string& key);
     void changePreferences(const std::string& name, const engine::Value& value);
-    /// Those whose notifications the desktop has now shown, or no longer waits to show, are the game's safely.
+    /// Those whose notifications the desktop has now shown, or no longer waits to show, are the game's safely; those
+    /// that it failed to show come again.
     void settleShown();
     /// Takes the notifications about such notices off the desktop.
     void withdrawShown(const std::function<bool(const engine::Value&)>& about);

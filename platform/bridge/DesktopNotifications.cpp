@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -20,9 +21,14 @@ constexpr const char* PATH = "/org/freedesktop/Notifications";
 constexpr const char* INTERFACE = "org.freedesktop.Notifications";
 /// The service's own choice of how long a notification stays.
 constexpr gint SERVICE_DEFAULT_TIMEOUT = -1;
+/// A notification that the service shows late is as much the game's as any, to route, replace or close; so its number
+/// is waited for however long the service takes to say it.
+constexpr gint NO_CALL_TIMEOUT = G_MAXINT;
 constexpr gint CALL_TIMEOUT_MS = 10'000;
 /// What one frame may handle.
 constexpr int MOST_DISPATCHES = 64;
+/// How long quitting waits for the numbers still to come, to close what they name: a click on it would lead nowhere.
+constexpr std::chrono::milliseconds ANSWER_GRACE{2'000};
 /// How long quitting waits for the service to hear that the notifications are void.
 constexpr std::chrono::milliseconds QUIT_GRACE{500};
 
@@ -61,6 +67,7 @@ struct DesktopNotifications::Service {
     struct Slot {
         guint32 id = 0; ///< The service's number for it; 0 for none.
         bool sending = false;
+        bool failed = false;              ///< The service did not show the latest, nor will.
         bool voidOnAnswer = false;        ///< Withdrawn while the service was still to say its number.
         guint32 closedUnanswered = 0;     ///< The number closed then, which a replacement keeps.
         std::optional<Notification> next; ///< Waits for the connection, or for the answer about the one before.
@@ -80,17 +87,30 @@ struct DesktopNotifications::Service {
 
     ~Service() {
         if (connection) {
-            // A click on a notification left behind would lead nowhere.
-            for (auto& [key, slot] : slots)
-                withdraw(slot);
-            ++outstanding;
-            g_dbus_connection_flush(connection.get(), nullptr, flushed, this);
+            // A click on a notification left behind would lead nowhere: each is closed, also those whose number is
+            // still to come, as it comes.
             for (const guint subscription : subscriptions)
                 g_dbus_connection_signal_unsubscribe(connection.get(), subscription);
+            for (auto& [key, slot] : slots)
+                withdraw(slot);
+            if (unanswered > 0) {
+                engine::log("The notification service has yet to answer for {} notification(s): each is closed as "
+                            "its number comes",
+                            unanswered);
+                iterateFor(ANSWER_GRACE, [this] { return unanswered == 0; });
+                if (unanswered > 0)
+                    engine::log("{} notification(s) may yet show, which the game can no longer answer for", unanswered);
+            }
+            ++outstanding;
+            g_dbus_connection_flush(connection.get(), nullptr, flushed, this);
         }
         g_cancellable_cancel(cancellable.get());
-        const auto deadline = std::chrono::steady_clock::now() + QUIT_GRACE;
-        while (outstanding > 0 && std::chrono::steady_clock::now() < deadline)
+        iterateFor(QUIT_GRACE, [this] { return outstanding == 0; });
+    }
+
+    static void iterateFor(std::chrono::milliseconds span, const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + span;
+        while (!done() && std::chrono::steady_clock::now() < deadline)
             g_main_context_iteration(nullptr, FALSE);
     }
 
@@ -107,6 +127,7 @@ struct DesktopNotifications::Service {
 
     void withdraw(Slot& slot) const {
         slot.next.reset();
+        slot.failed = false;
         slot.voidOnAnswer = slot.sending;
         slot.closedUnanswered = slot.sending ? slot.id : 0;
         if (slot.id != 0)
@@ -153,6 +174,7 @@ struct DesktopNotifications::Service {
     void send(const std::string& key, Slot& slot) {
         const Notification notification = *std::exchange(slot.next, std::nullopt);
         slot.sending = true;
+        slot.failed = false;
 
         GVariantBuilder actions;
         g_variant_builder_init(&actions, G_VARIANT_TYPE("as"));
@@ -168,11 +190,12 @@ struct DesktopNotifications::Service {
             g_variant_builder_add(&hints, "{sv}", "suppress-sound", g_variant_new_boolean(TRUE));
 
         ++outstanding;
+        ++unanswered;
         g_dbus_connection_call(connection.get(), SERVICE, PATH, INTERFACE, "Notify",
                                g_variant_new("(susssasa{sv}i)", options.appName.c_str(), slot.id, options.icon.c_str(),
                                              notification.summary.c_str(), notification.body.c_str(), &actions, &hints,
                                              SERVICE_DEFAULT_TIMEOUT),
-                               G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, CALL_TIMEOUT_MS, cancellable.get(),
+                               G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, NO_CALL_TIMEOUT, cancellable.get(),
                                notified, std::make_unique<NotifyCall>(NotifyCall{this, key}).release());
     }
 
@@ -180,6 +203,7 @@ struct DesktopNotifications::Service {
         const std::unique_ptr<NotifyCall> call(static_cast<NotifyCall*>(data));
         Service& service = *call->service;
         --service.outstanding;
+        --service.unanswered;
         GError* failure = nullptr;
         GVariant* reply = g_dbus_connection_call_finish(service.connection.get(), result, &failure);
         const Error error(failure);
@@ -193,6 +217,7 @@ struct DesktopNotifications::Service {
             g_variant_unref(reply);
         } else {
             service.complainOnce(failure->message);
+            slot.failed = !slot.voidOnAnswer;
         }
         if (std::exchange(slot.voidOnAnswer, false)) {
             if (slot.id != 0 && slot.id != slot.closedUnanswered)
@@ -267,6 +292,8 @@ struct DesktopNotifications::Service {
     std::vector<guint> subscriptions;
     std::map<std::string, Slot> slots;
     int outstanding = 0;
+    /// The notifications whose number the service is still to say.
+    int unanswered = 0;
     bool connecting = false;
     bool unreachable = false; ///< For good: there is no bus to reach.
     bool complained = false;
@@ -286,9 +313,13 @@ void DesktopNotifications::withdraw(const std::string& key) {
         service_->withdraw(slot->second);
 }
 
-bool DesktopNotifications::pending(const std::string& key) const {
+DesktopNotifications::Delivery DesktopNotifications::delivery(const std::string& key) const {
     const auto slot = service_->slots.find(key);
-    return slot != service_->slots.end() && (slot->second.sending || slot->second.next);
+    if (slot == service_->slots.end())
+        return Delivery::Settled;
+    if (slot->second.sending || slot->second.next)
+        return Delivery::Waiting;
+    return slot->second.failed ? Delivery::Failed : Delivery::Settled;
 }
 
 void DesktopNotifications::poll() {

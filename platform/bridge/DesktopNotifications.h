@@ -1,7 +1,8 @@
 #pragma once
 
-// The desktop's notification service, reached over the session bus. Nothing here waits for it: requests and their
-// answers pass through GLib's main context, which `poll` turns, so a slow or missing service costs the game nothing.
+// The desktop's notification service, reached over the session bus. Nothing here waits for it while the game runs:
+// requests and their answers pass through GLib's main context, which `poll` turns, so a slow or missing service costs
+// the game nothing. Only quitting waits a moment, to close what the service is still to number.
 
 #include <functional>
 #include <memory>
@@ -39,9 +40,16 @@ public:
     void show(const std::string& key, const Notification& notification);
     /// Takes the notification shown under that key off the desktop.
     void withdraw(const std::string& key);
-    /// Whether a notification under that key still waits for the service to show it. One that the service refused,
-    /// or that can never be shown for want of a service, waits no more.
-    bool pending(const std::string& key) const;
+    enum class Delivery {
+        /// The service has yet to say its number, however long it takes.
+        Waiting,
+        /// Shown, taken off again, or never to be shown for want of a bus to reach a service on.
+        Settled,
+        /// The service failed to show it, or went away before it answered.
+        Failed,
+    };
+    /// How the latest notification shown under that key has fared.
+    Delivery delivery(const std::string& key) const;
     /// Handles what the service has answered or announced. Call it often; it never waits.
     void poll();
 

@@ -3,9 +3,11 @@
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/backend/DesktopInput.h"
+#include "engine/backend/MessageText.h"
 #include "engine/backend/Screen.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -17,35 +19,6 @@ constexpr std::chrono::microseconds FRAME{16'667};
 constexpr Seconds LONGEST_FRAME{0.25};
 /// Characters in a line of a message box, which does not wrap its lines itself.
 constexpr std::size_t MESSAGE_WIDTH = 64;
-
-std::size_t characters(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
-
-/// Breaks the lines at spaces; a word longer than a line, such as a path, stays whole.
-std::string wrapped(std::string_view text) {
-    std::string lines;
-    std::size_t column = 0;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        const std::string_view word = text.substr(start, end - start);
-        if (column > 0 && column + 1 + characters(word) > MESSAGE_WIDTH) {
-            lines += '\n';
-            column = 0;
-        } else if (column > 0) {
-            lines += ' ';
-            ++column;
-        }
-        lines += word;
-        column += characters(word);
-        if (end < text.size() && text[end] == '\n') {
-            lines += '\n';
-            column = 0;
-        }
-        start = end + 1;
-    }
-    return lines;
-}
 
 } // namespace
 
@@ -66,14 +39,9 @@ void Window::run(const Callbacks& callbacks) {
     while (open_ && !stage().hasQuit()) {
         const Instant now = steady_clock::now();
         callbacks.frame(std::min<Seconds>(now - std::exchange(last, now), LONGEST_FRAME));
-        // Without a window manager a restored window reports nothing, and with one the report comes later, if at all.
-        if (std::exchange(frontWanted_, false)) {
-            minimised_ = false;
-            if (callbacks.foreground)
-                callbacks.foreground();
-        }
+        followScreen(callbacks);
         desktop_->input.followFocus(desktop_->screen.stageToWindow());
-        if (!minimised_ && stage().takeNeedsDrawing()) {
+        if (onScreen_ && stage().takeNeedsDrawing()) {
             desktop_->screen.present();
             if (!std::exchange(shownOnce_, true))
                 log("The window shows its first picture");
@@ -82,10 +50,30 @@ void Window::run(const Callbacks& callbacks) {
         }
         if (seen_)
             for (const auto& [title, text] : std::exchange(messages_, {}))
-                desktop_->screen.tell(title, wrapped(text));
+                desktop_->screen.tell(title, wrapped(text, MESSAGE_WIDTH));
 
         due = std::max(due + FRAME, steady_clock::now());
-        handleEventsUntil(due, callbacks);
+        handleEventsUntil(due);
+    }
+    desktop_->screen.hide();
+}
+
+void Window::followScreen(const Callbacks& callbacks) {
+    // Asked of the display every frame: a window restored by the program itself, or by another, reports nothing
+    // reliable through SDL's events, with or without a window manager.
+    const bool onScreen = desktop_->screen.onScreen();
+    const bool changed = std::exchange(onScreen_, onScreen) != onScreen;
+    if (changed && onScreen)
+        stage().invalidate();
+    // Brought to the front, the game is there even before its window shows again, and next leaves with the window.
+    if (std::exchange(frontWanted_, false)) {
+        inFront_ = true;
+        if (callbacks.foreground)
+            callbacks.foreground();
+    } else if (changed && onScreen != inFront_) {
+        inFront_ = onScreen;
+        if (const auto& told = onScreen ? callbacks.foreground : callbacks.background)
+            told();
     }
 }
 
@@ -99,10 +87,11 @@ void Window::tell(const std::string& title, const std::string& text) {
 }
 
 bool tell(const std::string& title, const std::string& text) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), wrapped(text).c_str(), nullptr) == 0;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), wrapped(text, MESSAGE_WIDTH).c_str(),
+                                    nullptr) == 0;
 }
 
-void Window::handleEventsUntil(Instant deadline, const Callbacks& callbacks) {
+void Window::handleEventsUntil(Instant deadline) {
     const auto millisecondsLeft = [deadline] {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
         return std::max(0, static_cast<int>(left.count()));
@@ -113,28 +102,20 @@ void Window::handleEventsUntil(Instant deadline, const Callbacks& callbacks) {
         if (event.type == SDL_QUIT)
             close();
         else if (event.type == SDL_WINDOWEVENT)
-            handleWindowEvent(event.window.event, callbacks);
+            handleWindowEvent(event.window.event);
         else if (auto input = desktop_->input.translate(event, desktop_->screen.stageToWindow().inverse()))
             stage().post(std::move(*input));
     }
 }
 
-void Window::handleWindowEvent(int kind, const Callbacks& callbacks) {
+void Window::handleWindowEvent(int kind) {
     switch (kind) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-        if (!std::exchange(minimised_, true) && callbacks.background)
-            callbacks.background();
-        break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-        if (std::exchange(minimised_, false) && callbacks.foreground)
-            callbacks.foreground();
-        stage().invalidate();
-        break;
     case SDL_WINDOWEVENT_EXPOSED:
         exposed_ = true;
         stage().invalidate();
         break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         stage().invalidate();
         break;

@@ -25,7 +25,8 @@ public:
     struct Callbacks {
         /// Sixty times a second, also in the background. It is for this callback to advance the stage.
         std::function<void(Seconds elapsed)> frame;
-        /// The window has been minimised, or has come back. Losing the keyboard is neither.
+        /// The window has left the screen (minimised, or unmapped in any other way), or has come back, however it
+        /// came back. Losing the keyboard is neither.
         std::function<void()> background;
         std::function<void()> foreground;
     };
@@ -34,7 +35,8 @@ public:
     explicit Window(const Options& options);
     ~Window();
 
-    /// Returns when the window is closed, on SIGINT or SIGTERM, or after `close`. Draws only after a change.
+    /// Returns when the window is closed, on SIGINT or SIGTERM, or after `close`, with the window off the screen.
+    /// Draws only after a change.
     void run(const Callbacks& callbacks);
     void close() { open_ = false; }
     /// Restores and raises the window, as a click on a notification does. The foreground callback follows once, at
@@ -48,12 +50,17 @@ private:
     using Instant = std::chrono::steady_clock::time_point;
     struct Desktop;
 
-    void handleEventsUntil(Instant deadline, const Callbacks& callbacks);
-    void handleWindowEvent(int kind, const Callbacks& callbacks);
+    void handleEventsUntil(Instant deadline);
+    void handleWindowEvent(int kind);
+    /// Tells the game when the window has left the screen or come back.
+    void followScreen(const Callbacks& callbacks);
 
     std::unique_ptr<Desktop> desktop_;
     bool open_ = true;
-    bool minimised_ = false;
+    /// What the game was last told: that it is in the foreground.
+    bool inFront_ = true;
+    /// Whether the window was on the screen when last looked at; it is not, until it has been mapped.
+    bool onScreen_ = false;
     bool frontWanted_ = false;
     bool shownOnce_ = false;
     bool exposed_ = false;

@@ -204,6 +204,19 @@ TEST_F(DesktopNotificationsTest, ANoticeIsTheGamesOnlyOnceTheDesktopHasShownIt) 
                                      "Ana has challenged you. replacing " + std::to_string(service->shown[0].id)));
 }
 
+TEST_F(DesktopNotificationsTest, ANoticeThatTheServiceFailedToShowComesAgain) {
+    service->holdAnswers = true;
+    serverSends({notice("4", "Your turn against Ana.", 0, "11")});
+    ASSERT_TRUE(until([&] { return service->held.size() == 1; }));
+    service->failHeld();
+    runFor(100ms);
+    service->holdAnswers = false;
+    serverSends({notice("4", "Your turn against Ana.", 0, "11")});
+    ASSERT_TRUE(until([&] { return service->shown.size() == 2 && notify; }));
+    EXPECT_THAT(told, ElementsAre(IsEmpty(), IsEmpty(), ElementsAre("11")));
+    EXPECT_EQ(service->shown[1].replaces, 0U);
+}
+
 TEST_F(DesktopNotificationsTest, ANewerNoticeOfAGameReplacesItsOlderNotificationAcrossAChangeOfGrouping) {
     serverSends({notice("4", "Your turn against Ana."), notice("5", "Your turn against Ben.")});
     ASSERT_TRUE(until([&] { return service->shown.size() == 2; }));

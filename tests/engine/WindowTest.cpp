@@ -127,21 +127,23 @@ TEST_F(WindowTest, PastesAndIgnoresAHeldEscape) {
     EXPECT_THAT(happened, ElementsAre("back"));
 }
 
-TEST_F(WindowTest, OnlyMinimisingIsTheBackgroundAndASignalEndsTheRun) {
+TEST_F(WindowTest, OnlyLeavingTheScreenIsTheBackgroundAndASignalEndsTheRun) {
     play({[] {
-              for (const Uint8 kind : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED,
-                                       SDL_WINDOWEVENT_RESTORED})
+              // Reports of events are not what the window is: only its going away counts.
+              for (const Uint8 kind : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED})
                   push({.window = {.type = SDL_WINDOWEVENT, .event = kind}});
           },
-          [] { std::raise(SIGTERM); }, [] { FAIL() << "still running"; }});
+          [this] { SDL_HideWindow(handle); }, [this] { SDL_ShowWindow(handle); }, [] { std::raise(SIGTERM); },
+          [] { FAIL() << "still running"; }});
     EXPECT_THAT(happened, ElementsAre("background", "foreground"));
+    EXPECT_EQ(SDL_GetWindowFlags(handle) & SDL_WINDOW_HIDDEN, SDL_WINDOW_HIDDEN) << "left on the screen after the run";
 }
 
-TEST_F(WindowTest, BroughtToTheFrontTheGameReturnsOnceWhetherOrNotItWasMinimised) {
-    const auto window = [](Uint8 kind) { push({.window = {.type = SDL_WINDOWEVENT, .event = kind}}); };
-    play({[this] { this->window->bringToFront(); }, [&] { window(SDL_WINDOWEVENT_MINIMIZED); },
-          [this] { this->window->bringToFront(); }, [&] { window(SDL_WINDOWEVENT_RESTORED); }, [] {}});
-    EXPECT_THAT(happened, ElementsAre("foreground", "background", "foreground"));
+TEST_F(WindowTest, BroughtToTheFrontTheGameReturnsOnceAndLeavesAgainWithItsWindow) {
+    // This desktop cannot restore a hidden window, as one that reports no restoring: the game is back regardless.
+    play({[this] { window->bringToFront(); }, [this] { SDL_HideWindow(handle); }, [this] { window->bringToFront(); },
+          [this] { SDL_ShowWindow(handle); }, [this] { SDL_HideWindow(handle); }, [] {}});
+    EXPECT_THAT(happened, ElementsAre("foreground", "background", "foreground", "background"));
 }
 
 TEST(WindowWithoutDisplay, SaysSo) {

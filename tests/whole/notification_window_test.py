@@ -1,12 +1,18 @@
 """A notification in the real window: a house player moves while the game is minimised, and a click on the desktop's
 notification brings the window back with that game's board.
 
+The notification service is slow. The first time, it answers only once the game is quitting, which closes what it
+shows then; the notice comes again at the next start, and is answered long after it was asked for, yet its click still
+leads to the board. The window brought back by that click goes to the background again when minimised.
+
 The game plays on a server of its own and shows its notifications through a scripted notification service on a bus
 of the test's own. It fails, rather than skips, when anything it needs is missing.
 Usage: notification_window_test.py GAME_BINARY SERVER_BINARY NOTIFICATION_SERVICE [SCREENSHOT_FOLDER]
 """
 
+import contextlib
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -20,6 +26,10 @@ from real_window_test import (PATIENCE, Display, Failure, Game, end_cleanly_on_s
 NOTICE_PATIENCE = 45.0
 # Draws that make the house's first move end on a category square, which brings the player's turn, never a challenge.
 SEED = "7"
+# How late the service answers the second time: more than a 10 s time limit on the call would have waited for.
+SLOW_ANSWER = 11.0
+# A window on screen is looked at every frame.
+FRAMES_PATIENCE = 5.0
 
 
 class Lines:
@@ -29,23 +39,29 @@ class Lines:
         self.process = process
         self.name = name
         self.lines = []
+        self.times = []
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
 
     def _read(self):
         for line in self.process.stdout:
+            self.times.append(time.monotonic())
             self.lines.append(line.rstrip("\n"))
 
-    def first(self, starting, patience=PATIENCE):
+    def first(self, starting, patience=PATIENCE, index=0):
+        """The line of that index among those that start so, and when it came."""
         deadline = time.monotonic() + patience
         while time.monotonic() < deadline:
-            found = [line for line in self.lines if line.startswith(starting)]
-            if found:
-                return found[0]
+            found = [number for number, line in enumerate(list(self.lines)) if line.startswith(starting)]
+            if len(found) > index:
+                return self.lines[found[index]]
             if self.process.poll() is not None:
                 break
             time.sleep(0.05)
         raise Failure(f"{self.name} did not print '{starting}' in time; it printed {self.lines}")
+
+    def when(self, line):
+        return self.times[self.lines.index(line)]
 
 
 def start(arguments, name, stdin=subprocess.DEVNULL):
@@ -60,12 +76,34 @@ def visible(game):
     return str(game.window) in found.stdout.split()
 
 
-def wait_for_log(game, text, patience=PATIENCE):
+def wait_for_log(game, text, patience=PATIENCE, times=1):
     deadline = time.monotonic() + patience
-    while not any(text in line for line in game.log):
+    while sum(text in line for line in game.log) < times:
         if game.process.poll() is not None or time.monotonic() > deadline:
-            raise Failure(f"the log lacks '{text}'")
+            raise Failure(f"the log lacks '{text}'" + (f" {times} times" if times > 1 else ""))
         time.sleep(0.05)
+
+
+def minimise(game, times=1, patience=PATIENCE):
+    subprocess.run([need("xdotool"), "windowunmap", "--sync", str(game.window)], check=True,
+                   env=dict(os.environ, DISPLAY=game.display.name), timeout=PATIENCE)
+    wait_for_log(game, "Background", patience, times)
+    if visible(game):
+        raise Failure("the window was not minimised")
+
+
+def command(service, line):
+    service.stdin.write(line + "\n")
+    service.stdin.flush()
+
+
+def turn_shown(said, index):
+    """The number of the notification of the player's turn, the index-th shown, and when it was shown."""
+    shown = said.first("shown ", NOTICE_PATIENCE, index)
+    number, summary, body = shown.split(" ", 1)[1].split("\t")
+    if summary != "Kwizendor" or not body.startswith("Your turn against "):
+        raise Failure(f"the notification says '{summary}: {body}'")
+    return number, said.when(shown)
 
 
 def stop(helpers):
@@ -92,8 +130,8 @@ def play(game_binary, server_binary, service_binary, screenshots):
                 stop(helpers)
         if code != 0:
             raise Failure(f"the game ended with code {code}")
-        if sum("shown" in line for line in said.lines) != 1:
-            raise Failure(f"one move was announced more than once: {said.lines}")
+        if sum(line.startswith("shown ") for line in said.lines) != 3:
+            raise Failure(f"a move was announced other than once a run: {said.lines}")
     finally:
         display.close()
 
@@ -108,28 +146,38 @@ def play_with(game_binary, server_binary, service_binary, screenshots, display, 
     url = told.first("Game server: ").split(": ", 1)[1]
     rooms = told.first("Live duels:").split()[-1]
 
-    game = Game(game_binary, display, os.path.join(data, "game"), ["--server", url, "--realtime", rooms],
-                {"DBUS_SESSION_BUS_ADDRESS": bus})
-    try:
+    def game_on_this_server():
+        return Game(game_binary, display, os.path.join(data, "game"), ["--server", url, "--realtime", rooms],
+                    {"DBUS_SESSION_BUS_ADDRESS": bus})
+
+    game = game_on_this_server()
+    with ending_with(game):
         game.enter_as_guest()
-        # A board game against a random opponent, which the house takes up.
-        game.tap_when("the main screen's new game button", 200, 268, green)
-        game.tap_when("the new game's play button", 250, 1195, green)
-        wait_for_log(game, "creada bien")
-        game.wait("the main screen again", 200, 268, green)
+        start_a_game(game)
 
-        subprocess.run([need("xdotool"), "windowunmap", "--sync", str(game.window)], check=True,
-                       env=dict(os.environ, DISPLAY=display.name), timeout=PATIENCE)
-        wait_for_log(game, "Background")
-        shown = said.first("shown ", NOTICE_PATIENCE)
-        number, summary, body = shown.split(" ", 1)[1].split("\t")
-        if summary != "Kwizendor" or not body.startswith("Your turn against "):
-            raise Failure(f"the notification says '{summary}: {body}'")
-        if visible(game):
-            raise Failure("the window was not minimised")
+        command(service, "hold")
+        minimise(game)
+        number, _ = turn_shown(said, 0)
+        game.process.send_signal(signal.SIGTERM)
+        wait_for_log(game, "The notification service has yet to answer")
+        command(service, "answer")
+        said.first(f"closed {number}")
+        if game.process.wait(timeout=PATIENCE) != 0:
+            raise Failure(f"the game ended with code {game.process.returncode}")
 
-        service.stdin.write(f"click {number}\n")
-        service.stdin.flush()
+    game = game_on_this_server()
+    with ending_with(game):
+        # The notice comes again, as the game starts.
+        turn_shown(said, 1)
+        game.wait("the main screen", 200, 268, green)
+        start_a_game(game)
+
+        command(service, "hold")
+        minimise(game)
+        number, shown = turn_shown(said, 2)
+        time.sleep(max(0.0, shown + SLOW_ANSWER - time.monotonic()))
+        command(service, "answer")
+        command(service, f"click {number}")
         wait_for_log(game, "irPantallaNotificacion pantalla TABLERO")
         wait_for_log(game, "ForeGround")
         # A game screen offers its wildcard gift when it first opens.
@@ -139,7 +187,23 @@ def play_with(game_binary, server_binary, service_binary, screenshots, display, 
             raise Failure("the click did not bring the window back")
         if screenshots:
             display.save(game.window, os.path.join(screenshots, "notification_board.png"))
+        minimise(game, times=2, patience=FRAMES_PATIENCE)
         return game.quit(), said
+
+
+def start_a_game(game):
+    """A board game against a random opponent, which the house takes up."""
+    game.tap_when("the main screen's new game button", 200, 268, green)
+    game.tap_when("the new game's play button", 250, 1195, green)
+    wait_for_log(game, "creada bien")
+    game.wait("the main screen again", 200, 268, green)
+
+
+@contextlib.contextmanager
+def ending_with(game):
+    """Kills the game if the test fails while it runs, and shows the end of its log."""
+    try:
+        yield
     except BaseException:
         game.process.kill()
         game.process.wait()

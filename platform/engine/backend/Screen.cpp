@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/backend/Codec.h"
 #include "engine/backend/Render.h"
+#include "engine/backend/WindowState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,14 @@ bool Screen::tell(const std::string& title, const std::string& text) const {
 void Screen::raise() {
     SDL_RestoreWindow(window_.get());
     SDL_RaiseWindow(window_.get());
+}
+
+bool Screen::onScreen() const {
+    return isOnScreen(window_.get());
+}
+
+void Screen::hide() {
+    SDL_HideWindow(window_.get());
 }
 
 void Screen::present() {

@@ -16,6 +16,10 @@ public:
     void present();
     /// Restores the window when it is minimised, puts it above the others and gives it the keyboard.
     void raise();
+    /// Whether the window is on the screen: mapped and viewable, however it got there or went away.
+    bool onScreen() const;
+    /// Takes the window off the screen at once, while the program still has some work to finish.
+    void hide();
     /// A message in a dialog over the window, which returns once the player has closed it.
     bool tell(const std::string& title, const std::string& text) const;
     /// From design pixels to the window's points, which are counted from its top left.

@@ -57,6 +57,11 @@ void ScriptedNotificationService::answerHeld() {
         g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", id));
 }
 
+void ScriptedNotificationService::failHeld() {
+    for (const auto& [invocation, id] : std::exchange(held, {}))
+        g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.DBus.Error.Failed", "cannot show it");
+}
+
 void ScriptedNotificationService::click(guint32 id) const {
     signal("ActionInvoked", g_variant_new("(us)", id, "default"));
 }
@@ -73,6 +78,8 @@ void ScriptedNotificationService::called(GDBusConnection*, const gchar*, const g
         guint32 id = 0;
         g_variant_get(parameters, "(u)", &id);
         service.closed.push_back(id);
+        if (service.onClose)
+            service.onClose(id);
         return g_dbus_method_invocation_return_value(invocation, nullptr);
     }
     guint32 replaces = 0;

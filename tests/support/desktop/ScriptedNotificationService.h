@@ -33,6 +33,8 @@ public:
 
     /// Answers what it was asked to show and held back, in order.
     void answerHeld();
+    /// Answers it with an error instead, as a service that failed to show it.
+    void failHeld();
 
     std::vector<Shown> shown;
     std::vector<guint32> closed;
@@ -40,8 +42,9 @@ public:
     bool holdAnswers = false;
     /// The requests to show not yet answered, with the number that each will be told.
     std::vector<std::pair<GDBusMethodInvocation*, guint32>> held;
-    /// Told of each notification as it is shown.
+    /// Told of each notification as it is shown, and of each number asked to be closed.
     std::function<void(const Shown&)> onShow;
+    std::function<void(guint32 id)> onClose;
 
 private:
     static void called(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,

@@ -1,7 +1,7 @@
-// A notification service on a bus of its own, for a test that drives the real game. It prints "bus ADDRESS" first and
-// then "shown ID<tab>SUMMARY<tab>BODY" for each notification. On its input, "click ID" clicks one, "hold" keeps back
-// the answers to what it is asked to show until "answer", and the end of the input ends it, as do SIGTERM, SIGINT and
-// SIGHUP, each taking the bus and its folder along.
+// A notification service on a bus of its own, for a test that drives the real game. It prints "bus ADDRESS" first,
+// then "shown ID<tab>SUMMARY<tab>BODY" for each notification and "closed ID" for each that it is asked to close. On
+// its input, "click ID" clicks one, "hold" keeps back the answers to what it is asked to show until "answer", and the
+// end of the input ends it, as do SIGTERM, SIGINT and SIGHUP, each taking the bus and its folder along.
 
 #include "support/desktop/PrivateBus.h"
 #include "support/desktop/ScriptedNotificationService.h"
@@ -45,6 +45,7 @@ int main() {
         service.onShow = [](const support::ScriptedNotificationService::Shown& shown) {
             std::cout << "shown " << shown.id << '\t' << shown.summary << '\t' << shown.body << std::endl;
         };
+        service.onClose = [](guint32 id) { std::cout << "closed " << id << std::endl; };
         std::cout << "bus " << bus.address() << std::endl;
 
         GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
