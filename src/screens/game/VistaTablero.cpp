@@ -30,6 +30,8 @@ Letra letraDeNombre(int tamanoNominal) {
 /// The star squares, by category.
 constexpr std::array<Punto, Constantes::NUM_CATEGORIAS> LUGARES_ESTRELLA{
     {{240, 750}, {432, 500}, {48, 500}, {336, 360}, {144, 360}, {384, 700}, {96, 700}}};
+/// A won star's sparks fly over the board's pictures.
+constexpr int Z_CHISPAS = 10;
 
 Sprite& colgar(Node& padre, std::string_view imagen, float lado) {
     Sprite& sprite = ponerImagen(padre, imagen, {480 * lado, 800});
@@ -95,7 +97,7 @@ void VistaTablero::ponerFicha(int casilla) {
 }
 
 void VistaTablero::mostrarParticulasGanarEstrella(int categoria) {
-    Particulas& chispas = add(Particulas::createFlower());
+    Particulas& chispas = add(Particulas::createFlower(), Z_CHISPAS);
     Particulas::Options& opciones = chispas.options();
     opciones.picture = "stars.png";
     opciones.duration = 2s;

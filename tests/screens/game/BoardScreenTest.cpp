@@ -142,6 +142,15 @@ TEST_F(BoardScreen, TheStatisticsPopupPlacesWhatSetsItApartFromTheStatisticsScre
     app.network().answer("obtener_estadis_partida", {{"listaEstadisPartidaActual", engine::ValueList{mine}}});
     app.open(game.scene());
     app.tap(picture("bt_juego_estadist.png"));
+    // A button's caption is placed on the button, from its middle.
+    const auto middleOf = [this](const std::string& button) {
+        const engine::Vec2 middle = app.find(picture(button)).size().centre();
+        return Punto::enPixeles(middle.x, middle.y);
+    };
+    // A tab's caption stands on the face of the tab, a little above the darker edge under it.
+    const auto onTab = [&](const std::string& tabPicture) { return middleOf(tabPicture).mas(0, 2); };
+    // A tab's caption shrinks to stay within the tab's ends.
+    const Caja tab{2 * middleOf("bt_verde.png").x - 24, 0};
     expectPlaced(
         app,
         {
@@ -152,6 +161,9 @@ TEST_F(BoardScreen, TheStatisticsPopupPlacesWhatSetsItApartFromTheStatisticsScre
              {.at = {80, 405}, .size = 24, .colour = engine::BLACK, .box = {200, 40}, .align = HAlign::Centre}},
             {text("retos"),
              {.at = {240, 405}, .size = 24, .colour = engine::BLACK, .box = {200, 40}, .align = HAlign::Centre}},
+            {text("tu"), {.at = onTab("bt_verde.png"), .size = 24, .box = tab, .align = HAlign::Centre}},
+            {text("oponente"), {.at = onTab("bt_rojo.png"), .size = 24, .box = tab, .align = HAlign::Centre}},
+            {text("comparte"), {.at = middleOf("bt_facebook.png").masPixeles(20, 0), .size = 16}},
         });
     expectPictures(app, {
                             {"estadis.png", {240, 400}},

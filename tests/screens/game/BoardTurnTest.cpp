@@ -1,4 +1,7 @@
 #include "BoardTest.h"
+#include "engine/ParticleEmitter.h"
+
+#include <cmath>
 
 namespace kwizendor {
 namespace {
@@ -138,6 +141,39 @@ TEST_F(BoardTurn, AStarIsWonThenStolenAndNotStolenTwice) {
     answer(app, true);
     EXPECT_TRUE(app.sees(die()));
     EXPECT_EQ(posts("toma_jugada"), 0U);
+}
+
+TEST_F(BoardTurn, ANewStarFliesFromItsSquareToThePlayersFlowerAboveTheBoard) {
+    const Query shown{"the star's sparks",
+                      [](const engine::Node& node) { return dynamic_cast<const engine::ParticleEmitter*>(&node); }};
+    const auto sparks = [&] {
+        return app.sees(shown) ? &dynamic_cast<const engine::ParticleEmitter&>(app.find(shown)) : nullptr;
+    };
+    const std::vector<std::pair<int, Punto>> squares{{1, {240, 750}},  {8, {384, 700}},  {15, {432, 500}},
+                                                     {22, {336, 360}}, {29, {144, 360}}, {36, {48, 500}},
+                                                     {43, {96, 700}}};
+    for (const auto& [square, from] : squares) {
+        SCOPED_TRACE(square);
+        BoardGame(me, {&rival}).stepOnto(app, square);
+        app.touch(answerBox(awaitQuestion(app), true));
+        app.advanceUntil([&] { return sparks() != nullptr; });
+        EXPECT_EQ(sparks()->z(), 10) << "the sparks fly over the board's pictures";
+        EXPECT_EQ(sparks()->options().picture, "stars.png");
+        EXPECT_EQ(sparks()->options().duration, 2s);
+        // Found a frame after it set off: on the way from the square, and hardly started.
+        const engine::Vec2 start = Punto(from);
+        const engine::Vec2 flower = Punto{50, 750};
+        const engine::Vec2 way = flower - start;
+        const engine::Vec2 gone = sparks()->position() - start;
+        const float along = (gone.x * way.x + gone.y * way.y) / (way.x * way.x + way.y * way.y);
+        EXPECT_THAT(along, testing::AllOf(testing::Ge(0.0F), testing::Lt(0.1F)));
+        EXPECT_NEAR(gone.x * way.y - gone.y * way.x, 0.0F, std::hypot(way.x, way.y)) << "off the way to the flower";
+        app.advance(0.4s);
+        EXPECT_NEAR(sparks()->position().x, flower.x, 0.5F);
+        EXPECT_NEAR(sparks()->position().y, flower.y, 0.5F);
+        app.advance(6s);
+        EXPECT_EQ(sparks(), nullptr) << "the sparks go when they are done";
+    }
 }
 
 TEST_F(BoardTurn, AQuestionNeedsTenInTheCache) {
