@@ -5,6 +5,7 @@
 
 #include "rooms/RelayAttacks.h"
 #include "rooms/wire/Proof.h"
+#include "server/FileLimit.h"
 #include "server/HostileClients.h"
 #include "server/HttpFront.h"
 #include "server/Player.h"
@@ -15,7 +16,6 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -527,10 +527,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The flood of relay links holds a thousand descriptors here.
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
+    server::raiseFileLimit();
 
     Target target;
     prepare(target, SIGN_INS);

@@ -52,9 +52,11 @@ public:
     explicit Impl(const Options& options)
         : clock_(options.clock), cheapPasswords_(options.cheapPasswords), world_(options) {
         // A database in memory is seen by its own connection alone.
-        if (!options.databasePath.empty())
+        if (!options.databasePath.empty()) {
             for (int i = 0; i < LIST_BUILDING.atOnce; ++i)
                 idleReaders_.push_back(std::make_unique<World>(options, Database::Opening::ReadOnly));
+            tokens_ = std::make_unique<Tokens>(options.databasePath);
+        }
     }
 
     std::string handle(std::string_view body, std::string_view from) {
@@ -85,20 +87,28 @@ public:
         return owner ? std::optional(owner->id) : std::nullopt;
     }
 
-    // The one token named is looked up, and the proof is checked outside the lock.
+    // The one token named is looked up, on the relay's own connection that only reads where there is a file, and the
+    // proof is checked outside any lock.
     std::optional<std::string> accountName(std::int64_t account, std::string_view tokenId, std::string_view nonce,
                                            std::string_view proof) {
         if (account <= 0 || account > std::numeric_limits<UserId>::max())
             return std::nullopt;
         std::optional<User> user;
         std::vector<std::string> digests;
-        {
+        const auto lookUp = [&](const UserStore& users) {
+            user = users.find(static_cast<UserId>(account));
+            if (user)
+                digests = users.tokenDigests(user->id, tokenId);
+        };
+        if (tokens_) {
+            const std::scoped_lock lock(tokensMutex_);
+            tokens_->database.reading([&] { lookUp(tokens_->users); });
+        } else {
             const std::scoped_lock lock(mutex_);
-            user = world_.users.find(static_cast<UserId>(account));
-            if (!user)
-                return std::nullopt;
-            digests = world_.users.tokenDigests(user->id, tokenId);
+            lookUp(world_.users);
         }
+        if (!user)
+            return std::nullopt;
         for (const std::string& digest : digests) {
             if (rooms::wire::sameProof(rooms::wire::proofOf(digest, nonce), proof))
                 return user->name;
@@ -281,6 +291,15 @@ private:
     FairLine lists_{LIST_BUILDING};
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<World>> idleReaders_;
+
+    /// The accounts as the relay reads them, so that its hellos never wait for the lock of the requests.
+    struct Tokens {
+        explicit Tokens(const std::string& path) : database(path, Database::Opening::ReadOnly) {}
+        Database database;
+        UserStore users{database};
+    };
+    std::mutex tokensMutex_;
+    std::unique_ptr<Tokens> tokens_;
 };
 
 GameServer::GameServer(const Options& options) try : impl_(std::make_unique<Impl>(options)) {

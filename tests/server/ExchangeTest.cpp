@@ -20,7 +20,7 @@ TEST(ExchangeTest, ARequestTakenAsItsDeadlinePassesIsAnsweredOrNotTakenAtAll) {
         asio::io_context io;
         asio::thread_pool workers(1);
         std::atomic<int> answered = 0;
-        const Service service{.answer =
+        Service service{.answer =
                                   [&](std::string_view, std::string_view) {
                                       ++answered;
                                       return std::string(R"({"correcto":"true"})");
