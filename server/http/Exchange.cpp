@@ -22,6 +22,9 @@ using Secure = asio::ssl::stream<asio::ip::tcp::socket>;
 constexpr auto ANSWER_DEADLINE = 10s;
 /// Before that, an answer that has gone nowhere for this long makes way for other connections.
 constexpr auto STALLED_AFTER = 2s;
+/// What the system may keep of an answer beyond what the client has taken: enough for a fast client, and small
+/// enough that one that reads slowly is seen to take some every so often.
+constexpr int SEND_BUFFER = 128 << 10;
 /// For the client to hang up in its turn, so that the end of the answer is not lost to a reset. Meanwhile what it
 /// still sends is read and dropped, up to a bound.
 constexpr auto CLOSING_DEADLINE = 2s;
@@ -77,6 +80,8 @@ StreamExchange<Stream>::StreamExchange(Stream stream, std::string from, Service&
 
 template <typename Stream>
 void StreamExchange<Stream>::start() {
+    asio::error_code ignored;
+    stream_.lowest_layer().set_option(asio::socket_base::send_buffer_size(SEND_BUFFER), ignored);
     armDeadline(service_.requestDeadline);
     if constexpr (IS_SECURE<Stream>)
         stream_.async_handshake(Secure::server, [self = this->shared_from_this()](const asio::error_code& error) {
