@@ -3,6 +3,7 @@
 //
 // To add an attack, add a row to ATTACKS; to add a figure of the honest players, add a row to PROBES.
 
+#include "PoolAttacks.h"
 #include "rooms/RelayAttacks.h"
 #include "rooms/wire/Proof.h"
 #include "server/FileLimit.h"
@@ -538,36 +539,48 @@ int main(int argc, char** argv) {
     ATTACKS.emplace_back("one account polling its list", [&](Target& attacked, const std::stop_token& stop) {
         return pollFloodedList(attacked, stop, flooder);
     });
+    const bench::Prepared pools = bench::prepare(target.port, honest);
+    ATTACKS.emplace_back("answers never read", [&](Target& attacked, const std::stop_token& stop) {
+        return bench::starveAnswers(attacked.port, pools, stop);
+    });
+    ATTACKS.emplace_back("relay rooms from 320 hosts", [](Target& attacked, const std::stop_token& stop) {
+        return bench::hoardRoomsByOrigin(attacked.relayPort, stop);
+    });
+    ATTACKS.emplace_back("strangers' invitations", [&](Target& attacked, const std::stop_token& stop) {
+        return bench::inviteFromStrangers(attacked.port, pools, stop);
+    });
     LiveDuel duel(target, honest, rival);
     const std::string signIn = fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}"}})", Player::PASSWORD);
-    const std::vector<Probe> PROBES{{"request",
-                                     [&] {
-                                         const auto start = Clock::now();
-                                         honest.send("datos_principal");
-                                         return Milliseconds(Clock::now() - start);
-                                     }},
-                                    // From an address of its own, where nobody has guessed. The player goes on
-                                    // with the newest device, since an account keeps only its latest tokens.
-                                    {"sign-in, a new device",
-                                     [&] {
-                                         const auto start = Clock::now();
-                                         const std::string answer = postFrom("127.0.9.1", target.port, signIn);
-                                         if (answer.empty() || Json(answer).verdict() != "ok")
-                                             throw std::runtime_error("refused");
-                                         const Milliseconds took(Clock::now() - start);
-                                         // An account keeps only its latest devices signed in, so the other probes
-                                         // go on with the newest.
-                                         honest.token = Json(answer)["token"].text();
-                                         return took;
-                                     }},
-                                    {"token renewal",
-                                     [&] {
-                                         const auto start = Clock::now();
-                                         honest.send("accion_token");
-                                         return Milliseconds(Clock::now() - start);
-                                     }},
-                                    {"live duel round trip", [&] { return duel.roundTrip(); }},
-                                    {"a newcomer's relay hello", [&] { return newcomerHello(target, honest); }}};
+    const std::vector<Probe> PROBES{
+        {"request",
+         [&] {
+             const auto start = Clock::now();
+             honest.send("datos_principal");
+             return Milliseconds(Clock::now() - start);
+         }},
+        // From an address of its own, where nobody has guessed. The player goes on
+        // with the newest device, since an account keeps only its latest tokens.
+        {"sign-in, a new device",
+         [&] {
+             const auto start = Clock::now();
+             const std::string answer = postFrom("127.0.9.1", target.port, signIn);
+             if (answer.empty() || Json(answer).verdict() != "ok")
+                 throw std::runtime_error("refused");
+             const Milliseconds took(Clock::now() - start);
+             // An account keeps only its latest devices signed in, so the other probes
+             // go on with the newest.
+             honest.token = Json(answer)["token"].text();
+             return took;
+         }},
+        {"token renewal",
+         [&] {
+             const auto start = Clock::now();
+             honest.send("accion_token");
+             return Milliseconds(Clock::now() - start);
+         }},
+        {"live duel round trip", [&] { return duel.roundTrip(); }},
+        {"a newcomer's relay hello", [&] { return newcomerHello(target, honest); }},
+        {"a newcomer's relay room", [&] { return bench::newcomerRoom(target.relayPort, honest); }}};
 
     std::vector<Figures> quiet;
     fmt::print("{:<26} {:<26} {:>10} {:>6} {:>10} {:>6}  {}\n", "attack", "honest", "median ms", "ratio", "worst ms",

@@ -2,9 +2,9 @@
 
 #include "server/GameServer.h"
 #include "server/Origin.h"
+#include "server/Pool.h"
 #include "server/http/AnswerMemory.h"
 #include "server/http/Exchange.h"
-#include "server/Pool.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -103,7 +103,8 @@ public:
             pause_.cancel();
             service_.closing = true;
             connections_.forEach([](http::Exchange& exchange) {
-                if (exchange.stage() != http::Stage::Busy)
+                if (const http::Stage stage = exchange.stage();
+                    stage != http::Stage::Busy && stage != http::Stage::Answering)
                     exchange.close();
             });
         });

@@ -49,8 +49,8 @@ constexpr bool makesWay(Standing standing, std::size_t held, std::size_t newcome
     return false;
 }
 
-/// `Member` has `Standing standing() const`, `bool isOpen() const` and `void makeWay()`, which closes it. The pool does not own its
-/// members: one that has gone or closed is forgotten.
+/// `Member` has `Standing standing() const`, `bool isOpen() const` and `void makeWay()`, which closes it. The pool
+/// does not own its members: one that has gone or closed is forgotten.
 template <class Member>
 class Pool {
 public:
@@ -127,8 +127,8 @@ private:
     }
 
     /// The member of `members` that makes way first for a newcomer of `newcomers`, which would then hold that many.
-    static std::optional<std::pair<typename Members::iterator, Standing>>
-    firstToGo(Members& members, bool sameOrigin, std::size_t newcomersHeld) {
+    static std::optional<std::pair<typename Members::iterator, Standing>> firstToGo(Members& members, bool sameOrigin,
+                                                                                    std::size_t newcomersHeld) {
         std::optional<std::pair<typename Members::iterator, Standing>> first;
         for (auto held = members.begin(); held != members.end(); ++held) {
             const auto member = held->member.lock();

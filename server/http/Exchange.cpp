@@ -24,7 +24,7 @@ constexpr auto ANSWER_DEADLINE = 10s;
 constexpr auto STALLED_AFTER = 2s;
 /// What the system may keep of an answer beyond what the client has taken: enough for a fast client, and small
 /// enough that one that reads slowly is seen to take some every so often.
-constexpr int SEND_BUFFER = 128 << 10;
+constexpr int SEND_BUFFER = 64 << 10;
 /// For the client to hang up in its turn, so that the end of the answer is not lost to a reset. Meanwhile what it
 /// still sends is read and dropped, up to a bound.
 constexpr auto CLOSING_DEADLINE = 2s;
@@ -67,6 +67,8 @@ Standing Exchange::standing() const {
         return {Yield::Freely, 1};
     case Stage::Opening:
         return {Yield::Freely, 2};
+    case Stage::Answering:
+        return {Yield::ToSmaller, 0};
     case Stage::Busy:
     case Stage::Closed:
         return {Yield::Never, 0};
@@ -93,9 +95,9 @@ void StreamExchange<Stream>::start() {
 
 template <typename Stream>
 Stage StreamExchange<Stream>::stage() const {
-    if (stage_ == Stage::Busy && writing_ && std::chrono::steady_clock::now() - lastWrite_ >= STALLED_AFTER)
-        return Stage::Stalled;
-    return stage_;
+    if (stage_ != Stage::Busy || !writing_)
+        return stage_;
+    return std::chrono::steady_clock::now() - lastWrite_ >= STALLED_AFTER ? Stage::Stalled : Stage::Answering;
 }
 
 template <typename Stream>
@@ -174,8 +176,9 @@ template <typename Stream>
 void StreamExchange<Stream>::respond(int status, std::string_view body, bool keep) {
     // A refusal may leave a body unread, so it ends the connection.
     stage_ = Stage::Busy;
-    std::string response = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n{}\r\n{}",
-                                       status, reasonOf(status), body.size(), keep ? "" : "Connection: close\r\n", body);
+    std::string response =
+        fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n{}\r\n{}", status,
+                    reasonOf(status), body.size(), keep ? "" : "Connection: close\r\n", body);
     forgetAnswer();
     if (service_.makeRoomForAnswer)
         service_.makeRoomForAnswer(*this, response.size());
@@ -189,17 +192,17 @@ void StreamExchange<Stream>::write(bool keep) {
     writing_ = true;
     lastWrite_ = std::chrono::steady_clock::now();
     armDeadline(ANSWER_DEADLINE);
-    stream_.async_write_some(asio::buffer(response_) + sent_, [self = this->shared_from_this(),
-                                                                keep](const asio::error_code& error, std::size_t size) {
-        if (error)
-            return self->close();
-        self->sent_ += size;
-        self->service_.answerBytes -= size;
-        if (self->sent_ < self->response_.size())
-            return self->write(keep);
-        self->writing_ = false;
-        keep ? self->awaitNext() : self->finish();
-    });
+    stream_.async_write_some(asio::buffer(response_) + sent_,
+                             [self = this->shared_from_this(), keep](const asio::error_code& error, std::size_t size) {
+                                 if (error)
+                                     return self->close();
+                                 self->sent_ += size;
+                                 self->service_.answerBytes -= size;
+                                 if (self->sent_ < self->response_.size())
+                                     return self->write(keep);
+                                 self->writing_ = false;
+                                 keep ? self->awaitNext() : self->finish();
+                             });
 }
 
 template <typename Stream>

@@ -42,6 +42,8 @@ enum class Stage {
     Kept,
     /// A request has arrived whole and is being answered.
     Busy,
+    /// Its answer is going out.
+    Answering,
     /// Its answer has gone nowhere for a while: its client does not read it.
     Stalled,
     /// Its last answer has gone out, and it waits for its client to hang up.
@@ -63,7 +65,8 @@ public:
 
     bool isOpen() const { return stage() != Stage::Closed; }
     void makeWay() { close(); }
-    /// How readily it makes way for another connection: an answer is never cut while it goes out.
+    /// How readily it makes way for another connection: an answer that goes out only for an origin that holds fewer,
+    /// and one that is still being made never.
     Standing standing() const;
 };
 

@@ -91,13 +91,11 @@ void Connection::prove(const wire::Hello& hello) {
     proving_ = true;
     // The prover's copy of the link is handed over with the verdict, so that the relay's thread, which runs the
     // verdict, holds the last one even when the link was closed meanwhile.
-    links_.prover->prove(address, hello, nonce,
-                         [self = shared_from_this(), hello](std::optional<std::string> name) mutable {
-                             const auto home = self->socket_.get_executor();
-                             asio::post(home, [self = std::move(self), hello, name = std::move(name)] {
-                                 self->proven(hello, name);
-                             });
-                         });
+    links_.prover->prove(
+        address, hello, nonce, [self = shared_from_this(), hello](std::optional<std::string> name) mutable {
+            const auto home = self->socket_.get_executor();
+            asio::post(home, [self = std::move(self), hello, name = std::move(name)] { self->proven(hello, name); });
+        });
 }
 
 void Connection::proven(const wire::Hello& hello, const std::optional<std::string>& accountName) {

@@ -3,9 +3,9 @@
 // One client's socket: cuts its bytes into requests for the switchboard, and writes the replies without blocking.
 
 #include "rooms/wire/Codec.h"
+#include "server/Pool.h"
 #include "server/relay/Budget.h"
 #include "server/relay/Peer.h"
-#include "server/Pool.h"
 
 #include <asio/ip/tcp.hpp>
 

@@ -3,11 +3,10 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-#include <gmock/gmock.h>
-
 #include <asio/post.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
+#include <gmock/gmock.h>
 
 #include <atomic>
 #include <future>
@@ -26,12 +25,12 @@ TEST(ExchangeTest, ARequestTakenAsItsDeadlinePassesIsAnsweredOrNotTakenAtAll) {
         asio::thread_pool workers(1);
         std::atomic<int> answered = 0;
         Service service{.answer =
-                                  [&](std::string_view, std::string_view) {
-                                      ++answered;
-                                      return std::string(R"({"correcto":"true"})");
-                                  },
-                              .pool = workers,
-                              .requestDeadline = 20ms};
+                            [&](std::string_view, std::string_view) {
+                                ++answered;
+                                return std::string(R"({"correcto":"true"})");
+                            },
+                        .pool = workers,
+                        .requestDeadline = 20ms};
         asio::ip::tcp::acceptor listener(io, {asio::ip::make_address("127.0.0.1"), 0});
         RawSocket client(listener.local_endpoint().port());
         auto exchange =
@@ -87,14 +86,17 @@ TEST(ExchangeTest, AnAnswerThatGoesNowhereStallsAndOneThatProgressesDoesNot) {
     auto [reader, reading] = connect(clients);
     const auto stageOf = [&](const auto& exchange) { return onThread(io, [&] { return exchange->stage(); }); };
 
+    for (const auto until = std::chrono::steady_clock::now() + 5s;
+         stageOf(reading) != Stage::Answering && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(10ms);
     std::array<char, 16 << 10> bytes{};
     std::size_t read = 0;
     for (const auto until = std::chrono::steady_clock::now() + 3500ms;
-         std::chrono::steady_clock::now() < until && stageOf(reading) == Stage::Busy;) {
+         std::chrono::steady_clock::now() < until && stageOf(reading) == Stage::Answering;) {
         read += asio::read(reader, asio::buffer(bytes));
         std::this_thread::sleep_for(100ms);
     }
-    EXPECT_EQ(stageOf(reading), Stage::Busy) << "after " << read << " bytes";
+    EXPECT_EQ(stageOf(reading), Stage::Answering) << "after " << read << " bytes";
     EXPECT_EQ(stageOf(stalling), Stage::Stalled);
     EXPECT_GT(onThread(io, [&] { return service.answerBytes; }), ANSWER);
 

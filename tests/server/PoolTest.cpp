@@ -41,14 +41,18 @@ TEST(Pool, TheOriginThatHoldsMostGivesUpWhatItHasDoneLeastWith) {
     };
     const Case cases[] = {
         {"room left", {{"a", PROVEN}, {"b", UNPROVEN}}, "c", std::nullopt},
-        {"the heaviest, though another's is unproven", {{"a", UNPROVEN}, {"b", PROVEN}, {"b", PROVEN}, {"c", IDLE}},
-         "d", 1},
+        {"the heaviest, though another's is unproven",
+         {{"a", UNPROVEN}, {"b", PROVEN}, {"b", PROVEN}, {"c", IDLE}},
+         "d",
+         1},
         {"unproven first", {{"b", PROVEN}, {"b", SEATED}, {"b", IDLE}, {"b", UNPROVEN}}, "a", 3},
         {"then idle", {{"b", PROVEN}, {"b", SEATED}, {"b", IDLE}, {"b", SEATED}}, "a", 2},
         {"then nobody's", {{"b", PROVEN}, {"b", PROVEN}, {"b", SEATED}, {"a", IDLE}}, "a", 2},
         {"the oldest of equals", {{"b", SEATED}, {"b", SEATED}, {"b", SEATED}, {"c", SEATED}}, "a", 0},
         {"a tie of origins: the one whose first to go stands lowest",
-         {{"b", SEATED}, {"b", SEATED}, {"c", IDLE}, {"c", IDLE}}, "a", 2},
+         {{"b", SEATED}, {"b", SEATED}, {"c", IDLE}, {"c", IDLE}},
+         "a",
+         2},
         {"a tie of origins and standings: the oldest", {{"b", IDLE}, {"c", IDLE}, {"c", IDLE}, {"b", IDLE}}, "a", 0},
         {"the newcomer counts with its own", {{"b", SEATED}, {"b", SEATED}, {"c", IDLE}, {"c", PROVEN}}, "c", 2},
         {"equal shares keep what is in use", {{"b", SEATED}, {"b", SEATED}, {"c", SEATED}, {"d", PROVEN}}, "c", -1},
@@ -156,6 +160,17 @@ TEST_F(HttpPool, ConnectionsGoInTheOrderOfWhatTheyHoldUnderWay) {
     ASSERT_TRUE(add("10.0.0.1"));
     EXPECT_EQ(busy->stage(), Stage::Closed);
     EXPECT_EQ(pool.sizeOf("10.0.0.1"), 3U);
+
+    // One that goes out makes way only for an origin that holds fewer.
+    for (const auto& connection : held)
+        if (connection->isOpen())
+            connection->set(Stage::Answering);
+    EXPECT_FALSE(add("10.0.0.1"));
+    for (const char* origin : {"10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5"})
+        ASSERT_TRUE(add(origin, Stage::Answering)) << origin;
+    EXPECT_EQ(pool.sizeOf("10.0.0.1"), 1U);
+    EXPECT_EQ(other->stage(), Stage::Answering);
+    EXPECT_FALSE(add("10.0.0.6")) << "all hold no more than it would";
 }
 
 TEST_F(HttpPool, AnAnswerMakesRoomInTheMemoryOfAnswersFromTheOriginThatHoldsTheMost) {
@@ -166,8 +181,8 @@ TEST_F(HttpPool, AnAnswerMakesRoomInTheMemoryOfAnswersFromTheOriginThatHoldsTheM
         return connection;
     };
     const auto stalled = flooding("10.0.0.1", 30, Stage::Stalled);
-    const auto large = flooding("10.0.0.1", 40, Stage::Busy);
-    const auto small = flooding("10.0.0.1", 20, Stage::Busy);
+    const auto large = flooding("10.0.0.1", 40, Stage::Answering);
+    const auto small = flooding("10.0.0.1", 20, Stage::Answering);
     const auto other = flooding("10.0.0.2", 10, Stage::Stalled);
     const auto lone = add("10.0.0.3", Stage::Busy);
 
@@ -176,7 +191,7 @@ TEST_F(HttpPool, AnAnswerMakesRoomInTheMemoryOfAnswersFromTheOriginThatHoldsTheM
     makeRoomForAnswer(pool, answers, *lone, 50, MOST);
     EXPECT_EQ(stalled->stage(), Stage::Closed);
     EXPECT_EQ(large->stage(), Stage::Closed);
-    EXPECT_EQ(small->stage(), Stage::Busy);
+    EXPECT_EQ(small->stage(), Stage::Answering);
     EXPECT_EQ(other->stage(), Stage::Stalled);
     lone->hold(50);
 
@@ -186,7 +201,7 @@ TEST_F(HttpPool, AnAnswerMakesRoomInTheMemoryOfAnswersFromTheOriginThatHoldsTheM
     EXPECT_EQ(lone->stage(), Stage::Closed);
     const auto third = add("10.0.0.5", Stage::Busy);
     makeRoomForAnswer(pool, answers, *third, 100, MOST);
-    EXPECT_EQ(small->stage(), Stage::Busy) << "an origin that holds less than the newcomer's answer keeps its own";
+    EXPECT_EQ(small->stage(), Stage::Answering) << "an origin that holds less than the newcomer's answer keeps its own";
     EXPECT_EQ(other->stage(), Stage::Closed) << "a stalled answer goes for anyone";
 }
 
