@@ -134,10 +134,11 @@ std::string starveAnswers(int port, const Prepared& prepared, const std::stop_to
     std::vector<std::unique_ptr<Starver>> starvers;
     for (int i = 0; i < CONNECTIONS; ++i)
         starvers.push_back(open(i));
-    // Besides, a tenth of them asks anew every tenth of a second, so that theirs are always the youngest answers.
+    // Besides, each asks anew every five seconds, so that theirs are young answers, some not yet stalled, at some 200
+    // requests a second: each answer is made under the server's lock, and a faster flood measures that instead.
     int opened = 0;
     for (int next = 0; !stop.stop_requested(); std::this_thread::sleep_for(100ms)) {
-        for (int i = 0; i < CONNECTIONS / 10; ++i, next = (next + 1) % CONNECTIONS, ++opened)
+        for (int i = 0; i < CONNECTIONS / 50; ++i, next = (next + 1) % CONNECTIONS, ++opened)
             starvers[next] = open(next);
     }
     return fmt::format("{} connections from {} addresses never read their answers of {} KiB; {} opened anew",

@@ -104,7 +104,7 @@ public:
             service_.closing = true;
             connections_.forEach([](http::Exchange& exchange) {
                 if (const http::Stage stage = exchange.stage();
-                    stage != http::Stage::Busy && stage != http::Stage::Answering)
+                    stage != http::Stage::Queued && stage != http::Stage::Busy && stage != http::Stage::Answering)
                     exchange.close();
             });
         });

@@ -67,8 +67,10 @@ Standing Exchange::standing() const {
         return {Yield::Freely, 1};
     case Stage::Opening:
         return {Yield::Freely, 2};
-    case Stage::Answering:
+    case Stage::Queued:
         return {Yield::ToSmaller, 0};
+    case Stage::Answering:
+        return {Yield::ToSmaller, 1};
     case Stage::Busy:
     case Stage::Closed:
         return {Yield::Never, 0};
@@ -95,14 +97,17 @@ void StreamExchange<Stream>::start() {
 
 template <typename Stream>
 Stage StreamExchange<Stream>::stage() const {
-    if (stage_ != Stage::Busy || !writing_)
+    if (stage_ != Stage::Busy)
         return stage_;
+    if (!writing_)
+        return taken_ ? Stage::Busy : Stage::Queued;
     return std::chrono::steady_clock::now() - lastWrite_ >= STALLED_AFTER ? Stage::Stalled : Stage::Answering;
 }
 
 template <typename Stream>
 void StreamExchange<Stream>::close() {
     stage_ = Stage::Closed;
+    cutOff_ = true;
     disarmDeadline();
     asio::error_code alreadyClosed;
     stream_.lowest_layer().close(alreadyClosed);
@@ -164,10 +169,14 @@ void StreamExchange<Stream>::handle() {
     disarmDeadline();
     // The answer comes back to this connection's thread, which is kept running until it does.
     const auto home = asio::prefer(stream_.get_executor(), asio::execution::outstanding_work.tracked);
+    taken_ = false;
     asio::post(service_.pool, [self = this->shared_from_this(), home] {
-        std::string answer = self->service_.answer(self->body_, self->from_);
+        // One that made way while it waited for a thread is not answered at all.
+        self->taken_ = true;
+        std::string answer = self->cutOff_ ? std::string() : self->service_.answer(self->body_, self->from_);
         asio::post(home, [self, answer = std::move(answer)] {
-            self->respond(HTTP_OK, answer, self->keep_ && !self->service_.closing);
+            if (self->stage_ != Stage::Closed)
+                self->respond(HTTP_OK, answer, self->keep_ && !self->service_.closing);
         });
     });
 }

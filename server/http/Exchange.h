@@ -10,6 +10,7 @@
 #include <asio/thread_pool.hpp>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,7 +41,9 @@ enum class Stage {
     Opening,
     /// Its last answer has gone out, and it waits for the next request.
     Kept,
-    /// A request has arrived whole and is being answered.
+    /// A request has arrived whole and waits for a thread to answer it.
+    Queued,
+    /// A request is being answered.
     Busy,
     /// Its answer is going out.
     Answering,
@@ -65,8 +68,8 @@ public:
 
     bool isOpen() const { return stage() != Stage::Closed; }
     void makeWay() { close(); }
-    /// How readily it makes way for another connection: an answer that goes out only for an origin that holds fewer,
-    /// and one that is still being made never.
+    /// How readily it makes way for another connection: a request that waits for a thread, or an answer that goes out,
+    /// only for an origin that holds fewer; one that is being answered never.
     Standing standing() const;
 };
 
@@ -114,6 +117,9 @@ private:
     /// Of the response, counted in the service's answer bytes until it is forgotten.
     std::size_t sent_ = 0;
     bool writing_ = false;
+    /// Set by the thread that answers, and by the connection's own when it is closed.
+    std::atomic<bool> taken_ = false;
+    std::atomic<bool> cutOff_ = false;
     std::chrono::steady_clock::time_point lastWrite_;
     std::array<char, 16 << 10> scratch_{};
 };

@@ -173,6 +173,21 @@ TEST_F(HttpPool, ConnectionsGoInTheOrderOfWhatTheyHoldUnderWay) {
     EXPECT_FALSE(add("10.0.0.6")) << "all hold no more than it would";
 }
 
+TEST_F(HttpPool, ARequestThatWaitsForAThreadMakesWayFirstAndOneBeingAnsweredNever) {
+    const auto answering = add("10.0.0.1", Stage::Answering);
+    const auto queued = add("10.0.0.1", Stage::Queued);
+    const auto busy = add("10.0.0.1", Stage::Busy);
+    for (int i = 0; i < 3; ++i)
+        add("10.0.0.2", Stage::Busy);
+    ASSERT_TRUE(add("10.0.0.3", Stage::Busy));
+    EXPECT_EQ(queued->stage(), Stage::Closed);
+    EXPECT_EQ(answering->stage(), Stage::Answering);
+    ASSERT_TRUE(add("10.0.0.4", Stage::Busy));
+    EXPECT_EQ(answering->stage(), Stage::Closed);
+    EXPECT_FALSE(add("10.0.0.5"));
+    EXPECT_EQ(busy->stage(), Stage::Busy);
+}
+
 TEST_F(HttpPool, AnAnswerMakesRoomInTheMemoryOfAnswersFromTheOriginThatHoldsTheMost) {
     constexpr std::size_t MOST = 100;
     const auto flooding = [&](const std::string& origin, std::size_t bytes, Stage stage) {
