@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace server {
 
@@ -32,7 +33,10 @@ struct Standing {
     /// Of those that yield alike, lower makes way first; of equals, the oldest.
     int rank = 0;
 
-    auto operator<=>(const Standing&) const = default;
+    bool operator==(const Standing&) const = default;
+    friend bool operator<(Standing one, Standing other) {
+        return std::pair(one.yield, one.rank) < std::pair(other.yield, other.rank);
+    }
 };
 
 /// Whether a member of that standing makes way, its origin holding `held` and the newcomer's origin holding

@@ -82,8 +82,11 @@ TEST(ExchangeTest, AnAnswerThatGoesNowhereStallsAndOneThatProgressesDoesNot) {
         return std::pair(std::move(client), exchange);
     };
     asio::io_context clients;
-    auto [silent, stalling] = connect(clients);
-    auto [reader, reading] = connect(clients);
+    auto silentClient = connect(clients);
+    auto readingClient = connect(clients);
+    asio::ip::tcp::socket& reader = readingClient.first;
+    const auto stalling = silentClient.second;
+    const auto reading = readingClient.second;
     const auto stageOf = [&](const auto& exchange) { return onThread(io, [&] { return exchange->stage(); }); };
 
     for (const auto until = std::chrono::steady_clock::now() + 5s;
