@@ -25,7 +25,7 @@ constexpr int STARVING_ADDRESSES = 32;
 constexpr int STARVING_EACH = 32;
 /// Accounts, each with so many suggested questions: the list of them is the large answer, which the addresses share.
 constexpr int AUTHORS = 8;
-constexpr int SUGGESTIONS = 400;
+constexpr int SUGGESTIONS = 300;
 constexpr int ROOM_HOARDERS = 320;
 constexpr int ROOMS_EACH = 64;
 constexpr int STRANGERS = 64;
@@ -131,17 +131,19 @@ std::string starveAnswers(int port, const Prepared& prepared, const std::stop_to
         return std::make_unique<Starver>(port, scattered(i % STARVING_ADDRESSES),
                                          prepared.listRequests[i % STARVING_ADDRESSES]);
     };
-    std::vector<std::unique_ptr<Starver>> starvers;
-    for (int i = 0; i < CONNECTIONS; ++i)
-        starvers.push_back(open(i));
-    // Besides, each asks anew every five seconds, so that theirs are young answers, some not yet stalled, at some 200
-    // requests a second: each answer is made under the server's lock, and a faster flood measures that instead.
+    // Opened over two seconds and a half, and each asks anew every twenty seconds, so that theirs are young answers,
+    // some not yet stalled. Each answer is made under the server's lock, so a faster flood would measure that instead.
+    constexpr auto STEP = 100ms;
+    constexpr int OPENING_STEPS = 25;
+    constexpr int RENEWAL_STEPS = 200;
+    std::vector<std::unique_ptr<Starver>> starvers(CONNECTIONS);
     int opened = 0;
-    for (int next = 0; !stop.stop_requested(); std::this_thread::sleep_for(100ms)) {
-        for (int i = 0; i < CONNECTIONS / 50; ++i, next = (next + 1) % CONNECTIONS, ++opened)
-            starvers[next] = open(next);
+    for (int step = 0; !stop.stop_requested(); ++step, std::this_thread::sleep_for(STEP)) {
+        const int share = step < OPENING_STEPS ? CONNECTIONS / OPENING_STEPS + 1 : CONNECTIONS / RENEWAL_STEPS;
+        for (int i = 0; i < share; ++i, ++opened)
+            starvers[opened % CONNECTIONS] = open(opened % CONNECTIONS);
     }
-    return fmt::format("{} connections from {} addresses never read their answers of {} KiB; {} opened anew",
+    return fmt::format("{} connections from {} addresses never read their answers of {} KiB; {} opened in all",
                        CONNECTIONS, STARVING_ADDRESSES, prepared.answerBytes >> 10, opened);
 }
 
