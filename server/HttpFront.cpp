@@ -28,7 +28,7 @@ using Secure = asio::ssl::stream<tcp::socket>;
 /// After a failed accept, most likely for want of descriptors.
 constexpr auto ACCEPT_PAUSE = 100ms;
 /// What the answers that connections have yet to write may keep in all (`http::makeRoomForAnswer`).
-constexpr std::size_t ANSWER_MEMORY = std::size_t{32} << 20;
+constexpr std::size_t ANSWER_MEMORY = std::size_t{16} << 20;
 
 /// Connections are served at once however slow they are, up to a share of the files that the process may open.
 std::size_t mostConnections(std::size_t chosen) {
