@@ -4,8 +4,10 @@
 // To add an attack, add a row to ATTACKS; to add a figure of the honest players, add a row to PROBES.
 
 #include "AdmissionAttacks.h"
+#include "PoolAttacks.h"
 #include "rooms/RelayAttacks.h"
 #include "rooms/wire/Proof.h"
+#include "server/FileLimit.h"
 #include "server/HostileClients.h"
 #include "server/HttpFront.h"
 #include "server/Player.h"
@@ -16,7 +18,6 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -546,10 +547,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The flood of relay links holds a thousand descriptors here.
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
+    server::raiseFileLimit();
 
     Target target;
     prepare(target, SIGN_INS);
@@ -567,6 +565,16 @@ int main(int argc, char** argv) {
                 return run(attacked.port, stop);
             });
         }
+    const bench::Prepared pools = bench::prepare(target.port, honest);
+    ATTACKS.emplace_back("answers never read", [&](Target& attacked, const std::stop_token& stop) {
+        return bench::starveAnswers(attacked.port, pools, stop);
+    });
+    ATTACKS.emplace_back("relay rooms from 320 hosts", [](Target& attacked, const std::stop_token& stop) {
+        return bench::hoardRoomsByOrigin(attacked.relayPort, stop);
+    });
+    ATTACKS.emplace_back("strangers' invitations", [&](Target& attacked, const std::stop_token& stop) {
+        return bench::inviteFromStrangers(attacked.port, pools, stop);
+    });
     LiveDuel duel(target, honest, rival);
     const std::string signIn = fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}"}})", Player::PASSWORD);
     const std::string signInKnown = fmt::format(
@@ -603,7 +611,8 @@ int main(int argc, char** argv) {
              return Milliseconds(Clock::now() - start);
          }},
         {"live duel round trip", [&] { return duel.roundTrip(); }},
-        {"a newcomer's relay hello", [&] { return newcomerHello(target, honest); }}};
+        {"a newcomer's relay hello", [&] { return newcomerHello(target, honest); }},
+        {"a newcomer's relay room", [&] { return bench::newcomerRoom(target.relayPort, honest); }}};
 
     std::vector<Figures> quiet;
     fmt::print("{:<26} {:<26} {:>10} {:>6} {:>10} {:>6}  {}\n", "attack", "honest", "median ms", "ratio", "worst ms",

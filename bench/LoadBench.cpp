@@ -5,13 +5,13 @@
 //
 //     load_bench [N...]    (10 100 500 1000 unless given)
 
+#include "server/FileLimit.h"
 #include "server/HostileClients.h"
 #include "server/Player.h"
 #include "support/Program.h"
 #include "support/TempFolder.h"
 
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -189,10 +189,7 @@ void measure(int players, bool think) {
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
+    server::raiseFileLimit();
 
     std::vector<int> counts{10, 100, 500, 1000};
     if (argc > 1)

@@ -3,13 +3,13 @@
 #include "rooms/Client.h"
 #include "rooms/Socket.h"
 #include "rooms/wire/Codec.h"
+#include "server/FileLimit.h"
 #include "server/relay/Relay.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <deque>
 #include <thread>
@@ -117,10 +117,7 @@ BENCHMARK(eventRoundTrip)->ArgName("rooms")->Arg(1)->Arg(1000)->UseRealTime()->U
 
 int main(int argc, char** argv) {
     // Two thousand clients and their relay need some ten thousand descriptors.
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
+    server::raiseFileLimit();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -68,6 +68,7 @@ public:
         for (int i = 0; i < LIST_BUILDING.atOnce; ++i)
             idleReaders_.push_back(std::make_unique<World>(options, Database::Opening::ReadOnly));
         tokenReader_ = std::make_unique<World>(options, Database::Opening::ReadOnly);
+        tokens_ = std::make_unique<Tokens>(options.databasePath);
     }
 
     std::string handle(std::string_view body, std::string_view from) {
@@ -102,18 +103,26 @@ public:
         return owner ? std::optional(owner->id) : std::nullopt;
     }
 
-    // The one token named is looked up, and the proof is checked after.
+    // The one token named is looked up, on the relay's own connection that only reads where there is a file, and the
+    // proof is checked outside any lock.
     std::optional<std::string> accountName(std::int64_t account, std::string_view tokenId, std::string_view nonce,
                                            std::string_view proof) {
         if (account <= 0 || account > std::numeric_limits<UserId>::max())
             return std::nullopt;
         std::vector<std::string> digests;
-        const std::optional<User> user = readTokens([&](World& world) {
-            std::optional<User> found = world.users.find(static_cast<UserId>(account));
-            if (found)
-                digests = world.users.tokenDigests(found->id, tokenId);
-            return found;
-        });
+        std::optional<User> user;
+        const auto lookUp = [&](const UserStore& users) {
+            user = users.find(static_cast<UserId>(account));
+            if (user)
+                digests = users.tokenDigests(user->id, tokenId);
+        };
+        if (tokens_) {
+            const std::scoped_lock lock(tokensMutex_);
+            tokens_->database.reading([&] { lookUp(tokens_->users); });
+        } else {
+            const std::scoped_lock lock(mutex_);
+            lookUp(world_.users);
+        }
         if (!user)
             return std::nullopt;
         for (const std::string& digest : digests) {
@@ -334,6 +343,15 @@ private:
     std::vector<std::unique_ptr<World>> idleReaders_;
     std::mutex tokenReaderMutex_;
     std::unique_ptr<World> tokenReader_;
+
+    /// The accounts as the relay reads them, so that its hellos never wait for the lock of the requests.
+    struct Tokens {
+        explicit Tokens(const std::string& path) : database(path, Database::Opening::ReadOnly) {}
+        Database database;
+        UserStore users{database};
+    };
+    std::mutex tokensMutex_;
+    std::unique_ptr<Tokens> tokens_;
 };
 
 GameServer::GameServer(const Options& options) try : impl_(std::make_unique<Impl>(options)) {

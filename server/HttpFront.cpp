@@ -2,8 +2,9 @@
 
 #include "server/GameServer.h"
 #include "server/Origin.h"
+#include "server/Pool.h"
+#include "server/http/AnswerMemory.h"
 #include "server/http/Exchange.h"
-#include "server/http/Pool.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -26,6 +27,8 @@ using Secure = asio::ssl::stream<tcp::socket>;
 
 /// After a failed accept, most likely for want of descriptors.
 constexpr auto ACCEPT_PAUSE = 100ms;
+/// What the answers that connections have yet to write may keep in all (`http::makeRoomForAnswer`).
+constexpr std::size_t ANSWER_MEMORY = std::size_t{16} << 20;
 
 /// Connections are served at once however slow they are, up to a share of the files that the process may open.
 std::size_t mostConnections(std::size_t chosen) {
@@ -82,6 +85,9 @@ public:
                                                          pool_, options.requestDeadline},
           connections_(mostConnections(options.mostConnections),
                        mostPerOrigin(options.mostPerOrigin, mostConnections(options.mostConnections))) {
+        service_.makeRoomForAnswer = [this](const http::Exchange& holder, std::size_t bytes) {
+            http::makeRoomForAnswer(connections_, service_.answerBytes, holder, bytes, ANSWER_MEMORY);
+        };
         port = acceptor_.local_endpoint().port();
         const bool bracketed = options.host.find(':') != std::string::npos;
         url = fmt::format("{}://{}:{}{}", tls_ ? "https" : "http", bracketed ? '[' + options.host + ']' : options.host,
@@ -96,7 +102,11 @@ public:
             acceptor_.close(ignored);
             pause_.cancel();
             service_.closing = true;
-            connections_.closeIdle();
+            connections_.forEach([](http::Exchange& exchange) {
+                if (const http::Stage stage = exchange.stage();
+                    stage != http::Stage::Queued && stage != http::Stage::Busy && stage != http::Stage::Answering)
+                    exchange.close();
+            });
         });
         // Runs until every answer under way has gone out.
         thread_.join();
@@ -149,7 +159,7 @@ private:
     asio::thread_pool pool_;
     http::Service service_;
     /// Each is owned by what it waits for.
-    http::Pool connections_;
+    Pool<http::Exchange> connections_;
     std::thread thread_;
 };
 

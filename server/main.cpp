@@ -1,4 +1,5 @@
 // kwizendor-server: the game server and the room relay in one program, for people who want to play each other.
+#include "server/FileLimit.h"
 #include "server/GameServer.h"
 #include "server/HttpFront.h"
 #include "server/relay/Relay.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     CLI::App app("The server of Kwizendor.", "kwizendor-server");
     describeOptions(app, settings);
     CLI11_PARSE(app, argc, argv);
+    // The bounds on connections and links are shares of the files that the process may open.
+    server::raiseFileLimit();
     try {
         serveUntilStopped(settings);
         return EXIT_SUCCESS;

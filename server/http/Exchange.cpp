@@ -17,8 +17,14 @@ namespace {
 using namespace std::chrono_literals;
 using Secure = asio::ssl::stream<asio::ip::tcp::socket>;
 
-/// For the client to take the answer.
+/// For the client to take some of the answer, each time that it has taken some: one that stops reading is cut off
+/// however little it read before.
 constexpr auto ANSWER_DEADLINE = 10s;
+/// Before that, an answer that has gone nowhere for this long makes way for other connections.
+constexpr auto STALLED_AFTER = 2s;
+/// What the system may keep of an answer beyond what the client has taken: enough for a fast client, and small
+/// enough that one that reads slowly is seen to take some every so often.
+constexpr int SEND_BUFFER = 64 << 10;
 /// For the client to hang up in its turn, so that the end of the answer is not lost to a reset. Meanwhile what it
 /// still sends is read and dropped, up to a bound.
 constexpr auto CLOSING_DEADLINE = 2s;
@@ -26,6 +32,7 @@ constexpr std::size_t MOST_BYTES_DROPPED = std::size_t{64} << 10;
 /// An oversized body is read to its end up to this size, so that its sender gets to hear the refusal.
 constexpr std::size_t MOST_BYTES_READ = std::size_t{8} << 20;
 
+constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr int HTTP_OK = 200;
 constexpr int HEADERS_TOO_LARGE = 431;
 constexpr int NOT_FOUND = 404;
@@ -51,12 +58,34 @@ constexpr bool IS_SECURE = std::is_same_v<Stream, Secure>;
 
 } // namespace
 
+Standing Exchange::standing() const {
+    switch (stage()) {
+    case Stage::Stalled:
+    case Stage::Closing:
+        return {Yield::Freely, 0};
+    case Stage::Kept:
+        return {Yield::Freely, 1};
+    case Stage::Opening:
+        return {Yield::Freely, 2};
+    case Stage::Queued:
+        return {Yield::ToSmaller, 0};
+    case Stage::Answering:
+        return {Yield::ToSmaller, 1};
+    case Stage::Busy:
+    case Stage::Closed:
+        return {Yield::Never, 0};
+    }
+    return {Yield::Never, 0};
+}
+
 template <typename Stream>
-StreamExchange<Stream>::StreamExchange(Stream stream, std::string from, const Service& service)
+StreamExchange<Stream>::StreamExchange(Stream stream, std::string from, Service& service)
     : stream_(std::move(stream)), from_(std::move(from)), service_(service), deadline_(stream_.get_executor()) {}
 
 template <typename Stream>
 void StreamExchange<Stream>::start() {
+    asio::error_code ignored;
+    stream_.lowest_layer().set_option(asio::socket_base::send_buffer_size(SEND_BUFFER), ignored);
     armDeadline(service_.requestDeadline);
     if constexpr (IS_SECURE<Stream>)
         stream_.async_handshake(Secure::server, [self = this->shared_from_this()](const asio::error_code& error) {
@@ -67,11 +96,23 @@ void StreamExchange<Stream>::start() {
 }
 
 template <typename Stream>
+Stage StreamExchange<Stream>::stage() const {
+    if (stage_ != Stage::Busy)
+        return stage_;
+    if (!writing_)
+        return taken_ ? Stage::Busy : Stage::Queued;
+    return std::chrono::steady_clock::now() - lastWrite_ >= STALLED_AFTER ? Stage::Stalled : Stage::Answering;
+}
+
+template <typename Stream>
 void StreamExchange<Stream>::close() {
     stage_ = Stage::Closed;
+    cutOff_ = true;
     disarmDeadline();
     asio::error_code alreadyClosed;
     stream_.lowest_layer().close(alreadyClosed);
+    // The write under way, if any, ends with an error, without looking at its bytes again.
+    forgetAnswer();
 }
 
 template <typename Stream>
@@ -99,8 +140,7 @@ void StreamExchange<Stream>::readHead() {
                                self->received_.erase(0, size + inHand);
                                if (!head.expectsContinue || self->bodyLeft_ == 0)
                                    return self->readBody();
-                               self->response_ = "HTTP/1.1 100 Continue\r\n\r\n";
-                               asio::async_write(self->stream_, asio::buffer(self->response_),
+                               asio::async_write(self->stream_, asio::buffer(CONTINUE),
                                                  [self](const asio::error_code& failed, std::size_t) {
                                                      failed ? self->close() : self->readBody();
                                                  });
@@ -129,10 +169,14 @@ void StreamExchange<Stream>::handle() {
     disarmDeadline();
     // The answer comes back to this connection's thread, which is kept running until it does.
     const auto home = asio::prefer(stream_.get_executor(), asio::execution::outstanding_work.tracked);
+    taken_ = false;
     asio::post(service_.pool, [self = this->shared_from_this(), home] {
-        std::string answer = self->service_.answer(self->body_, self->from_);
+        // One that made way while it waited for a thread is not answered at all.
+        self->taken_ = true;
+        std::string answer = self->cutOff_ ? std::string() : self->service_.answer(self->body_, self->from_);
         asio::post(home, [self, answer = std::move(answer)] {
-            self->respond(HTTP_OK, answer, self->keep_ && !self->service_.closing);
+            if (self->stage_ != Stage::Closed)
+                self->respond(HTTP_OK, answer, self->keep_ && !self->service_.closing);
         });
     });
 }
@@ -141,24 +185,47 @@ template <typename Stream>
 void StreamExchange<Stream>::respond(int status, std::string_view body, bool keep) {
     // A refusal may leave a body unread, so it ends the connection.
     stage_ = Stage::Busy;
+    std::string response =
+        fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n{}\r\n{}", status,
+                    reasonOf(status), body.size(), keep ? "" : "Connection: close\r\n", body);
+    forgetAnswer();
+    if (service_.makeRoomForAnswer)
+        service_.makeRoomForAnswer(*this, response.size());
+    response_ = std::move(response);
+    service_.answerBytes += response_.size();
+    write(keep);
+}
+
+template <typename Stream>
+void StreamExchange<Stream>::write(bool keep) {
+    writing_ = true;
+    lastWrite_ = std::chrono::steady_clock::now();
     armDeadline(ANSWER_DEADLINE);
-    response_ = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n{}\r\n{}",
-                            status, reasonOf(status), body.size(), keep ? "" : "Connection: close\r\n", body);
-    asio::async_write(stream_, asio::buffer(response_),
-                      [self = this->shared_from_this(), keep](const asio::error_code& error, std::size_t) {
-                          if (error)
-                              self->close();
-                          else if (keep)
-                              self->awaitNext();
-                          else
-                              self->finish();
-                      });
+    stream_.async_write_some(asio::buffer(response_) + sent_,
+                             [self = this->shared_from_this(), keep](const asio::error_code& error, std::size_t size) {
+                                 if (error)
+                                     return self->close();
+                                 self->sent_ += size;
+                                 self->service_.answerBytes -= size;
+                                 if (self->sent_ < self->response_.size())
+                                     return self->write(keep);
+                                 self->writing_ = false;
+                                 keep ? self->awaitNext() : self->finish();
+                             });
+}
+
+template <typename Stream>
+void StreamExchange<Stream>::forgetAnswer() {
+    service_.answerBytes -= response_.size() - sent_;
+    std::string().swap(response_);
+    sent_ = 0;
+    writing_ = false;
 }
 
 template <typename Stream>
 void StreamExchange<Stream>::awaitNext() {
     stage_ = Stage::Kept;
-    response_ = {};
+    forgetAnswer();
     body_ = {};
     armDeadline(service_.requestDeadline);
     readHead();
@@ -168,7 +235,7 @@ template <typename Stream>
 void StreamExchange<Stream>::finish() {
     stage_ = Stage::Closing;
     armDeadline(CLOSING_DEADLINE);
-    response_ = {};
+    forgetAnswer();
     if constexpr (IS_SECURE<Stream>) {
         stream_.async_shutdown([self = this->shared_from_this()](const asio::error_code&) { self->close(); });
     } else {

@@ -23,6 +23,7 @@ public:
         used_ += bytes;
         return true;
     }
+    bool hasRoomFor(std::size_t bytes) const { return bytes <= limit_ - used_; }
     void give(std::size_t bytes) { used_ -= bytes; }
     std::size_t used() const { return used_; }
 

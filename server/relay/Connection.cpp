@@ -14,34 +14,30 @@ constexpr std::size_t READ_SIZE = 4 * 1024;
 
 } // namespace
 
-Connection::Connection(tcp::socket socket, std::string origin, std::uint64_t since, Switchboard& switchboard,
-                       Links& links)
-    : socket_(std::move(socket)), switchboard_(switchboard), links_(links), received_(READ_SIZE), since_(since) {
+Connection::Connection(tcp::socket socket, std::string origin, Switchboard& switchboard, Links& links)
+    : socket_(std::move(socket)), switchboard_(switchboard), links_(links), received_(READ_SIZE) {
     address = std::move(origin);
-    ++links_.open;
-    ++links_.byOrigin[address];
+    asio::error_code error;
+    socket_.set_option(tcp::no_delay(true), error);
+    socket_.non_blocking(true, error);
+    if (error)
+        socket_.close(error);
 }
 
 Connection::~Connection() {
     close();
 }
 
-Holding Connection::holding() const {
-    Standing standing = Standing::ProvenSeated;
+Standing Connection::standing() const {
     if (!appVersion)
-        standing = Standing::Unproven;
-    else if (!room)
-        standing = Standing::Idle;
-    else if (account == 0)
-        standing = Standing::Seated;
-    return {.origin = address, .standing = standing, .since = since_};
+        return {Yield::Freely, 0};
+    if (!room)
+        return {Yield::Freely, 1};
+    return {Yield::ToSmaller, account == 0 ? 0 : 1};
 }
 
 void Connection::start() {
-    asio::error_code error;
-    socket_.set_option(tcp::no_delay(true), error);
-    socket_.non_blocking(true, error);
-    if (error)
+    if (!socket_.is_open())
         return;
     switchboard_.open(*this);
     read();
@@ -93,9 +89,13 @@ void Connection::serve(std::string_view bytes) try {
 
 void Connection::prove(const wire::Hello& hello) {
     proving_ = true;
-    links_.prover->prove(address, hello, nonce, [self = shared_from_this(), hello](std::optional<std::string> name) {
-        asio::post(self->socket_.get_executor(), [self, hello, name = std::move(name)] { self->proven(hello, name); });
-    });
+    // The prover's copy of the link is handed over with the verdict, so that the relay's thread, which runs the
+    // verdict, holds the last one even when the link was closed meanwhile.
+    links_.prover->prove(
+        address, hello, nonce, [self = shared_from_this(), hello](std::optional<std::string> name) mutable {
+            const auto home = self->socket_.get_executor();
+            asio::post(home, [self = std::move(self), hello, name = std::move(name)] { self->proven(hello, name); });
+        });
 }
 
 void Connection::proven(const wire::Hello& hello, const std::optional<std::string>& accountName) {
@@ -140,11 +140,6 @@ void Connection::close() {
     asio::error_code alreadyClosed;
     socket_.close(alreadyClosed);
     forgetBacklog(backlog_.size());
-    if (!std::exchange(counted_, false))
-        return;
-    --links_.open;
-    if (--links_.byOrigin[address] == 0)
-        links_.byOrigin.erase(address);
 }
 
 } // namespace server::relay

@@ -3,9 +3,9 @@
 // One client's socket: cuts its bytes into requests for the switchboard, and writes the replies without blocking.
 
 #include "rooms/wire/Codec.h"
+#include "server/Pool.h"
 #include "server/relay/Budget.h"
 #include "server/relay/Peer.h"
-#include "server/relay/Pool.h"
 
 #include <asio/ip/tcp.hpp>
 
@@ -22,9 +22,6 @@ struct Links {
     Budget backlogs;
     /// Proves the accounts of the hellos; may be null.
     Prover* prover = nullptr;
-    /// The connections that are open: in all, and from each origin.
-    std::size_t open = 0;
-    std::map<std::string, std::size_t> byOrigin;
 };
 
 class Connection final : public Peer, public std::enable_shared_from_this<Connection> {
@@ -32,17 +29,18 @@ public:
     /// The most that one connection leaves unwritten before it is taken for a client that does not read.
     static constexpr std::size_t MAX_BACKLOG = 1 << 20;
 
-    /// `origin` is where the client comes from; `since` rises with each connection.
-    Connection(asio::ip::tcp::socket socket, std::string origin, std::uint64_t since, Switchboard& switchboard,
-               Links& links);
+    /// `origin` is where the client comes from.
+    Connection(asio::ip::tcp::socket socket, std::string origin, Switchboard& switchboard, Links& links);
     ~Connection() override;
 
     void start();
     /// Closes the link if the client has said nothing since `silent`, or has been in no room since `idle`.
     void closeIfIdle(Time silent, Time idle);
     bool isOpen() const { return socket_.is_open(); }
-    /// How the link stands when room must be made for another.
-    Holding holding() const;
+    /// How readily the link makes way for another: an unproven one first, then one in no room; one seated only for
+    /// a host that holds fewer.
+    Standing standing() const;
+    void makeWay() { expel(Result::TooManyLinks); }
 
     void send(const wire::Reply& reply) override;
     void close() override;
@@ -63,8 +61,6 @@ private:
     wire::Decoder decoder_;
     /// Not empty only while waiting for the socket to take more.
     std::string backlog_;
-    const std::uint64_t since_;
-    bool counted_ = true;
     bool proving_ = false;
     Time lastRequest_ = Clock::now();
     /// When the client was last seen out of a room.

@@ -1,5 +1,7 @@
 #include "server/relay/Prover.h"
 
+#include <fmt/core.h>
+
 namespace server::relay {
 
 Prover::Prover(IdentifyAccount identify)
@@ -31,8 +33,9 @@ void Prover::run(const std::stop_token& stop) {
         std::optional<std::string> name;
         try {
             name = identify_(job.account, job.token, job.nonce, job.proof);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             // Accounts that cannot be read prove nobody; the client may try again.
+            fmt::print(stderr, "The relay failed to prove a hello: {}\n", error.what());
         }
         job.verdict(std::move(name));
     }

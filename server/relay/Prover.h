@@ -15,7 +15,8 @@ namespace server::relay {
 
 class Prover {
 public:
-    /// Called on the prover's thread with the account's name, or none when the proof fails.
+    /// Called on the prover's thread with the account's name, or none when the proof fails; what it holds is dropped
+    /// there afterwards, unless it hands it on.
     using Verdict = std::function<void(std::optional<std::string> accountName)>;
 
     explicit Prover(IdentifyAccount identify);

@@ -65,52 +65,25 @@ private:
         });
     }
 
-    // When all links are taken, the origin that holds the most makes room (`relay::admit`). A newcomer that is
-    // turned away is turned away at once, so that one host cannot hold every descriptor of the process.
+    // A newcomer that is turned away is turned away at once, so that one host cannot hold every descriptor of the
+    // process.
     void admit(tcp::socket socket) {
         asio::error_code error;
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error)
             return;
         std::string origin = originOf(peer.address());
-        if (!makeRoomFor(origin)) {
-            socket.non_blocking(true, error);
-            socket.write_some(asio::buffer(wire::encodeReply(wire::Refused{rooms::Result::TooManyLinks})), error);
-            return;
-        }
-        const auto connection = std::make_shared<relay::Connection>(std::move(socket), std::move(origin), ++lastSince_,
-                                                                    switchboard_, links_);
-        connections_.push_back(connection);
+        const auto connection = std::make_shared<relay::Connection>(std::move(socket), origin, switchboard_, links_);
+        if (!connections_.admit(connection, origin))
+            return connection->expel(rooms::Result::TooManyLinks);
         connection->start();
-    }
-
-    bool makeRoomFor(const std::string& origin) {
-        const auto own = links_.byOrigin.find(origin);
-        // Its own share is known at once, and a host that keeps asking for more should cost little.
-        if (own != links_.byOrigin.end() && own->second >= options_.linksPerAddress)
-            return false;
-        if (links_.open < options_.maxLinks)
-            return true;
-        std::erase_if(connections_, [](const auto& connection) { return connection.expired(); });
-        std::vector<std::shared_ptr<relay::Connection>> open;
-        std::vector<relay::Holding> holdings;
-        for (const auto& each : connections_) {
-            if (auto connection = each.lock(); connection && connection->isOpen()) {
-                holdings.push_back(connection->holding());
-                open.push_back(std::move(connection));
-            }
-        }
-        const relay::Admission admission = relay::admit(holdings, origin, options_.linksPerAddress, options_.maxLinks);
-        if (admission.evicted)
-            open[*admission.evicted]->expel(rooms::Result::TooManyLinks);
-        return admission.admitted;
     }
 
     void sweep() {
         const relay::Time now = relay::Clock::now();
-        std::erase_if(connections_, [](const auto& connection) { return connection.expired(); });
-        for (const auto& connection : connections_)
-            connection.lock()->closeIfIdle(now - options_.silenceLimit, now - options_.lobbyLimit);
+        connections_.forEach([&](relay::Connection& connection) {
+            connection.closeIfIdle(now - options_.silenceLimit, now - options_.lobbyLimit);
+        });
         switchboard_.expire(now);
         if (!accepting_)
             accept();
@@ -126,10 +99,9 @@ private:
     tcp::acceptor acceptor_;
     const std::uint16_t port_;
     bool accepting_ = false;
-    std::uint64_t lastSince_ = 0;
     asio::steady_timer sweepTimer_{context_};
     /// Each is owned by its pending read, or by the proof of its hello.
-    std::vector<std::weak_ptr<relay::Connection>> connections_;
+    Pool<relay::Connection> connections_{options_.maxLinks, options_.linksPerAddress};
     std::optional<relay::Prover> prover_;
     std::jthread thread_;
 };

@@ -57,6 +57,8 @@ public:
     bool matches(const rooms::Properties& filter) const;
     /// Whether this peer may take a free seat.
     bool welcomes(const Peer& peer) const;
+    /// Whether nobody is in it now; seats may be kept for players who come back.
+    bool deserted() const;
 
     Result admit(Peer& peer, const std::string& playerName);
     Result readmit(Peer& peer, const wire::Rejoin& claim, Time now);
@@ -92,7 +94,6 @@ private:
 
     Seat& seatOf(const Peer& peer);
     bool waiting() const;
-    bool deserted() const;
     void occupy(Seat& seat, Peer& peer, std::uint64_t handled);
     void tellOthers(std::int32_t number, const wire::Reply& reply);
     /// The accounts of the two seats, if the room seats two players of known accounts.

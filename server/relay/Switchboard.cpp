@@ -1,6 +1,7 @@
 #include "server/relay/Switchboard.h"
 
 #include "rooms/wire/Proof.h"
+#include "server/Pool.h"
 
 #include <sodium.h>
 
@@ -84,11 +85,39 @@ void Switchboard::expire(Time now) {
             ++room;
             continue;
         }
-        unindex(room->second, room->first.first);
-        if (--roomsByAddress_[room->second.creatorAddress()] == 0)
-            roomsByAddress_.erase(room->second.creatorAddress());
-        room = rooms_.erase(room);
+        remove(room++);
     }
+}
+
+void Switchboard::remove(std::map<RoomKey, Room>::iterator room) {
+    unindex(room->second, room->first.first);
+    const std::string address = room->second.creatorAddress();
+    auto& created = roomsByAddress_[address];
+    addressesByRooms_.erase({created.size(), address});
+    created.erase(room->second.age());
+    if (created.empty())
+        roomsByAddress_.erase(address);
+    else
+        addressesByRooms_.emplace(created.size(), address);
+    rooms_.erase(room);
+}
+
+// The rule of the pools of links, with rooms that someone is in kept whoever asks.
+bool Switchboard::makeRoomFor(const std::string& address) {
+    const auto own = roomsByAddress_.find(address);
+    const std::size_t newcomersHeld = (own == roomsByAddress_.end() ? 0 : own->second.size()) + 1;
+    for (const auto& [held, heavy] : addressesByRooms_) {
+        if (!makesWay({Yield::ToSmaller}, held, newcomersHeld, heavy == address))
+            break;
+        for (const auto& [age, key] : roomsByAddress_.at(heavy)) {
+            const auto room = rooms_.find(key);
+            if (room->second.deserted()) {
+                remove(room);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 const wire::Hello* Switchboard::awaitsProof(const Peer& peer, const wire::Request& request) const {
@@ -149,19 +178,24 @@ Result Switchboard::enter(Peer& peer, const wire::Create& create, Time now) {
     const RoomKey key{*peer.appVersion, create.roomName};
     if (rooms_.contains(key))
         return Result::NameTaken;
-    std::size_t& created = roomsByAddress_[peer.address];
     const std::size_t size = Room::sizeOf(create.roomName, create.options);
+    const auto own = roomsByAddress_.find(peer.address);
     if (!Room::fits(create.roomName, create.options) || create.playerName.size() > Room::MAX_NAME_SIZE ||
-        created >= options_.roomsPerAddress || rooms_.size() >= MAX_ROOMS || !budget_.take(size)) {
-        if (created == 0)
-            roomsByAddress_.erase(peer.address);
+        (own != roomsByAddress_.end() && own->second.size() >= options_.roomsPerAddress))
         return Result::TooLarge;
+    while (rooms_.size() >= MAX_ROOMS || !budget_.hasRoomFor(size)) {
+        if (!makeRoomFor(peer.address))
+            return Result::TooLarge;
     }
-    ++created;
+    budget_.take(size);
     Room& room = rooms_
                      .try_emplace(key, create.roomName, create.options, peer, ++lastAge_, now,
                                   Room::Keeping{budget_, options_.seating})
                      .first->second;
+    auto& created = roomsByAddress_[peer.address];
+    addressesByRooms_.erase({created.size(), peer.address});
+    created.emplace(room.age(), key);
+    addressesByRooms_.emplace(created.size(), peer.address);
     index(room, key.first);
     return room.admit(peer, create.playerName);
 }

@@ -27,7 +27,9 @@ public:
         Seating* seating = nullptr;
         /// What all rooms together may keep, in bytes.
         std::size_t memoryLimit = std::size_t{256} << 20;
-        /// Rooms created from one address that may exist at once, empty ones included.
+        /// Rooms created from one address that may exist at once, empty ones included. When all rooms together are at
+        /// their bound, in number or in memory, the address that has created the most gives up its oldest room that
+        /// nobody is in, for a newcomer whose address would still hold fewer.
         std::size_t roomsPerAddress = 64;
     };
 
@@ -73,13 +75,18 @@ private:
     const ByAge& roomsOf(const std::string& version) const;
     void index(Room& room, const std::string& version);
     void unindex(Room& room, const std::string& version);
+    /// Gives up a room for a newcomer of that address, as the options say; false when none may go.
+    bool makeRoomFor(const std::string& address);
+    void remove(std::map<RoomKey, Room>::iterator room);
 
     Options options_;
     Budget budget_;
     std::map<RoomKey, Room> rooms_;
     std::map<std::string, ByAge> byVersion_;
     std::map<PropertyKey, ByAge> byProperty_;
-    std::map<std::string, std::size_t> roomsByAddress_;
+    /// The rooms of each address that created some, and the addresses by how many, the most first.
+    std::map<std::string, std::map<std::uint64_t, RoomKey>> roomsByAddress_;
+    std::set<std::pair<std::size_t, std::string>, std::greater<>> addressesByRooms_;
     std::uint64_t lastAge_ = 0;
 };
 

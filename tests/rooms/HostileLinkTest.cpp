@@ -139,21 +139,23 @@ TEST(HostileLink, OneAddressCannotHoldEveryLinkAndALinkThatEntersNoRoomIsClosed)
     const server::Relay relay({.lobbyLimit = 1s});
     asio::io_context context;
     std::vector<asio::ip::tcp::socket> flood;
-    int turnedAway = 0;
     for (int link = 0; link < FLOOD; ++link) {
         // Loopback answers for every 127.x address, so this is another host as far as the relay can tell.
         asio::ip::tcp::socket& socket = flood.emplace_back(context);
         socket.open(asio::ip::tcp::v4());
         socket.bind({asio::ip::make_address("127.0.0.2"), 0});
         socket.connect({asio::ip::address_v4::loopback(), relay.port()});
-        const wire::Reply reply = firstOrLast(socket, false);
-        const auto* refused = std::get_if<wire::Refused>(&reply);
-        turnedAway += refused && refused->reason == Result::TooManyLinks;
+        ASSERT_TRUE(std::holds_alternative<wire::Challenge>(firstOrLast(socket, false)));
     }
-    EXPECT_EQ(turnedAway, FLOOD - 32);
+    // Beyond its share, each newcomer took the place of the address's oldest link.
+    for (int link = 0; link < FLOOD - 32; ++link) {
+        const wire::Reply last = firstOrLast(flood[link], true);
+        ASSERT_TRUE(std::holds_alternative<wire::Refused>(last)) << link;
+        EXPECT_EQ(std::get<wire::Refused>(last).reason, Result::TooManyLinks) << link;
+    }
 
     HonestDuel duel(relay.port());
-    const wire::Reply last = firstOrLast(flood.front(), true);
+    const wire::Reply last = firstOrLast(flood.back(), true);
     ASSERT_TRUE(std::holds_alternative<wire::Refused>(last));
     EXPECT_EQ(std::get<wire::Refused>(last).reason, Result::Idle);
     duel.finish();

@@ -325,6 +325,44 @@ TEST_F(RelayRules, WhatTheRoomsKeepIsCountedByEntryAndBoundedPerAddressAndInAll)
     EXPECT_GT(created, 10);
 }
 
+// Rooms outlive their links, so without this a host with one link at a time could fill them all.
+TEST(RoomsInAll, WhenAllAreTakenTheAddressThatCreatedMostGivesUpOneThatNobodyIsIn) {
+    struct Rooms : World {
+        Rooms() : World{.memoryLimit = 8 * Room::sizeOf("1", {}) + Room::sizeOf("1", {}) / 2} {}
+        /// A new link from that address creates a room of that one-letter name, and leaves it unless it stays.
+        Result create(const std::string& address, const std::string& room, bool stay = false) {
+            FakePeer& peer = peers.emplace_back();
+            peer.address = address;
+            ask(peer, wire::Hello{.appId = "game", .appVersion = "1.0"});
+            ask(peer, wire::Create{"Ana", room});
+            if (!stay)
+                ask(peer, wire::Leave{});
+            return peer.entry();
+        }
+        bool exists(const std::string& room) { return arrive(wire::Join{"Bea", room}).entry() != Result::RoomGone; }
+    };
+
+    Rooms world;
+    for (const char* room : {"1", "2", "3", "4", "5", "6"})
+        ASSERT_EQ(world.create("10.0.0.1", room), Result::Ok);
+    ASSERT_EQ(world.create("10.0.0.1", "7", true), Result::Ok);
+    ASSERT_EQ(world.create("10.0.0.2", "8"), Result::Ok);
+    EXPECT_EQ(world.create("10.0.0.1", "9"), Result::TooLarge) << "it holds the most";
+    EXPECT_EQ(world.create("10.0.0.2", "9"), Result::Ok) << "in place of the oldest of the host that holds the most";
+    EXPECT_FALSE(world.exists("1"));
+    for (const char* newcomer : {"a", "b", "c", "d"})
+        EXPECT_EQ(world.create(std::string("10.1.0.") + newcomer, newcomer), Result::Ok) << newcomer;
+    // Both hosts now hold two, fewer than the second would with a third.
+    EXPECT_EQ(world.create("10.0.0.2", "x"), Result::TooLarge);
+    for (const char* kept : {"6", "7", "8", "9", "a", "d"})
+        EXPECT_TRUE(world.exists(kept)) << kept;
+
+    Rooms inUse;
+    for (const char* room : {"1", "2", "3", "4", "5", "6", "7", "8"})
+        ASSERT_EQ(inUse.create("10.0.0.1", room, true), Result::Ok);
+    EXPECT_EQ(inUse.create("10.0.0.2", "9"), Result::TooLarge) << "a room that someone is in stays";
+}
+
 TEST_F(RelayRules, ARoomForOnePlayerIsListedToNobodyAndSeatsNobodyElse) {
     FakePeer& ana = arriveAs(1, wire::Create{"Ana", "sala", {.addressee = "player2"}});
     EXPECT_EQ(ana.entered().room.players.at(0).account, 1);

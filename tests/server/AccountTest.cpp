@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -241,6 +242,36 @@ TEST_F(AccountTest, TheTokensInAnOlderServersFileStillProveTheirAccounts) {
     running.emplace(options(path));
     EXPECT_TRUE(proves(*running, dora.id, dora.token));
     EXPECT_EQ(dora.attempt("datos_principal").verdict(), "ok");
+}
+
+// The relay's hellos are proven while a request holds the server's lock: a live duel's start, which asks the relay
+// who sits with whom, waits here for a proof on another thread.
+TEST_F(AccountTest, TheRelayProvesAHelloWhileARequestHoldsTheServersLock) {
+    const support::TempFolder folder;
+    std::optional<GameServer> running;
+    std::optional<Player> dora;
+    std::atomic<bool> asked = false;
+    std::optional<bool> proven;
+    // Joined once the lock is free again, however the proof went.
+    std::jthread prover;
+    GameServer::Options withFile = options(folder.file("server.db"));
+    withFile.seatedForDuel = [&](std::int64_t, std::int64_t) {
+        if (asked.exchange(true))
+            return false;
+        std::packaged_task<bool()> proving([&] { return proves(*running, dora->id, dora->token); });
+        std::future<bool> proof = proving.get_future();
+        prover = std::jthread(std::move(proving));
+        if (proof.wait_for(10s) == std::future_status::ready)
+            proven = proof.get();
+        return false;
+    };
+    running.emplace(withFile);
+    dora.emplace([&](const std::string& request) { return running->handle(request); }, "Dora");
+    const Player eli([&](const std::string& request) { return running->handle(request); }, "Eli");
+    dora->attempt("dame_preguntas_duelo",
+                  {{"idJugador2", eli.id}, {"nombreContrincante", "X"}, {"tipo", 2}, {"idioma", "es"}});
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(proven, std::optional(true)) << "proven in time";
 }
 
 // An older server's file does not say which of its tokens came first, so a device in use must not be taken for old.
