@@ -1,7 +1,7 @@
 """The main screen's tabs and buttons, and the banners of the maker's other games."""
 
 from art.kit import SCREEN_WIDTH, disc, glyph, icon, label, pill, slab, themed
-from art.palette import BLUE, DUSK, GREEN, ORANGE, PERIWINKLE, PINK, VIOLET, WHITE
+from art.palette import BLUE, DUSK, GREEN, ORANGE, PINK, VIOLET, WHITE
 from art.picture import Picture
 
 TABS = {"partidas": (182, "casino"), "torneos": (538, "emoji_events")}
@@ -35,10 +35,8 @@ def banner(title, colour, name):
 def pictures():
     for tab in TABS:
         yield f"menu_{tab}.png", tab_bar(tab)
-    # It has no light twin, so it is a watermark that suits either background. It reaches from the tab bar to the
-    # bottom, and keeps its cup up and to the left of the background's flower so that the two never overlap.
-    trophy = glyph("emoji_events", 220, 250, 400, PERIWINKLE, opacity=0.2)
-    yield "fondo_torneo_principal.jpg", Picture(SCREEN_WIDTH, 840).add(trophy)
+    # The tournaments' rows scroll over all of it, so it is left clear: whatever it showed would stand behind them.
+    yield "fondo_torneo_principal.jpg", Picture(SCREEN_WIDTH, 840)
     # Its caption stands 2 units above its middle, at 123, 27 of the grid.
     yield "bt_nueva_partida.png", pill(369, 80, GREEN)
     yield from themed("bt_menu.png", lambda _: icon("menu", 60, box=(110, 110)))

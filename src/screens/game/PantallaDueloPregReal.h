@@ -42,6 +42,8 @@ private:
     /// Connects, and then takes the seat in the room last joined.
     void abrirSinConexion();
     void onConectado();
+    /// The room to go back to is gone.
+    void rendirseSinSala();
     /// What the rejoin of the stored room finds: the rival, or nobody.
     void seguirSalaGuardada();
     void onPerdidoConexion();
@@ -58,7 +60,7 @@ private:
     bool empezarPendiente_ = false;
     /// The room is being left for the main screen.
     bool saliendo_ = false;
-    /// Opened without a link: until the first connection is made or fails, a lost link is that one.
+    /// Opened without a link: until it is back in its room or has given up, a lost link is that one, not yet given up.
     bool conectando_ = false;
 
     RevanchaDuelo revancha_{*this};

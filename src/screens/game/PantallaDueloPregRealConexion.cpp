@@ -29,6 +29,7 @@ void PantallaDueloPregReal::comprobarContrario() {
 void PantallaDueloPregReal::pararEsperas() {
     conexionPerdida = false;
     yoSinConexion = false;
+    conectando_ = false;
     for (const Plazo& plazo : {ESPERAR_CONTRARIO, RECONECTAR, RENDIRSE, REANUDAR})
         stopAction(plazo.clave);
 }
@@ -92,12 +93,14 @@ void PantallaDueloPregReal::abrirSinConexion() {
 }
 
 void PantallaDueloPregReal::onConectado() {
-    if (!std::exchange(conectando_, false))
+    // Only the first connection: the later ones are the rejoin's own.
+    suscripcion_.poner(tiempoReal().onConected, {});
+    if (!conectando_)
         return;
     reanudarCuentaAtras();
     if (BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_ROOM).empty()) {
         // No room was ever joined, so there is none to go back to.
-        avisarYSalir(Pendiente::RECUPERAR, "usuario_desconexion", "alerta_sin_conexion.png");
+        rendirseSinSala();
         return;
     }
     engine::log("uniendose a partida activa");
@@ -105,10 +108,15 @@ void PantallaDueloPregReal::onConectado() {
     after(RECONECTAR.duracion, conectarRoom, RECONECTAR.clave);
 }
 
+void PantallaDueloPregReal::rendirseSinSala() {
+    conectando_ = false;
+    avisarYSalir(Pendiente::RECUPERAR, "usuario_desconexion", "alerta_sin_conexion.png");
+}
+
 void PantallaDueloPregReal::seguirSalaGuardada() {
     const auto sinRival = [this](bool sola) {
         if (yoSinConexion)
-            avisarYSalir(Pendiente::RECUPERAR, "usuario_desconexion", "alerta_sin_conexion.png");
+            rendirseSinSala();
         else if (sola)
             tiempoReal().abandonRoom();
         else
@@ -132,7 +140,7 @@ void PantallaDueloPregReal::seguirSalaGuardada() {
 void PantallaDueloPregReal::onPerdidoConexion() {
     engine::log("onPerdidoConexion");
     // Every failed attempt to rejoin comes here again, and is repeated until the time is up. A duel that opened
-    // without a link and could not make one goes the same way.
+    // without a link, and lost it again before it was back in its room, goes the same way.
     if (!isRunning(RENDIRSE.clave)) {
         if (hayGanador() || saliendo_ || (yoSinConexion && !std::exchange(conectando_, false)))
             return;

@@ -128,6 +128,15 @@ TEST_F(Reconnection, ADuelThatOpensWithoutALinkConnectsAndTakesItsSeatOrSaysAtOn
     app.advance(1.5s);
     EXPECT_TRUE(app.sees(picture("alerta_sin_conexion.png")));
     expectWayOut("usuario_desconexion");
+
+    // A link that goes again before the seat is taken is waited for as any other.
+    LiveRival again(app, "Otra");
+    openCut(again);
+    app.stopRelay();
+    app.advance(9.8s);
+    EXPECT_TRUE(app.sees(text("yo_perdido_conexion")));
+    app.advance(0.5s);
+    expectWayOut("usuario_desconexion");
 }
 
 struct Departure {

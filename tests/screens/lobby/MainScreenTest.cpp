@@ -98,6 +98,21 @@ TEST_F(MainScreen, StandsOnItsHeaderAloneAndTheFinishedGamesHaveNoFooter) {
     }
 }
 
+TEST_F(MainScreen, TheTournamentsBackgroundLeavesTheListsGroundBare) {
+    // The rows scroll over the whole of it, so anything drawn there would show between and below them.
+    for (const bool light : {false, true}) {
+        BDLocal::setBoolForKey(BDLocal::BD_LOCAL_TABLERO_CLARO, light);
+        visit();
+        app.tap(text("torneos"));
+        ASSERT_TRUE(app.sees(picture("fondo_torneo_principal.jpg")));
+        const engine::Capture capture;
+        const engine::Color ground = capture.colorAt({5, 300});
+        for (float y = 40; y < 560; y += 8)
+            for (float x = 5; x < 480; x += 8)
+                ASSERT_EQ(capture.colorAt({x, y}), ground) << "light " << light << " at " << x << ", " << y;
+    }
+}
+
 TEST_F(MainScreen, ATabReloadsAtEveryTapAndIsRememberedAfterARestart) {
     EXPECT_EQ(app.network().lastSent(LISTS)["tipoLista"], Value(-1));
     EXPECT_TRUE(app.sees(text("nueva_partida")));
