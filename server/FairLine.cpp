@@ -52,22 +52,31 @@ int FairLine::waitingWith(const std::string& key) const {
     }));
 }
 
-std::pair<int, int> FairLine::claimOf(const Place& place, int extra) const {
-    int busiest = 0;
+std::uint64_t FairLine::lastServed(const Place& place) const {
+    std::uint64_t last = 0;
     for (const std::string& key : place.keys)
-        busiest = std::max(busiest, waitingWith(key) + extra);
-    return {place.rank, busiest};
+        if (const auto known = lastTurn_.find(key); known != lastTurn_.end())
+            last = std::max(last, known->second);
+    return last;
+}
+
+FairLine::Claim FairLine::claimOf(const Place& place, int extra, const std::string* sharedKey) const {
+    int busiest = 0;
+    if (sharedKey == nullptr)
+        for (const std::string& key : place.keys)
+            busiest = std::max(busiest, waitingWith(key) + extra);
+    return {busiest, place.rank, lastServed(place)};
 }
 
 FairLine::Waiter* FairLine::weakest(const std::string* key, const std::vector<Waiter*>& chosen) const {
     Waiter* found = nullptr;
-    std::pair<int, int> weakestClaim;
+    Claim weakestClaim;
     for (Waiter* waiter : waiters_) {
         if (std::ranges::find(chosen, waiter) != chosen.end() ||
             (key != nullptr && std::ranges::find(waiter->place.keys, *key) == waiter->place.keys.end()))
             continue;
         // Among equal claims the newest is the weakest, so the list goes through to the end.
-        if (const std::pair<int, int> claim = claimOf(waiter->place, 0); found == nullptr || claim >= weakestClaim) {
+        if (const Claim claim = claimOf(waiter->place, 0, key); found == nullptr || claim >= weakestClaim) {
             found = waiter;
             weakestClaim = claim;
         }
@@ -81,7 +90,7 @@ bool FairLine::makeRoom(const Place& place) {
     const auto weakerThanNewcomer = [&](const std::string* key) {
         Waiter* const weaker = weakest(key, givingWay);
         // The newcomer is the newest of all, so it loses a tie.
-        if (weaker == nullptr || claimOf(weaker->place, 0) <= claimOf(place, 1))
+        if (weaker == nullptr || claimOf(weaker->place, 0, key) <= claimOf(place, 1, key))
             return false;
         givingWay.push_back(weaker);
         return true;
@@ -130,11 +139,7 @@ void FairLine::start(const Place& place) {
 
 void FairLine::startNext() {
     const auto order = [&](const Waiter* waiter) {
-        std::uint64_t last = 0;
-        for (const std::string& key : waiter->place.keys)
-            if (const auto known = lastTurn_.find(key); known != lastTurn_.end())
-                last = std::max(last, known->second);
-        return std::tuple(waiter->place.rank, last, waiter->arrival);
+        return std::tuple(waiter->place.rank, lastServed(waiter->place), waiter->arrival);
     };
     while (running_ < bounds_.atOnce) {
         auto next = waiters_.end();

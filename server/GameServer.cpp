@@ -21,9 +21,9 @@ constexpr Stamp MAX_STAMP_LEAD = 1'000'000;
 /// How many times a request may let go of the lock to work on its passwords.
 constexpr int MOST_PASSWORD_ROUNDS = 8;
 /// Lists are built outside the lock, each on a connection of its own that only reads, this many at once in all and
-/// one at a time for each account and each address. The others wait for their turn, a few of them, and are told to
-/// try again beyond those.
-constexpr FairLine::Bounds LIST_BUILDING{.atOnce = 3, .waiting = 3, .waitingWithOneKey = 2, .atOnceWithOneKey = 1};
+/// one at a time for each account and each address. The others wait for their turn, as many as the threads that
+/// answer requests leave room for, and are told to try again beyond those.
+constexpr FairLine::Bounds LIST_BUILDING{.atOnce = 3, .waiting = 32, .waitingWithOneKey = 2, .atOnceWithOneKey = 1};
 
 std::string accountKey(UserId id) {
     return fmt::format("account {}", id);
@@ -63,7 +63,7 @@ public:
         const Action& action = findAction(request.text("accion"));
         if (action.work == Work::Lists && !idleReaders_.empty())
             return serveList(action, request, from);
-        PasswordWork passwords(cheapPasswords_, action.work == Work::Passwords, from);
+        PasswordWork passwords(passwordLine_, cheapPasswords_, action.work == Work::Passwords, from);
         // Another request may change the password between one round and the next, but not for ever.
         for (int round = 0; round < MOST_PASSWORD_ROUNDS; ++round) {
             try {
@@ -146,7 +146,7 @@ private:
         const Borrowed reader(*this);
         reader.world->now = now;
         reader.world->actor = caller.id;
-        PasswordWork none(cheapPasswords_, false, from);
+        PasswordWork none(passwordLine_, cheapPasswords_, false, from);
         std::string answer;
         try {
             reader.world->database.reading([&] {
@@ -278,6 +278,7 @@ private:
     const bool cheapPasswords_;
     std::mutex mutex_;
     World world_;
+    FairLine passwordLine_{PasswordWork::LINE};
     FairLine lists_{LIST_BUILDING};
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<World>> idleReaders_;

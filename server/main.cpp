@@ -14,7 +14,9 @@
 namespace {
 
 constexpr std::uint16_t DEFAULT_PORT = 8470;
-constexpr unsigned HTTP_THREADS = 16;
+/// Requests that wait for their turn in the server's lines keep their threads, up to some ninety of them; the others
+/// leave room for every other request.
+constexpr unsigned HTTP_THREADS = 128;
 constexpr unsigned DEFAULT_HOUSE_DELAY = 60;
 
 struct Settings {
