@@ -3,6 +3,7 @@
 //
 // To add an attack, add a row to ATTACKS; to add a figure of the honest players, add a row to PROBES.
 
+#include "LineAttacks.h"
 #include "rooms/RelayAttacks.h"
 #include "rooms/wire/Proof.h"
 #include "server/HostileClients.h"
@@ -13,6 +14,7 @@
 #include "support/RoomPlayer.h"
 #include "support/TempFolder.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <httplib.h>
 #include <sys/resource.h>
@@ -407,6 +409,9 @@ std::string claimRelaySeat(Target& target, const std::stop_token& stop) {
     return fmt::format("the seat taken {} times", taken);
 }
 
+/// Besides the honest player's, whose new devices would be paced while its account is guessed at.
+constexpr int GUESSED_ACCOUNTS = 40;
+
 std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"none", [](Target&, const std::stop_token&) { return std::string(); }},
     {"slow request heads", trickle},
@@ -431,6 +436,12 @@ std::vector<std::pair<std::string, Attack>> ATTACKS{
      [](Target& target, const std::stop_token& stop) { return holdRelayLinks(target, stop, 200); }},
     {"wrong relay proofs", proveRelayHellosWrongly},
     {"a relay seat's secret", claimRelaySeat},
+    {"sign-ups from 200 addresses",
+     [](Target& target, const std::stop_token& stop) { return signUpFromAddresses(target.port, 200, stop); }},
+    {"first guesses from 1,000 addresses",
+     [](Target& target, const std::stop_token& stop) {
+         return guessFromFreshAddresses(target.port, 1000, GUESSED_ACCOUNTS, stop);
+     }},
 };
 
 /// Two honest players of a live duel, each on a device of their own, seated in one room of the relay.
@@ -523,7 +534,14 @@ Figures measure(const Probe& probe) {
 
 /// With words given, only the attacks whose names hold one of them run, after the quiet one.
 int main(int argc, char** argv) {
-    const std::vector<std::string> chosen(argv + 1, argv + argc);
+    std::vector<std::string> chosen;
+    CLI::App app("Measures how long an honest player of the server program waits under each attack, against a quiet "
+                 "server.",
+                 "attack_bench");
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("attack_bench: {}\n", error.what()); });
+    app.add_option("words", chosen, "Run only the attacks whose names hold one of these");
+    CLI11_PARSE(app, argc, argv);
     std::signal(SIGPIPE, SIG_IGN);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The flood of relay links holds a thousand descriptors here.
@@ -537,6 +555,19 @@ int main(int argc, char** argv) {
     Player honest(patient(target.port), "Honest");
     const Player rival(patient(target.port), "Rival");
     openVictims(target);
+    openGuessedAccounts(target.port, GUESSED_ACCOUNTS);
+    // Signed in once from its own phone, which is then a device known to the account.
+    const auto signInFrom = [&](const std::string& from, std::string_view device) {
+        const std::string answer = postFrom(
+            from, target.port,
+            fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}","deviceID":"{}"}})", Player::PASSWORD,
+                        device));
+        if (answer.empty() || Json(answer).verdict() != "ok")
+            throw std::runtime_error("refused");
+        return Json(answer)["token"].text();
+    };
+    signInFrom("127.0.9.2", "honest phone");
+    int signUps = 0;
     const Player flooder = openFloodedList(target);
     ATTACKS.emplace_back("one account polling its list", [&](Target& attacked, const std::stop_token& stop) {
         return pollFloodedList(attacked, stop, flooder);
@@ -562,6 +593,26 @@ int main(int argc, char** argv) {
                                          // go on with the newest.
                                          honest.token = Json(answer)["token"].text();
                                          return took;
+                                     }},
+                                    {"sign-in, a known device",
+                                     [&] {
+                                         const auto start = Clock::now();
+                                         honest.token = signInFrom("127.0.9.2", "honest phone");
+                                         return Milliseconds(Clock::now() - start);
+                                     }},
+                                    // Each a new player, from an address of its own.
+                                    {"sign-up",
+                                     [&] {
+                                         const int n = ++signUps;
+                                         const auto start = Clock::now();
+                                         const std::string answer = postFrom(
+                                             fmt::format("127.0.{}.{}", 20 + n / 250, n % 250 + 1), target.port,
+                                             fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":)"
+                                                         R"("Newcomer{}","pass":"x","mail":""}})",
+                                                         n));
+                                         if (answer.empty() || Json(answer).verdict() != "ok")
+                                             throw std::runtime_error("refused");
+                                         return Milliseconds(Clock::now() - start);
                                      }},
                                     {"token renewal",
                                      [&] {

@@ -139,7 +139,8 @@ void FairLine::start(const Place& place) {
 
 void FairLine::startNext() {
     const auto order = [&](const Waiter* waiter) {
-        return std::tuple(waiter->place.rank, lastServed(waiter->place), waiter->arrival);
+        const int rank = waiter->place.rank;
+        return std::tuple(std::min(rank, bounds_.firstBelowRank), lastServed(waiter->place), rank, waiter->arrival);
     };
     while (running_ < bounds_.atOnce) {
         auto next = waiters_.end();

@@ -23,8 +23,9 @@ public:
         /// first, so one key with much to do takes every other turn at most, and a key that has not been served lately
         /// goes before those that have.
         std::vector<std::string> keys;
-        /// A lower rank goes first, whatever the turns, and turns away a higher one when the line is full and its keys hold
-        /// no more places than the other's.
+        /// A rank below the line's `firstBelowRank` goes first, whatever the turns; among the others, a lower rank goes
+        /// first where the keys have been served alike. When the line is full, a lower rank turns away a higher one
+        /// whose keys hold as many places.
         int rank = 0;
     };
 
@@ -40,6 +41,8 @@ public:
         /// Turns kept for work of a rank below `keptBelowRank`: the work of that rank or higher runs in the others.
         int kept = 0;
         int keptBelowRank = 0;
+        /// Work of a lower rank goes before all the rest.
+        int firstBelowRank = 1;
     };
 
     explicit FairLine(const Bounds& bounds) : bounds_(bounds) {}

@@ -32,11 +32,17 @@ public:
     /// The line that the server's password work waits in. Two hashes at a time, one of them kept for the sign-ins of
     /// those who have not got a password wrong lately, so that neither guesses nor new accounts hold them up: few take
     /// the least memory, and bound how fast a burst of sign-ups writes to the disk under the server's lock, which is
-    /// what holds up the other requests. Each waiter keeps a thread that answers requests, so the line is bounded
-    /// below those threads; two waiting for one address or account, so that one cannot fill the line, and at the
-    /// line's bound the address or account with the most waiting gives up its newest to a newcomer.
-    static constexpr FairLine::Bounds LINE{
-        .atOnce = 2, .waiting = 48, .waitingWithOneKey = 2, .kept = 1, .keptBelowRank = NEWCOMER};
+    /// what holds up the other requests. The owner's devices go first; the rest take turns by address and account, so
+    /// that a stream of first guesses at a few accounts holds up no sign-up. Each waiter keeps a thread that answers
+    /// requests, so the line is bounded below those threads; two waiting for one address or account, so that one
+    /// cannot fill the line, and at the line's bound the address or account with the most waiting gives up its newest
+    /// to a newcomer.
+    static constexpr FairLine::Bounds LINE{.atOnce = 2,
+                                           .waiting = 48,
+                                           .waitingWithOneKey = 2,
+                                           .kept = 1,
+                                           .keptBelowRank = NEWCOMER,
+                                           .firstBelowRank = STRANGER};
 
     /// Whose work it is: it takes its turns with that account and with its address.
     void standFor(std::string account, int rank);
