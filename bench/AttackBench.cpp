@@ -558,10 +558,10 @@ int main(int argc, char** argv) {
     openGuessedAccounts(target.port, GUESSED_ACCOUNTS);
     // Signed in once from its own phone, which is then a device known to the account.
     const auto signInFrom = [&](const std::string& from, std::string_view device) {
-        const std::string answer = postFrom(
-            from, target.port,
-            fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}","deviceID":"{}"}})", Player::PASSWORD,
-                        device));
+        const std::string answer =
+            postFrom(from, target.port,
+                     fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}","deviceID":"{}"}})",
+                                 Player::PASSWORD, device));
         if (answer.empty() || Json(answer).verdict() != "ok")
             throw std::runtime_error("refused");
         return Json(answer)["token"].text();

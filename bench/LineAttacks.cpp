@@ -49,7 +49,7 @@ void flood(int port, const std::stop_token& stop, Tally& tally, const std::strin
                 try {
                     const std::string answer = postFrom(from, port, request);
                     const std::string verdict = answer.empty() ? "" : Json(answer).verdict();
-                    (verdict == accepted                  ? tally.accepted
+                    (verdict == accepted                    ? tally.accepted
                      : verdict == "srv_demasiados_intentos" ? tally.refused
                                                             : tally.other)++;
                 } catch (const std::runtime_error&) {
@@ -82,9 +82,9 @@ void openGuessedAccounts(int port, int accounts) {
 std::string guessFromFreshAddresses(int port, int addresses, int accounts, const std::stop_token& stop) {
     Tally tally;
     flood(port, stop, tally, "error_login", [=](int i) {
-        return std::pair(fmt::format(R"({{"accion":"login","nombre":"{}","pass":"guess {}"}})",
-                                     guessedName(i % accounts), i),
-                         addressOf(i % addresses, 12));
+        return std::pair(
+            fmt::format(R"({{"accion":"login","nombre":"{}","pass":"guess {}"}})", guessedName(i % accounts), i),
+            addressOf(i % addresses, 12));
     });
     return fmt::format("from {} addresses at {} accounts: {}", addresses, accounts, tally.said("wrong"));
 }

@@ -43,8 +43,8 @@ protected:
     }
 
     std::string signUp(const std::string& name, const std::string& from) {
-        return Json(slow.handle(fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"{}","pass":"x"}})", name),
-                                from))
+        return Json(slow.handle(
+                        fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"{}","pass":"x"}})", name), from))
             .verdict();
     }
 
