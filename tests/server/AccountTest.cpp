@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <ranges>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -257,9 +258,11 @@ TEST_F(AccountTest, AfterTheUpgradeADeviceInUseOutlastsTheOlderTokensThatAreNot)
         tokens.push_back(signIn());
     running.reset();
     makeFileOfAnOlderServer(path);
-    // That file kept them in the order of their digests: this one would be the first to go.
+    // That file kept them in the order of their digests: this one would be the first to go. The first token was signed
+    // out already by the last sign-in.
     Player phone = dora;
-    phone.token = *std::ranges::min_element(tokens, {}, [](const std::string& token) { return keyOf(token); });
+    phone.token = *std::ranges::min_element(tokens | std::views::drop(1), {},
+                                            [](const std::string& token) { return keyOf(token); });
 
     running.emplace(options(path));
     EXPECT_EQ(phone.attempt("datos_principal").verdict(), "ok");
