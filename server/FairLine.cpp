@@ -36,8 +36,8 @@ FairLine::Turn FairLine::enter(const Place& place) {
     if (!makeRoom(place))
         return {};
     Waiter waiter{.place = place, .arrival = ++arrivals_};
-    waiters_.push_back(&waiter);
-    changed_.wait(lock, [&] { return waiter.fate != Fate::Waiting; });
+    add(&waiter);
+    waiter.decided.wait(lock, [&] { return waiter.fate != Fate::Waiting; });
     return waiter.fate == Fate::Served ? Turn(this, place) : Turn();
 }
 
@@ -47,9 +47,21 @@ std::size_t FairLine::waiting() {
 }
 
 int FairLine::waitingWith(const std::string& key) const {
-    return static_cast<int>(std::ranges::count_if(waiters_, [&](const Waiter* waiter) {
-        return std::ranges::find(waiter->place.keys, key) != waiter->place.keys.end();
-    }));
+    const auto waiting = waitingWith_.find(key);
+    return waiting == waitingWith_.end() ? 0 : waiting->second;
+}
+
+void FairLine::add(Waiter* waiter) {
+    waiters_.push_back(waiter);
+    for (const std::string& key : waiter->place.keys)
+        ++waitingWith_[key];
+}
+
+void FairLine::remove(Waiter* waiter) {
+    std::erase(waiters_, waiter);
+    for (const std::string& key : waiter->place.keys)
+        if (const auto waiting = waitingWith_.find(key); --waiting->second == 0)
+            waitingWith_.erase(waiting);
 }
 
 std::uint64_t FairLine::lastServed(const Place& place) const {
@@ -106,10 +118,9 @@ bool FairLine::makeRoom(const Place& place) {
         return false;
     for (Waiter* waiter : givingWay) {
         waiter->fate = Fate::TurnedAway;
-        std::erase(waiters_, waiter);
+        remove(waiter);
+        waiter->decided.notify_one();
     }
-    if (!givingWay.empty())
-        changed_.notify_all();
     return true;
 }
 
@@ -150,10 +161,10 @@ void FairLine::startNext() {
         if (next == waiters_.end())
             return;
         Waiter* const chosen = *next;
-        waiters_.erase(next);
+        remove(chosen);
         start(chosen->place);
         chosen->fate = Fate::Served;
-        changed_.notify_all();
+        chosen->decided.notify_one();
     }
 }
 

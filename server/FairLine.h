@@ -82,10 +82,14 @@ private:
         Place place;
         std::uint64_t arrival = 0;
         Fate fate = Fate::Waiting;
+        /// Told when its fate is decided.
+        std::condition_variable decided;
     };
 
     /// How many wait with that key.
     int waitingWith(const std::string& key) const;
+    void add(Waiter* waiter);
+    void remove(Waiter* waiter);
     /// The number waiting with the busiest key, the rank, and the turn at which its keys were last served: the lower,
     /// the stronger the claim. Among those that share a key, the number is left out, being that key's for all.
     using Claim = std::tuple<int, int, std::uint64_t>;
@@ -107,7 +111,6 @@ private:
 
     const Bounds bounds_;
     std::mutex mutex_;
-    std::condition_variable changed_;
     int running_ = 0;
     /// Of those, the turns of work that may not use the turns kept for lower ranks.
     int runningOutsideKept_ = 0;
@@ -115,6 +118,8 @@ private:
     std::uint64_t turns_ = 0;
     /// Each lives on the stack of the caller that waits.
     std::vector<Waiter*> waiters_;
+    /// How many of them wait with each key, while there are any.
+    std::map<std::string, int, std::less<>> waitingWith_;
     /// The turn at which each key was last served.
     std::map<std::string, std::uint64_t, std::less<>> lastTurn_;
     /// The turns running with each key, while there are any.
