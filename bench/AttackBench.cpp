@@ -506,10 +506,24 @@ struct Probe {
     std::function<Milliseconds()> once;
 };
 
+/// An answer that turned the honest player away.
+struct Refused : std::runtime_error {
+    Refused() : std::runtime_error("refused") {}
+};
+
 struct Figures {
     double medianMs = 0;
     double worstMs = 0;
     int unanswered = 0;
+    /// Of them, those that were answered with a refusal rather than not in time.
+    int refused = 0;
+
+    std::string said() const {
+        if (unanswered == 0)
+            return "";
+        return refused > 0 ? fmt::format(" ({} unanswered, {} refused)", unanswered, refused)
+                           : fmt::format(" ({} unanswered)", unanswered);
+    }
 };
 
 Figures measure(const Probe& probe) {
@@ -518,9 +532,10 @@ Figures measure(const Probe& probe) {
     for (int i = 0; i < PROBES_PER_ATTACK; ++i) {
         try {
             times.push_back(probe.once().count());
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             times.push_back(Milliseconds(PATIENCE).count());
             ++figures.unanswered;
+            figures.refused += dynamic_cast<const Refused*>(&error) != nullptr ? 1 : 0;
         }
         std::this_thread::sleep_for(50ms);
     }
@@ -563,7 +578,7 @@ int main(int argc, char** argv) {
                      fmt::format(R"({{"accion":"login","nombre":"Honest","pass":"{}","deviceID":"{}"}})",
                                  Player::PASSWORD, device));
         if (answer.empty() || Json(answer).verdict() != "ok")
-            throw std::runtime_error("refused");
+            throw Refused();
         return Json(answer)["token"].text();
     };
     signInFrom("127.0.9.2", "honest phone");
@@ -587,7 +602,7 @@ int main(int argc, char** argv) {
                                          const auto start = Clock::now();
                                          const std::string answer = postFrom("127.0.9.1", target.port, signIn);
                                          if (answer.empty() || Json(answer).verdict() != "ok")
-                                             throw std::runtime_error("refused");
+                                             throw Refused();
                                          const Milliseconds took(Clock::now() - start);
                                          // An account keeps only its latest devices signed in, so the other probes
                                          // go on with the newest.
@@ -611,7 +626,7 @@ int main(int argc, char** argv) {
                                                          R"("Newcomer{}","pass":"x","mail":""}})",
                                                          n));
                                          if (answer.empty() || Json(answer).verdict() != "ok")
-                                             throw std::runtime_error("refused");
+                                             throw Refused();
                                          return Milliseconds(Clock::now() - start);
                                      }},
                                     {"token renewal",
@@ -644,10 +659,9 @@ int main(int argc, char** argv) {
         const double peak = target.peakMiB();
         for (std::size_t i = 0; i < PROBES.size(); ++i)
             fmt::print("{:<26} {:<26} {:>10.2f} {:>6.1f} {:>10.2f} {:>6.1f}  {:.1f} MiB{}{}\n", i == 0 ? attack : "",
-                       PROBES[i].name +
-                           (figures[i].unanswered > 0 ? fmt::format(" ({} unanswered)", figures[i].unanswered) : ""),
-                       figures[i].medianMs, figures[i].medianMs / quiet[i].medianMs, figures[i].worstMs,
-                       figures[i].worstMs / quiet[i].medianMs, peak, outcome.empty() ? "" : ", ", outcome);
+                       PROBES[i].name + figures[i].said(), figures[i].medianMs, figures[i].medianMs / quiet[i].medianMs,
+                       figures[i].worstMs, figures[i].worstMs / quiet[i].medianMs, peak, outcome.empty() ? "" : ", ",
+                       outcome);
     }
     return 0;
 }

@@ -21,9 +21,9 @@ constexpr Stamp MAX_STAMP_LEAD = 1'000'000;
 /// How many times a request may let go of the lock to work on its passwords.
 constexpr int MOST_PASSWORD_ROUNDS = 8;
 /// Lists are built outside the lock, each on a connection of its own that only reads, this many at once in all and
-/// one at a time for each account and each address. The others wait for their turn, as many as the threads that
-/// answer requests leave room for, and are told to try again beyond those.
-constexpr FairLine::Bounds LIST_BUILDING{.atOnce = 3, .waiting = 32, .waitingWithOneKey = 2, .atOnceWithOneKey = 1};
+/// one at a time for each account and each address. The others wait for their turn, a few of them, and are told to
+/// try again beyond those.
+constexpr FairLine::Bounds LIST_BUILDING{.atOnce = 3, .waiting = 3, .waitingWithOneKey = 2, .atOnceWithOneKey = 1};
 
 std::string accountKey(UserId id) {
     return fmt::format("account {}", id);

@@ -14,9 +14,9 @@
 namespace {
 
 constexpr std::uint16_t DEFAULT_PORT = 8470;
-/// Requests that wait for their turn in the server's lines keep their threads, up to some ninety of them; the others
-/// leave room for every other request.
-constexpr unsigned HTTP_THREADS = 128;
+/// Requests that wait for their turn in the server's lines keep their threads, up to 56 of them; the others leave room
+/// for every other request. More threads than that make the one lock's turns slower for all on a busy machine.
+constexpr unsigned HTTP_THREADS = 64;
 constexpr unsigned DEFAULT_HOUSE_DELAY = 60;
 
 struct Settings {
