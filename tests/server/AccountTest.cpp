@@ -10,7 +10,6 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
-#include <ranges>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -261,7 +260,7 @@ TEST_F(AccountTest, AfterTheUpgradeADeviceInUseOutlastsTheOlderTokensThatAreNot)
     // That file kept them in the order of their digests: this one would be the first to go. The first token was signed
     // out already by the last sign-in.
     Player phone = dora;
-    phone.token = *std::ranges::min_element(tokens | std::views::drop(1), {},
+    phone.token = *std::ranges::min_element(std::next(tokens.begin()), tokens.end(), {},
                                             [](const std::string& token) { return keyOf(token); });
 
     running.emplace(options(path));
