@@ -5,6 +5,7 @@
 
 #include "AdmissionAttacks.h"
 #include "PoolAttacks.h"
+#include "LineAttacks.h"
 #include "rooms/RelayAttacks.h"
 #include "rooms/wire/Proof.h"
 #include "server/FileLimit.h"
@@ -16,6 +17,7 @@
 #include "support/RoomPlayer.h"
 #include "support/TempFolder.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <httplib.h>
 
@@ -410,6 +412,9 @@ std::string claimRelaySeat(Target& target, const std::stop_token& stop) {
     return fmt::format("the seat taken {} times", taken);
 }
 
+/// Besides the honest player's, whose new devices would be paced while its account is guessed at.
+constexpr int GUESSED_ACCOUNTS = 40;
+
 std::vector<std::pair<std::string, Attack>> ATTACKS{
     {"none", [](Target&, const std::stop_token&) { return std::string(); }},
     {"slow request heads", trickle},
@@ -434,6 +439,12 @@ std::vector<std::pair<std::string, Attack>> ATTACKS{
      [](Target& target, const std::stop_token& stop) { return holdRelayLinks(target, stop, 200); }},
     {"wrong relay proofs", proveRelayHellosWrongly},
     {"a relay seat's secret", claimRelaySeat},
+    {"sign-ups from 200 addresses",
+     [](Target& target, const std::stop_token& stop) { return signUpFromAddresses(target.port, 200, stop); }},
+    {"first guesses from 1,000 addresses",
+     [](Target& target, const std::stop_token& stop) {
+         return guessFromFreshAddresses(target.port, 1000, GUESSED_ACCOUNTS, stop);
+     }},
 };
 
 /// Two honest players of a live duel, each on a device of their own, seated in one room of the relay.
@@ -498,10 +509,24 @@ struct Probe {
     std::function<Milliseconds()> once;
 };
 
+/// An answer that turned the honest player away.
+struct Refused : std::runtime_error {
+    Refused() : std::runtime_error("refused") {}
+};
+
 struct Figures {
     double medianMs = 0;
     double worstMs = 0;
     int unanswered = 0;
+    /// Of them, those that were answered with a refusal rather than not in time.
+    int refused = 0;
+
+    std::string said() const {
+        if (unanswered == 0)
+            return "";
+        return refused > 0 ? fmt::format(" ({} unanswered, {} refused)", unanswered, refused)
+                           : fmt::format(" ({} unanswered)", unanswered);
+    }
 };
 
 Figures measure(const Probe& probe) {
@@ -510,9 +535,10 @@ Figures measure(const Probe& probe) {
     for (int i = 0; i < PROBES_PER_ATTACK; ++i) {
         try {
             times.push_back(probe.once().count());
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             times.push_back(Milliseconds(PATIENCE).count());
             ++figures.unanswered;
+            figures.refused += dynamic_cast<const Refused*>(&error) != nullptr ? 1 : 0;
         }
         std::this_thread::sleep_for(50ms);
     }
@@ -529,7 +555,7 @@ Milliseconds admitted(const Target& target, const std::string& from, const std::
     const auto start = Clock::now();
     const std::string answer = postFrom(from, target.port, request);
     if (answer.empty() || Json(answer).verdict() != "ok")
-        throw std::runtime_error("refused");
+        throw Refused();
     const Milliseconds took(Clock::now() - start);
     token = Json(answer)["token"].text();
     return took;
@@ -543,7 +569,14 @@ bool isChosen(const std::vector<std::string>& words, const std::string& attack) 
 
 /// With words given, only the attacks whose names hold one of them run, after the quiet one.
 int main(int argc, char** argv) {
-    const std::vector<std::string> chosen(argv + 1, argv + argc);
+    std::vector<std::string> chosen;
+    CLI::App app("Measures how long an honest player of the server program waits under each attack, against a quiet "
+                 "server.",
+                 "attack_bench");
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("attack_bench: {}\n", error.what()); });
+    app.add_option("words", chosen, "Run only the attacks whose names hold one of these");
+    CLI11_PARSE(app, argc, argv);
     std::signal(SIGPIPE, SIG_IGN);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The flood of relay links holds a thousand descriptors here.
@@ -554,6 +587,7 @@ int main(int argc, char** argv) {
     Player honest(patient(target.port), "Honest");
     const Player rival(patient(target.port), "Rival");
     openVictims(target);
+    openGuessedAccounts(target.port, GUESSED_ACCOUNTS);
     const Player flooder = openFloodedList(target);
     ATTACKS.emplace_back("one account polling its list", [&](Target& attacked, const std::stop_token& stop) {
         return pollFloodedList(attacked, stop, flooder);
@@ -634,10 +668,9 @@ int main(int argc, char** argv) {
         const double peak = target.peakMiB();
         for (std::size_t i = 0; i < PROBES.size(); ++i)
             fmt::print("{:<26} {:<26} {:>10.2f} {:>6.1f} {:>10.2f} {:>6.1f}  {:.1f} MiB{}{}\n", i == 0 ? attack : "",
-                       PROBES[i].name +
-                           (figures[i].unanswered > 0 ? fmt::format(" ({} unanswered)", figures[i].unanswered) : ""),
-                       figures[i].medianMs, figures[i].medianMs / quiet[i].medianMs, figures[i].worstMs,
-                       figures[i].worstMs / quiet[i].medianMs, peak, outcome.empty() ? "" : ", ", outcome);
+                       PROBES[i].name + figures[i].said(), figures[i].medianMs, figures[i].medianMs / quiet[i].medianMs,
+                       figures[i].worstMs, figures[i].worstMs / quiet[i].medianMs, peak, outcome.empty() ? "" : ", ",
+                       outcome);
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 // request, on average. Prints, for each N, the requests answered a second and those turned away to be sent again, the
 // median and 99th percentile of the times to their answers, the server's memory and the size of its database.
 //
-//     load_bench [N...]    (10 100 500 1000 unless given)
+//     load_bench [N...]    (10 100 500 1000 unless given; --help for the rest)
 
 #include "server/FileLimit.h"
 #include "server/HostileClients.h"
@@ -11,6 +11,7 @@
 #include "support/Program.h"
 #include "support/TempFolder.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -54,6 +55,9 @@ public:
                 return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
         return 0;
     }
+
+    /// From now on, "VmHWM" is the peak since this moment.
+    void forgetPeak() const { std::ofstream("/proc/" + std::to_string(program_.id()) + "/clear_refs") << "5"; }
 
     double databaseMiB() const {
         double bytes = 0;
@@ -167,8 +171,9 @@ void measure(int players, bool think) {
             });
         while (ready + failed < players)
             std::this_thread::sleep_for(10ms);
+        // The sign-ups hash their passwords, which the players' load does not.
+        target.forgetPeak();
         std::this_thread::sleep_for(think ? 2 * THOUGHT : 1s);
-        target.memoryMiB("VmHWM");
         measuring = true;
         std::this_thread::sleep_for(RUN);
         measuring = false;
@@ -187,15 +192,20 @@ void measure(int players, bool think) {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::vector<int> counts{10, 100, 500, 1000};
+    CLI::App app("Measures how many players at once the server program serves on this machine.", "load_bench");
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("load_bench: {}\n", error.what()); });
+    app.add_option("players", counts, "Players at once, for each run")
+        ->type_name("N")
+        ->check(CLI::Range(1, 5000))
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
     std::signal(SIGPIPE, SIG_IGN);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     server::raiseFileLimit();
 
-    std::vector<int> counts{10, 100, 500, 1000};
-    if (argc > 1)
-        counts.clear();
-    for (int i = 1; i < argc; ++i)
-        counts.push_back(std::stoi(argv[i]));
     fmt::print("{:>8} {:>6} {:>10} {:>9} {:>9} {:>9} {:>11} {:>10} {:>8} {:>7}\n", "players", "think", "requests/s",
                "again/s", "p50 ms", "p99 ms", "memory MiB", "peak MiB", "db MiB", "failed");
     for (const bool think : {false, true})

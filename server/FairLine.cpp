@@ -36,8 +36,8 @@ FairLine::Turn FairLine::enter(const Place& place) {
     if (!makeRoom(place))
         return {};
     Waiter waiter{.place = place, .arrival = ++arrivals_};
-    waiters_.push_back(&waiter);
-    changed_.wait(lock, [&] { return waiter.fate != Fate::Waiting; });
+    add(&waiter);
+    waiter.decided.wait(lock, [&] { return waiter.fate != Fate::Waiting; });
     return waiter.fate == Fate::Served ? Turn(this, place) : Turn();
 }
 
@@ -47,27 +47,48 @@ std::size_t FairLine::waiting() {
 }
 
 int FairLine::waitingWith(const std::string& key) const {
-    return static_cast<int>(std::ranges::count_if(waiters_, [&](const Waiter* waiter) {
-        return std::ranges::find(waiter->place.keys, key) != waiter->place.keys.end();
-    }));
+    const auto waiting = waitingWith_.find(key);
+    return waiting == waitingWith_.end() ? 0 : waiting->second;
 }
 
-std::pair<int, int> FairLine::claimOf(const Place& place, int extra) const {
-    int busiest = 0;
+void FairLine::add(Waiter* waiter) {
+    waiters_.push_back(waiter);
+    for (const std::string& key : waiter->place.keys)
+        ++waitingWith_[key];
+}
+
+void FairLine::remove(Waiter* waiter) {
+    std::erase(waiters_, waiter);
+    for (const std::string& key : waiter->place.keys)
+        if (const auto waiting = waitingWith_.find(key); --waiting->second == 0)
+            waitingWith_.erase(waiting);
+}
+
+std::uint64_t FairLine::lastServed(const Place& place) const {
+    std::uint64_t last = 0;
     for (const std::string& key : place.keys)
-        busiest = std::max(busiest, waitingWith(key) + extra);
-    return {place.rank, busiest};
+        if (const auto known = lastTurn_.find(key); known != lastTurn_.end())
+            last = std::max(last, known->second);
+    return last;
+}
+
+FairLine::Claim FairLine::claimOf(const Place& place, int extra, const std::string* sharedKey) const {
+    int busiest = 0;
+    if (sharedKey == nullptr)
+        for (const std::string& key : place.keys)
+            busiest = std::max(busiest, waitingWith(key) + extra);
+    return {busiest, place.rank, lastServed(place)};
 }
 
 FairLine::Waiter* FairLine::weakest(const std::string* key, const std::vector<Waiter*>& chosen) const {
     Waiter* found = nullptr;
-    std::pair<int, int> weakestClaim;
+    Claim weakestClaim;
     for (Waiter* waiter : waiters_) {
         if (std::ranges::find(chosen, waiter) != chosen.end() ||
             (key != nullptr && std::ranges::find(waiter->place.keys, *key) == waiter->place.keys.end()))
             continue;
         // Among equal claims the newest is the weakest, so the list goes through to the end.
-        if (const std::pair<int, int> claim = claimOf(waiter->place, 0); found == nullptr || claim >= weakestClaim) {
+        if (const Claim claim = claimOf(waiter->place, 0, key); found == nullptr || claim >= weakestClaim) {
             found = waiter;
             weakestClaim = claim;
         }
@@ -81,7 +102,7 @@ bool FairLine::makeRoom(const Place& place) {
     const auto weakerThanNewcomer = [&](const std::string* key) {
         Waiter* const weaker = weakest(key, givingWay);
         // The newcomer is the newest of all, so it loses a tie.
-        if (weaker == nullptr || claimOf(weaker->place, 0) <= claimOf(place, 1))
+        if (weaker == nullptr || claimOf(weaker->place, 0, key) <= claimOf(place, 1, key))
             return false;
         givingWay.push_back(weaker);
         return true;
@@ -97,10 +118,9 @@ bool FairLine::makeRoom(const Place& place) {
         return false;
     for (Waiter* waiter : givingWay) {
         waiter->fate = Fate::TurnedAway;
-        std::erase(waiters_, waiter);
+        remove(waiter);
+        waiter->decided.notify_one();
     }
-    if (!givingWay.empty())
-        changed_.notify_all();
     return true;
 }
 
@@ -130,11 +150,8 @@ void FairLine::start(const Place& place) {
 
 void FairLine::startNext() {
     const auto order = [&](const Waiter* waiter) {
-        std::uint64_t last = 0;
-        for (const std::string& key : waiter->place.keys)
-            if (const auto known = lastTurn_.find(key); known != lastTurn_.end())
-                last = std::max(last, known->second);
-        return std::tuple(waiter->place.rank, last, waiter->arrival);
+        const int rank = waiter->place.rank;
+        return std::tuple(std::min(rank, bounds_.firstBelowRank), lastServed(waiter->place), rank, waiter->arrival);
     };
     while (running_ < bounds_.atOnce) {
         auto next = waiters_.end();
@@ -144,10 +161,10 @@ void FairLine::startNext() {
         if (next == waiters_.end())
             return;
         Waiter* const chosen = *next;
-        waiters_.erase(next);
+        remove(chosen);
         start(chosen->place);
         chosen->fate = Fate::Served;
-        changed_.notify_all();
+        chosen->decided.notify_one();
     }
 }
 

@@ -2,14 +2,16 @@
 
 // A line for slow work that many callers want at once: a few turns run at a time, and the callers take turns by whom
 // the work is for (an address, an account), so that whoever asks for much waits for their own turns and nobody else's.
-// The waiting callers keep their threads, so the line is short; when it is full, the work with the weakest claim is
-// turned away.
+// The waiting callers keep their threads, so the line is bounded; when it is full, the work with the weakest claim is
+// turned away: that of the key that holds the most places, the newest of it, so that a newcomer whose keys hold
+// nothing finds a place as long as some key holds more than one.
 
 #include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace server {
@@ -21,7 +23,9 @@ public:
         /// first, so one key with much to do takes every other turn at most, and a key that has not been served lately
         /// goes before those that have.
         std::vector<std::string> keys;
-        /// A lower rank goes first, whatever the turns, and turns away a higher one when the line is full.
+        /// A rank below the line's `firstBelowRank` goes first, whatever the turns; among the others, a lower rank goes
+        /// first where the keys have been served alike. When the line is full, a lower rank turns away a higher one
+        /// whose keys hold as many places.
         int rank = 0;
     };
 
@@ -37,6 +41,8 @@ public:
         /// Turns kept for work of a rank below `keptBelowRank`: the work of that rank or higher runs in the others.
         int kept = 0;
         int keptBelowRank = 0;
+        /// Work of a lower rank goes before all the rest.
+        int firstBelowRank = 1;
     };
 
     explicit FairLine(const Bounds& bounds) : bounds_(bounds) {}
@@ -63,7 +69,7 @@ public:
     };
 
     /// Waits for the work's turn. Turns it away at once, or later when work with a stronger claim needs its place in
-    /// the line: a lower rank, or else fewer waiting with its busiest key.
+    /// the line: fewer waiting with its busiest key, or else a lower rank, or else keys served longer ago.
     Turn enter(const Place& place);
 
     /// How many wait for a turn now.
@@ -76,12 +82,20 @@ private:
         Place place;
         std::uint64_t arrival = 0;
         Fate fate = Fate::Waiting;
+        /// Told when its fate is decided.
+        std::condition_variable decided;
     };
 
     /// How many wait with that key.
     int waitingWith(const std::string& key) const;
-    /// The rank and then the number waiting with the busiest key: the lower, the stronger the claim.
-    std::pair<int, int> claimOf(const Place& place, int extra) const;
+    void add(Waiter* waiter);
+    void remove(Waiter* waiter);
+    /// The number waiting with the busiest key, the rank, and the turn at which its keys were last served: the lower,
+    /// the stronger the claim. Among those that share a key, the number is left out, being that key's for all.
+    using Claim = std::tuple<int, int, std::uint64_t>;
+    Claim claimOf(const Place& place, int extra, const std::string* sharedKey) const;
+    /// The turn at which the last of its keys was served; 0 when none was lately.
+    std::uint64_t lastServed(const Place& place) const;
     /// The waiter with the weakest claim among those with that key, or among all without one, but for those chosen.
     Waiter* weakest(const std::string* key, const std::vector<Waiter*>& chosen) const;
     /// Turns away a weaker waiter where the place needs its room. False when the place itself is the weakest.
@@ -97,7 +111,6 @@ private:
 
     const Bounds bounds_;
     std::mutex mutex_;
-    std::condition_variable changed_;
     int running_ = 0;
     /// Of those, the turns of work that may not use the turns kept for lower ranks.
     int runningOutsideKept_ = 0;
@@ -105,6 +118,8 @@ private:
     std::uint64_t turns_ = 0;
     /// Each lives on the stack of the caller that waits.
     std::vector<Waiter*> waiters_;
+    /// How many of them wait with each key, while there are any.
+    std::map<std::string, int, std::less<>> waitingWith_;
     /// The turn at which each key was last served.
     std::map<std::string, std::uint64_t, std::less<>> lastTurn_;
     /// The turns running with each key, while there are any.

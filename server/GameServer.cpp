@@ -79,7 +79,7 @@ public:
             return refusal(Refusal(Reason::TooMuchKept).what());
         if (action.admission.line == Work::Lists && !idleReaders_.empty())
             return serveList(action, request, from);
-        PasswordWork passwords(cheapPasswords_, action.admission.line == Work::Passwords, from);
+        PasswordWork passwords(passwordLine_, cheapPasswords_, action.admission.line == Work::Passwords, from);
         // Another request may change the password between one round and the next, but not for ever.
         for (int round = 0; round < MOST_PASSWORD_ROUNDS; ++round) {
             try {
@@ -176,7 +176,7 @@ private:
         const Borrowed reader(*this);
         reader.world->now = now;
         reader.world->actor = caller.id;
-        PasswordWork none(cheapPasswords_, false, from);
+        PasswordWork none(passwordLine_, cheapPasswords_, false, from);
         std::string answer;
         try {
             reader.world->database.reading([&] {
@@ -338,6 +338,7 @@ private:
     const bool cheapPasswords_;
     std::mutex mutex_;
     World world_;
+    FairLine passwordLine_{PasswordWork::LINE};
     FairLine lists_{LIST_BUILDING};
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<World>> idleReaders_;

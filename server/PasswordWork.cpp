@@ -13,13 +13,6 @@ namespace {
 constexpr unsigned long long PASSES = 2;
 constexpr std::size_t MEMORY = std::size_t{19} << 20;
 
-/// Two hashes at a time, one of them kept for the sign-ins of those who have not got a password wrong lately, so
-/// that neither guesses nor new accounts hold them up: few take the least memory, and bound how fast a burst of
-/// sign-ups writes to the disk under the server's lock, which is what holds up the other requests. Requests that
-/// wait beyond the few that may are turned away, so that they do not take every thread that answers; two for one
-/// address or account, so that one cannot fill the line and turn everybody else away.
-FairLine line({.atOnce = 2, .waiting = 4, .waitingWithOneKey = 2, .kept = 1, .keptBelowRank = PasswordWork::NEWCOMER});
-
 std::string hashNow(const std::string& password, bool cheap) {
     std::string hash(crypto_pwhash_STRBYTES, '\0');
     if (crypto_pwhash_str(hash.data(), password.data(), password.size(), cheap ? crypto_pwhash_OPSLIMIT_MIN : PASSES,
@@ -45,6 +38,11 @@ bool PasswordWork::matches(const std::string& password, const std::string& hash)
     return *result;
 }
 
+bool PasswordWork::knows(const std::string& password, const std::string& hash) const {
+    const auto check = checks_.find({password, hash});
+    return check != checks_.end() && check->second.has_value();
+}
+
 void PasswordWork::standFor(std::string account, int rank) {
     account_ = std::move(account);
     rank_ = rank;
@@ -56,7 +54,7 @@ void PasswordWork::work() {
     for (const std::string& key : {from_, account_})
         if (!key.empty())
             place.keys.push_back(key);
-    const FairLine::Turn turn = line.enter(place);
+    const FairLine::Turn turn = line_.enter(place);
     if (!turn)
         throw Refusal(Reason::TooManyAttempts);
     for (auto& [password, hash] : hashes_)

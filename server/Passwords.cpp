@@ -18,8 +18,8 @@ constexpr int FREE_ATTEMPTS = 5;
 constexpr std::chrono::seconds FIRST_WAIT{15};
 /// The wait doubles with every further failure, up to 16 minutes.
 constexpr int MOST_DOUBLINGS = 6;
-/// After this many failures for one account within the memory, from anywhere, the addresses that have been wrong
-/// lately try it once in each pace between them, and the others are refused meanwhile.
+/// After this many failures for one account within the memory, from anywhere, the devices that have not signed in to
+/// it before try it once in each pace between them, and are refused meanwhile; its owner's known devices never wait.
 constexpr int FAILURES_THAT_LOCK = 20;
 constexpr std::chrono::seconds LOCKED_PACE{2};
 /// Failures as old as this are forgotten.
@@ -59,16 +59,14 @@ bool Passwords::matches(const User& user, const Attempt& attempt, PasswordWork& 
 
     const auto failed = failures_.find({user.id, source});
     require(failed == failures_.end() || attempt.now >= failed->second.waitUntil, Reason::TooManyAttempts);
-    if (guesser) {
-        const auto locked = accountFailures_.find(user.id);
-        require(locked == accountFailures_.end() || attempt.now >= locked->second.waitUntil, Reason::TooManyAttempts);
-    }
+    if (!known)
+        takePace(user, attempt, work);
     work.standFor(account, known ? PasswordWork::OWNER : guesser ? PasswordWork::GUESSER : PasswordWork::STRANGER);
     const bool matched = work.matches(attempt.password, user.passwordHash);
     if (work.rehearsing())
         return matched;
     if (!matched) {
-        fail(user, source, attempt, guesser);
+        fail(user, source, attempt);
         return false;
     }
     failures_.erase({user.id, source});
@@ -81,7 +79,7 @@ bool Passwords::matches(const User& user, const Attempt& attempt, PasswordWork& 
     return true;
 }
 
-void Passwords::fail(const User& user, const std::string& source, const Attempt& attempt, bool guesser) {
+void Passwords::fail(const User& user, const std::string& source, const Attempt& attempt) {
     forgetOld(attempt.now);
     Failures& failures = failures_[{user.id, source}];
     if (attempt.now - failures.last > MEMORY)
@@ -94,11 +92,22 @@ void Passwords::fail(const User& user, const std::string& source, const Attempt&
     if (attempt.now - ofAccount.last > MEMORY)
         ofAccount = {};
     ofAccount.last = attempt.now;
-    if (++ofAccount.count >= FAILURES_THAT_LOCK && guesser)
-        ofAccount.waitUntil = attempt.now + LOCKED_PACE;
+    ++ofAccount.count;
     // A device that its owner mistypes on marks nobody else who shares its address.
     if (!attempt.from.empty() && source == attempt.from)
         lastGuess_[std::string(attempt.from)] = attempt.now;
+}
+
+void Passwords::takePace(const User& user, const Attempt& attempt, const PasswordWork& work) {
+    const auto locked = accountFailures_.find(user.id);
+    if (locked == accountFailures_.end() || locked->second.count < FAILURES_THAT_LOCK ||
+        attempt.now - locked->second.last > MEMORY)
+        return;
+    // Taken before the hash, which many may be waiting for at once; a request that has its answer already took it.
+    if (work.knows(attempt.password, user.passwordHash))
+        return;
+    require(attempt.now >= locked->second.waitUntil, Reason::TooManyAttempts);
+    locked->second.waitUntil = attempt.now + LOCKED_PACE;
 }
 
 void Passwords::forgetOld(Time now) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // Checks passwords, and slows down whoever keeps guessing: after several wrong ones, one address has to wait before it
-// tries that account again, and once an account has had many wrong ones, the addresses that have been wrong lately try
-// it one at a time. The owner elsewhere, and any device that has signed in to it before, are not held up. Holding the
-// account's token earns nothing here: a password is checked the same way in every action that asks for one.
+// tries that account again, and once an account has had many wrong ones, every device that has not signed in to it
+// before tries it one at a time, whichever address it comes from. Any device that has signed in to it before is not
+// held up. Holding the account's token earns nothing here: a password is checked the same way in every action that
+// asks for one.
 
 #include "server/rules/Basics.h"
 
@@ -39,7 +40,9 @@ private:
         Time waitUntil;
     };
 
-    void fail(const User& user, const std::string& source, const Attempt& attempt, bool guesser);
+    void fail(const User& user, const std::string& source, const Attempt& attempt);
+    /// Refuses a device new to an account that has had many wrong passwords, unless the account's pace has come.
+    void takePace(const User& user, const Attempt& attempt, const PasswordWork& work);
     void forgetOld(Time now);
 
     /// By account, and by address or known device.

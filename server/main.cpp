@@ -15,7 +15,9 @@
 namespace {
 
 constexpr std::uint16_t DEFAULT_PORT = 8470;
-constexpr unsigned HTTP_THREADS = 16;
+/// Requests that wait for their turn in the server's lines keep their threads, up to 56 of them; the others leave room
+/// for every other request. More threads than that make the one lock's turns slower for all on a busy machine.
+constexpr unsigned HTTP_THREADS = 64;
 constexpr unsigned DEFAULT_HOUSE_DELAY = 60;
 
 struct Settings {

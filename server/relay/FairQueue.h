@@ -2,8 +2,12 @@
 
 // Work that many ask for, served in turns: one job of the next origin, then one of the next account, and so on. A
 // busy origin or account waits for its own turn, and nobody else's. It holds the jobs for one thread that works
-// through them, as the relay's proofs are; `FairLine` is the same rule for callers that each wait on a thread of
-// their own.
+// through them, as the relay's proofs are.
+//
+// The server's `FairLine` takes turns by the same two keys, but a job of it waits until every one of its keys has
+// had its turn, and its ranks go before the turns. Here the turns of the two keys alternate instead: a hello only
+// claims its account until it is proven, so hellos that name another's account from many origins must not hold up
+// that account's own hellos from an origin of its own, and no rank can be known before the proof.
 
 #include <cstdint>
 #include <map>

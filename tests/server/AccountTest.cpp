@@ -111,21 +111,23 @@ TEST_F(AccountTest, ADeviceThatHasSignedInBeforeGetsInWhereOthersGuess) {
     EXPECT_EQ(signInFrom("198.51.100.1", Player::PASSWORD, "ana's laptop").verdict(), "ok");
 }
 
-TEST_F(AccountTest, GuessesFromManyAddressesSlowDownButTheOwnerGetsIn) {
+TEST_F(AccountTest, GuessesFromManyAddressesPaceEveryNewDeviceButNotTheOwnersKnownOnes) {
+    ASSERT_EQ(signInFrom("198.51.100.1", Player::PASSWORD, "ana's phone").verdict(), "ok");
+    // Each guess from an address of its own, none of which had guessed before.
     const auto guesser = [](int i) { return fmt::format("192.0.2.{}", i); };
-    for (int i = 1; i <= 24; ++i)
+    for (int i = 1; i <= 20; ++i)
         ASSERT_EQ(signInFrom(guesser(i), "guess").verdict(), "error_login") << i;
-    // Those that have guessed wrong now take turns at the account, one every two seconds.
-    EXPECT_EQ(signInFrom(guesser(1), "guess").verdict(), "error_login");
-    for (int i = 2; i <= 24; ++i)
-        EXPECT_EQ(signInFrom(guesser(i), Player::PASSWORD).verdict(), "srv_demasiados_intentos") << i;
-    EXPECT_EQ(signInFrom("198.51.100.1", Player::PASSWORD).verdict(), "ok");
-    EXPECT_EQ(signInFrom("198.51.100.2", "typo").verdict(), "error_login");
+    // Now every device new to the account takes its turn at it, one every two seconds, whether it has guessed or not.
+    EXPECT_EQ(signInFrom(guesser(21), "guess").verdict(), "error_login");
+    for (const std::string& address : Texts{guesser(1), guesser(22), "198.51.100.2"})
+        EXPECT_EQ(signInFrom(address, Player::PASSWORD).verdict(), "srv_demasiados_intentos") << address;
+    EXPECT_EQ(signInFrom("198.51.100.1", Player::PASSWORD, "ana's phone").verdict(), "ok");
+    EXPECT_EQ(signInFrom(guesser(3), Player::PASSWORD, "ana's phone").verdict(), "ok");
     now += 2s;
-    EXPECT_EQ(signInFrom(guesser(2), "guess").verdict(), "error_login");
-    EXPECT_EQ(signInFrom(guesser(3), Player::PASSWORD).verdict(), "srv_demasiados_intentos");
+    EXPECT_EQ(signInFrom("198.51.100.2", Player::PASSWORD, "ana's laptop").verdict(), "ok");
+    EXPECT_EQ(signInFrom(guesser(2), Player::PASSWORD).verdict(), "srv_demasiados_intentos");
     now += 2s;
-    EXPECT_EQ(signInFrom(guesser(3), Player::PASSWORD).verdict(), "ok");
+    EXPECT_EQ(signInFrom(guesser(2), Player::PASSWORD).verdict(), "ok");
     // Another account is not held up.
     EXPECT_EQ(signInFrom(guesser(4), Player::PASSWORD, "", "Ben").verdict(), "ok");
 }
@@ -291,9 +293,11 @@ TEST_F(AccountTest, AfterTheUpgradeADeviceInUseOutlastsTheOlderTokensThatAreNot)
         tokens.push_back(signIn());
     running.reset();
     makeFileOfAnOlderServer(path);
-    // That file kept them in the order of their digests: this one would be the first to go.
+    // That file kept them in the order of their digests: this one would be the first to go. The first token was signed
+    // out already by the last sign-in.
     Player phone = dora;
-    phone.token = *std::ranges::min_element(tokens, {}, [](const std::string& token) { return keyOf(token); });
+    phone.token = *std::ranges::min_element(std::next(tokens.begin()), tokens.end(), {},
+                                            [](const std::string& token) { return keyOf(token); });
 
     running.emplace(options(path));
     EXPECT_EQ(phone.attempt("datos_principal").verdict(), "ok");
@@ -412,7 +416,7 @@ TEST_F(AccountTest, SignUpsBeyondTheFewThatMayWaitForAHashAreTurnedAway) {
     GameServer::Options strong = options();
     strong.cheapPasswords = false;
     GameServer slow(strong);
-    std::vector<std::string> verdicts(32);
+    std::vector<std::string> verdicts(96);
     {
         std::vector<std::jthread> burst;
         for (std::size_t i = 0; i < verdicts.size(); ++i)

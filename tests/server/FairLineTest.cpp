@@ -78,6 +78,14 @@ TEST_F(FairLineTest, ALowerRankGoesFirst) {
     EXPECT_THAT(serveAll(), testing::ElementsAre("owner", "stranger", "guess", "another guess"));
 }
 
+TEST_F(FairLineTest, BeyondTheFirstRankTurnsComeBeforeRanks) {
+    // A guess at an account served lately, a sign-up at an address never served, and the owner.
+    queue("guess", {.keys = {"held", "a"}, .rank = 1});
+    queue("sign-up", {.keys = {"b"}, .rank = 2});
+    queue("owner", {.keys = {"held", "c"}, .rank = 0});
+    EXPECT_THAT(serveAll(), testing::ElementsAre("owner", "sign-up", "guess"));
+}
+
 class FullFairLineTest : public FairLineTest {
 protected:
     FullFairLineTest() : FairLineTest({.atOnce = 1, .waiting = 3, .waitingWithOneKey = 2}) {}
@@ -96,6 +104,21 @@ TEST_F(FullFairLineTest, AFullLineTurnsAwayTheWeakestClaim) {
     queue("owner", {.keys = {"e"}, .rank = 0});
     EXPECT_THAT(turnedAway, testing::ElementsAre("a3", "a2", "d1", "c1"));
     EXPECT_THAT(serveAll(), testing::ElementsAre("owner", "a1", "b1"));
+}
+
+TEST_F(FullFairLineTest, AFullLineMakesRoomForAKeyThatHoldsNothing) {
+    // Two guesses at one account from addresses of their own, and a caller whose key was served lately.
+    queue("at one 1", {.keys = {"1", "one"}, .rank = 1});
+    queue("at one 2", {.keys = {"2", "one"}, .rank = 1});
+    queue("held again", {.keys = {"held"}, .rank = 2});
+    // A new account holds nothing: the account that holds the most gives up its newest, whatever the ranks.
+    queue("sign-up", {.keys = {"4"}, .rank = 2});
+    // Among keys that hold as much, the one served lately gives way to one not served since,
+    queue("fresh", {.keys = {"5"}, .rank = 2});
+    // but equals never push each other out.
+    queue("late", {.keys = {"6"}, .rank = 2});
+    EXPECT_THAT(turnedAway, testing::ElementsAre("at one 2", "held again", "late"));
+    EXPECT_THAT(serveAll(), testing::ElementsAre("at one 1", "sign-up", "fresh"));
 }
 
 TEST(FairLineAtOnceTest, AKeyRunsNoMoreTurnsAtOnceThanItMayAndLeavesTheRestToOthers) {
