@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -260,9 +261,11 @@ TEST_F(AccountTest, AfterTheUpgradeADeviceInUseOutlastsTheOlderTokensThatAreNot)
         tokens.push_back(signIn());
     running.reset();
     makeFileOfAnOlderServer(path);
-    // That file kept them in the order of their digests: this one would be the first to go.
+    // The last sign-in signed out the first token. That file kept the others in the order of their digests: this one
+    // would be the first to go.
+    const std::span held(tokens.end() - UserStore::MAX_TOKENS, tokens.end());
     Player phone = dora;
-    phone.token = *std::ranges::min_element(tokens, {}, [](const std::string& token) { return keyOf(token); });
+    phone.token = *std::ranges::min_element(held, {}, [](const std::string& token) { return keyOf(token); });
 
     running.emplace(options(path));
     EXPECT_EQ(phone.attempt("datos_principal").verdict(), "ok");
