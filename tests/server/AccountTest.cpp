@@ -310,6 +310,30 @@ TEST_F(AccountTest, AfterTheUpgradeADeviceInUseOutlastsTheOlderTokensThatAreNot)
     EXPECT_TRUE(running->accountOf(tokens.back()).has_value());
 }
 
+// On a file the lists and the relay find tokens apart from the writes: each sees a token as the last write left it.
+TEST_F(AccountTest, OnAFileEveryTokenIsTakenAtOnceAndTheOldestLetGoAtOnce) {
+    const support::TempFolder folder;
+    GameServer onFile(options(folder.file("server.db")));
+    const Transport transport = [&](const std::string& request) { return onFile.handle(request); };
+    Player dora(transport, "Dora");
+    const std::string first = dora.token;
+    for (int device = 0; device < UserStore::MAX_TOKENS; ++device) {
+        SCOPED_TRACE(device);
+        Player phone = dora;
+        phone.token = Json(transport(
+            fmt::format(R"({{"accion":"login","nombre":"Dora","pass":"{}"}})", Player::PASSWORD)))["token"]
+                          .text();
+        EXPECT_EQ(onFile.accountOf(phone.token), dora.id);
+        EXPECT_TRUE(proves(onFile, dora.id, phone.token));
+        // The second goes with the stamp that the first renewed.
+        for (int round = 0; round < 2; ++round)
+            EXPECT_EQ(phone.attempt("datos_principal").verdict(), "ok");
+    }
+    EXPECT_EQ(dora.attempt("datos_principal").verdict(), "old_token");
+    EXPECT_EQ(onFile.accountOf(first), std::nullopt);
+    EXPECT_FALSE(proves(onFile, dora.id, first));
+}
+
 TEST_F(AccountTest, AnAddressOpensOnlyAFewAccountsAtATime) {
     const auto open = [this](const std::string& address, int i) {
         const std::string request =
