@@ -222,7 +222,8 @@ def pictures():
     yield from themed("tablero_dalt.jpg", overlay)
     yield from sheet("img_tablero", [*tokens(), *wedges()])
     yield "gajo_vacio_1.png", player_plate(1, width=222)
-    yield "gajo_vacio_2.png", player_plate(2, width=310)
+    # Wide enough for the longest name of the widest letters, which its box centres left of the plate's middle.
+    yield "gajo_vacio_2.png", player_plate(2, width=330)
     yield "gajo_vacio_3.png", Picture(2 * FLOWER_INSET, STRIP_HEIGHT).add(disc(116, VIOLET, "groups"))
 
     for value in PIPS:

@@ -10,8 +10,10 @@ engine::TextField& PantallaFormulario::ponerCampo(const Campo& campo) {
     return nuevo;
 }
 
-void PantallaFormulario::ponerEnviar(const Boton& boton, const Accion& enviar) {
-    tocarBt(ponerBoton(*this, boton), enviar);
+Sprite& PantallaFormulario::ponerEnviar(const Boton& boton, const Accion& enviar) {
+    Sprite& sprite = ponerBoton(*this, boton);
+    tocarBt(sprite, enviar);
+    return sprite;
 }
 
 std::string PantallaFormulario::leer(const Ref<engine::TextField>& campo) {

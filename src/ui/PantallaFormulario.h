@@ -28,7 +28,7 @@ protected:
 
     engine::TextField& ponerCampo(const Campo& campo);
     /// The button that sends the fields placed before it.
-    void ponerEnviar(const Boton& boton, const Accion& enviar);
+    Sprite& ponerEnviar(const Boton& boton, const Accion& enviar);
     /// Without the blanks at its ends.
     static std::string leer(const Ref<engine::TextField>& campo);
 

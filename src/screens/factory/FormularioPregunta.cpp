@@ -32,7 +32,7 @@ FormularioPregunta::FormularioPregunta(Alertas& pantalla, Opciones opciones)
                        .tamano = opciones_.tamanoEnviar,
                        .subida = ALTURA_TITULO - opciones_.alturaEnviar};
     // Above the bar that the form's owner puts behind it, which may be as green as the button.
-    ponerImagen(*this, "borde_enviar.png", enviar.centro, 1);
+    bordeEnviar_ = &ponerImagen(*this, "borde_enviar.png", enviar.centro, 1);
     pantalla.tocarBt(ponerBoton(*this, enviar, 1), [this] { this->enviar(); }, {.anima = false});
 }
 
@@ -58,6 +58,10 @@ void FormularioPregunta::escribirEn(BaseBean& peticion) const {
 void FormularioPregunta::mostrarCampos(bool visibles) {
     for (const auto& campo : campos_)
         campo->caja().setVisible(visibles);
+}
+
+float FormularioPregunta::izquierdaEnviar() const {
+    return (bordeEnviar_->position().x - bordeEnviar_->size().width / 2) / escalaX;
 }
 
 void FormularioPregunta::enviar() {

@@ -32,6 +32,8 @@ public:
     /// Adds "pregunta" and "res1" to "res4".
     void escribirEn(BaseBean& peticion) const;
     void mostrarCampos(bool visibles);
+    /// On the grid: where the send button's border begins, and whatever stands to its left must end.
+    float izquierdaEnviar() const;
 
 private:
     void ponerCampo(Label& espejo, CampoEspejo::Forma forma);
@@ -43,6 +45,8 @@ private:
     Opciones opciones_;
     /// The question, and then its answers.
     std::vector<Ref<CampoEspejo>> campos_;
+    /// One of the form's children.
+    const Sprite* bordeEnviar_ = nullptr;
 };
 
 } // namespace kwizendor

@@ -6,6 +6,8 @@
 #include "screens/factory/Fabrica.h"
 #include "screens/factory/PantallaFabricaSugerirValidar.h"
 
+#include <algorithm>
+
 namespace kwizendor {
 namespace {
 
@@ -14,6 +16,19 @@ void volverAElegir() {
     cambiarEscena(PantallaFabricaSugerirValidar::createScene(PantallaFabricaSugerirValidar::Tarea::Sugerir),
                   Desde::Izquierda);
     PublicidadAdmob::ponerPublicidadBanner();
+}
+
+constexpr Punto CENTRO_CATEGORIA{200, 745};
+constexpr Caja CAJA_CATEGORIA = Caja::enPixeles(300, 70);
+/// Between the category's name and the send button.
+constexpr float HOLGURA_CATEGORIA = Punto::enPixeles(8, 0).x;
+
+/// The name stays centred where the layout puts it, but its box ends short of the send button beside it, so that a
+/// long translation shrinks rather than runs under the button's border.
+Letra letraDeCategoria(const FormularioPregunta& formulario) {
+    const float mitad =
+        std::min(CAJA_CATEGORIA.ancho / 2, formulario.izquierdaEnviar() - HOLGURA_CATEGORIA - CENTRO_CATEGORIA.x);
+    return Letra::texto(30).caja({2 * mitad, CAJA_CATEGORIA.alto}).centrada().enUnaLinea();
 }
 
 } // namespace
@@ -31,8 +46,7 @@ bool PantallaFabricaSugerir::init(const std::string& idiomaElegido, int categori
 
     formulario_ = add(
         engine::make<FormularioPregunta>(*this, FormularioPregunta::Opciones{.enviar = [this] { sugerirPregunta(); }}));
-    formulario_->add(engine::make<BarraCategoria>(categoria, Letra::texto(30).caja(Caja::enPixeles(300, 70)).centrada(),
-                                                  Punto{200, 745}));
+    formulario_->add(engine::make<BarraCategoria>(categoria, letraDeCategoria(*formulario_), CENTRO_CATEGORIA));
     tocarBt(ponerBtAtras(*this), volverAElegir, {.anima = false});
     vaciarFormulario();
     return true;

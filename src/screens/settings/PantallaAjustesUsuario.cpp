@@ -3,12 +3,17 @@
 #include "net/Usuario.h"
 #include "screens/settings/PantallaAjustes.h"
 
+#include <algorithm>
+
 namespace kwizendor {
 namespace {
 
 /// A field's label stands this far to the left of its field, and a little lower.
 constexpr float X_ROTULO = 125;
 constexpr float BAJADA_ROTULO = 5;
+constexpr Caja CAJA_ROTULO = Caja::enPixeles(300, 80);
+/// Between a text and a field or button beside it.
+constexpr float HOLGURA = Punto::enPixeles(8, 0).x;
 
 Campo campoAncho(float y, int tipo, std::string_view pista = {}) {
     return {pista, {300, y}, Caja::enPixeles(450, 80), tipo};
@@ -21,6 +26,24 @@ Campo campoEstrecho(float y, int tipo) {
 /// The explanations above a form, of the labels' letters.
 Letra letraDeRotulo(Caja caja) {
     return Letra::texto(30).negra().caja(caja);
+}
+
+struct Rotulo {
+    Letra letra;
+    Punto centro;
+};
+
+/// A text that starts at the left of its box but ends short of `tope` (a grid x), where a field or a button stands, so
+/// that a long translation shrinks rather than runs under it.
+Rotulo rotuloHasta(Punto centro, Caja caja, float tope) {
+    const float izquierda = centro.x - caja.ancho / 2;
+    const float derecha = std::min(centro.x + caja.ancho / 2, tope - HOLGURA);
+    return {letraDeRotulo({derecha - izquierda, caja.alto}).enUnaLinea(), {(izquierda + derecha) / 2, centro.y}};
+}
+
+/// The left edge of a node, on the grid.
+float izquierdaDe(const Node& nodo) {
+    return (nodo.position().x - nodo.size().width / 2) / escalaX;
 }
 
 Boton btAceptar(float y) {
@@ -66,16 +89,20 @@ void PantallaAjustesUsuario::ponerRegistrado() {
     campoMail = ponerLinea("correo", campoAncho(585, Utilidades::CAMPO_CORREO, "correo_ejemplo"));
     campoMail->setText(BDLocal::getStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO));
     campoClave = ponerLinea("clave", campoAncho(525, Utilidades::CAMPO_CLAVE));
-    ponerEnviar(btAceptar(455), [this] { mandarUsuarioServidor(); });
+    const Sprite& aceptar = ponerEnviar(btAceptar(455), [this] { mandarUsuarioServidor(); });
 
-    ponerTexto(*this, "cambiar_pass", letraDeRotulo(Caja::enPixeles(390, 50)), {220, 420});
+    // Its box reaches under the button above it.
+    const auto titulo = rotuloHasta({220, 420}, Caja::enPixeles(390, 50), izquierdaDe(aceptar));
+    ponerTexto(*this, "cambiar_pass", titulo.letra, titulo.centro);
     campoClaveAnterior = ponerLinea("clave_anterior", campoEstrecho(365, Utilidades::CAMPO_CLAVE));
     ponerClaveNueva(305);
     ponerEnviar(btAceptar(165), [this] { mandarCambioClaveServidor(); });
 }
 
 engine::TextField& PantallaAjustesUsuario::ponerLinea(std::string_view rotulo, Campo campo) {
-    ponerTexto(*this, rotulo, letraDeRotulo(Caja::enPixeles(300, 80)), {X_ROTULO, campo.centro.y - BAJADA_ROTULO});
+    const float izquierdaCampo = campo.centro.x - campo.tamano.ancho / 2;
+    const auto etiqueta = rotuloHasta({X_ROTULO, campo.centro.y - BAJADA_ROTULO}, CAJA_ROTULO, izquierdaCampo);
+    ponerTexto(*this, rotulo, etiqueta.letra, etiqueta.centro);
     if (campo.pista.empty())
         campo.pista = rotulo;
     return ponerCampo(campo);

@@ -53,9 +53,11 @@ TEST_F(Suggestion, AnApprovedSuggestionComesIntoPlay) {
 }
 
 TEST_F(Suggestion, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
+    // The name's box ends 8 pixels short of the send button's border, 288 pixels wide at (380, 765).
+    const float nameWidth = 2 * (380 - Punto::enPixeles(144 + 8, 0).x - 200);
     expectPlaced(app,
                  {{text("categoria5"),
-                   {.at = {200, 745}, .size = 30, .box = Caja::enPixeles(300, 70), .align = engine::HAlign::Centre}},
+                   {.at = {200, 745}, .size = 30, .box = {nameWidth, 70 / escalaY}, .align = engine::HAlign::Centre}},
                   {text("formula_pregunta"), question(30)},
                   {text("respuesta_valida"), answer(30)},
                   {text("respuesta_invalida_3"), answer(30)},
@@ -78,6 +80,24 @@ TEST_F(Suggestion, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
     // The edit boxes lie over their frames.
     for (std::size_t i = 0; i < ALTURAS_RESPUESTA.size(); ++i)
         EXPECT_EQ(app.find(field()[i + 1]).position(), engine::Vec2(Punto{240, ALTURAS_RESPUESTA[i]}));
+}
+
+TEST(SuggestionInEveryLanguage, NoCategorysNameRunsUnderTheSendButton) {
+    const std::pair<const char*, engine::Locale> locales[] = {{"de", {engine::Language::German, "DE"}},
+                                                              {"en", {engine::Language::English, "GB"}},
+                                                              {"es", {engine::Language::Spanish, "ES"}},
+                                                              {"fr", {engine::Language::French, "FR"}}};
+    for (const auto& [name, locale] : locales) {
+        TestApp app({.locale = locale});
+        const Player author = app.signInAs("Marta");
+        for (int category = 1; category <= Constantes::NUM_CATEGORIAS; ++category) {
+            app.open(PantallaFabricaSugerir::createScene(name, category));
+            const auto& label = static_cast<const Label&>(app.find(text(fmt::format("categoria{}", category))));
+            EXPECT_LT(label.inkBounds().right(), app.find(picture("borde_enviar.png")).bounds().left())
+                << name << ": \"" << label.text() << "\"";
+            EXPECT_FALSE(label.isCutOff()) << name << ": \"" << label.text() << "\"";
+        }
+    }
 }
 
 TEST_F(Suggestion, EachCheckGivesItsMessageAndKeepsWhatWasTyped) {

@@ -4,6 +4,7 @@
 #include "screens/lobby/PantallaPrincipal.h"
 #include "screens/settings/Menus.h"
 #include "screens/settings/PantallaAjustes.h"
+#include "screens/settings/PantallaAjustesUsuario.h"
 #include "screens/start/PantallaEntrada.h"
 #include "support/Frame.h"
 #include "support/Layout.h"
@@ -65,6 +66,13 @@ TEST_F(Account, EachLabelFieldAndPictureStandsWhereTheLayoutPutsIt) {
     const auto label = [](float y) -> Placement {
         return {.at = {125, y}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(300, 80)};
     };
+    // A text starts at the left of its box, but ends 8 pixels short of a wide field or a button that its box reaches.
+    const float margin = Punto::enPixeles(8, 0).x;
+    const auto endingAt = [margin](float left, float y, float end, Caja box) -> Placement {
+        const float right = end - margin;
+        return {.at = {(left + right) / 2, y}, .size = 30, .colour = engine::BLACK, .box = {right - left, box.alto}};
+    };
+    const auto besideWide = [&](float y) { return endingAt(25, y, 300 - 150, Caja::enPixeles(300, 80)); };
     const auto expectFields = [this](const std::vector<std::pair<Punto, Caja>>& fields) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const Node& box = app.find(field()[i]);
@@ -80,11 +88,11 @@ TEST_F(Account, EachLabelFieldAndPictureStandsWhereTheLayoutPutsIt) {
 
     openAccount();
     expectPlaced(app, {title,
-                       {text("usuario")[0], label(640)},
-                       {text("correo"), label(580)},
-                       {text("clave"), label(520)},
-                       {text("cambiar_pass"),
-                        {.at = {220, 420}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(390, 50)}},
+                       {text("usuario")[0], besideWide(640)},
+                       {text("correo"), besideWide(580)},
+                       {text("clave"), besideWide(520)},
+                       // Beside the first accept button, 280 pixels wide at (350, 455).
+                       {text("cambiar_pass"), endingAt(90, 420, 350 - 140 / escalaX, Caja::enPixeles(390, 50))},
                        {text("clave_anterior"), label(360)},
                        {text("clave_nueva"), label(300)},
                        {text("repetir_pass"), label(240)}});
@@ -242,6 +250,35 @@ TEST_F(Account, WhatIsRefusedChangesNothing) {
     }
     EXPECT_EQ(Jugador::nombre(), "Marta");
     EXPECT_EQ(BDLocal::getStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO), "");
+}
+
+TEST(AccountInEveryLanguage, NoTextRunsUnderAFieldOrAButton) {
+    const std::pair<const char*, engine::Locale> locales[] = {{"de", {engine::Language::German, "DE"}},
+                                                              {"en", {engine::Language::English, "GB"}},
+                                                              {"es", {engine::Language::Spanish, "ES"}},
+                                                              {"fr", {engine::Language::French, "FR"}}};
+    for (const auto& [name, locale] : locales) {
+        for (const bool guest : {false, true}) {
+            TestApp app({.locale = locale});
+            const Player player = guest ? app.signInAsGuest() : app.signInAs("Marta");
+            app.open(PantallaAjustesUsuario::createScene());
+
+            std::vector<engine::Node*> standing = app.findAll(field());
+            for (engine::Node* button : app.findAll(picture("bt_verde.png")))
+                standing.push_back(button);
+            for (const engine::Node* node : app.findAll(containing(""))) {
+                // A button's caption and a field's own text lie on them.
+                if (dynamic_cast<const engine::Sprite*>(node->parent()) != nullptr ||
+                    dynamic_cast<const engine::TextField*>(node->parent()) != nullptr)
+                    continue;
+                const auto& label = static_cast<const Label&>(*node);
+                for (const engine::Node* other : standing)
+                    EXPECT_FALSE(label.inkBounds().overlaps(other->bounds()))
+                        << name << (guest ? " guest" : "") << ": \"" << label.text() << "\" runs under "
+                        << other->bounds().origin.x << ", " << other->bounds().origin.y;
+            }
+        }
+    }
 }
 
 } // namespace
