@@ -4,8 +4,8 @@
 // To add an attack, add a row to ATTACKS; to add a figure of the honest players, add a row to PROBES.
 
 #include "AdmissionAttacks.h"
-#include "PoolAttacks.h"
 #include "LineAttacks.h"
+#include "PoolAttacks.h"
 #include "rooms/RelayAttacks.h"
 #include "rooms/wire/Proof.h"
 #include "server/FileLimit.h"
