@@ -43,6 +43,13 @@ struct ErrorRelease {
 };
 using Error = std::unique_ptr<GError, ErrorRelease>;
 
+struct SourceRelease {
+    void operator()(GSource* source) const {
+        g_source_destroy(source);
+        g_source_unref(source);
+    }
+};
+
 /// Without the variable GLib would launch a bus of its own; only the usual socket will do instead.
 std::string sessionBusAddress() {
     if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address)
@@ -108,10 +115,15 @@ struct DesktopNotifications::Service {
         iterateFor(QUIT_GRACE, [this] { return outstanding == 0; });
     }
 
+    /// Sleeps between answers: a timer wakes the wait at the end, should nothing else come.
     static void iterateFor(std::chrono::milliseconds span, const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + span;
+        const std::unique_ptr<GSource, SourceRelease> timer(g_timeout_source_new(static_cast<guint>(span.count())));
+        g_source_set_callback(
+            timer.get(), [](gpointer) { return gboolean{G_SOURCE_CONTINUE}; }, nullptr, nullptr);
+        g_source_attach(timer.get(), nullptr);
         while (!done() && std::chrono::steady_clock::now() < deadline)
-            g_main_context_iteration(nullptr, FALSE);
+            g_main_context_iteration(nullptr, TRUE);
     }
 
     void show(const std::string& key, const Notification& notification) {

@@ -19,6 +19,8 @@ constexpr std::chrono::microseconds FRAME{16'667};
 constexpr Seconds LONGEST_FRAME{0.25};
 /// Characters in a line of a message box, which does not wrap its lines itself.
 constexpr std::size_t MESSAGE_WIDTH = 64;
+/// How long a desktop may take to show the window that the game brought to the front.
+constexpr std::chrono::seconds SHOWING_TIME{1};
 
 } // namespace
 
@@ -65,12 +67,17 @@ void Window::followScreen(const Callbacks& callbacks) {
     const bool changed = std::exchange(onScreen_, onScreen) != onScreen;
     if (changed && onScreen)
         stage().invalidate();
-    // Brought to the front, the game is there even before its window shows again, and next leaves with the window.
+    // Brought to the front, the game is there even before its window shows again, and next leaves with the window; or
+    // with a desktop that keeps the window away, once it has had its time to show it.
+    const bool keptAway = showBy_ && steady_clock::now() >= *showBy_;
+    if (onScreen || keptAway)
+        showBy_.reset();
     if (std::exchange(frontWanted_, false)) {
         inFront_ = true;
+        showBy_ = steady_clock::now() + SHOWING_TIME;
         if (callbacks.foreground)
             callbacks.foreground();
-    } else if (changed && onScreen != inFront_) {
+    } else if ((changed || keptAway) && onScreen != inFront_) {
         inFront_ = onScreen;
         if (const auto& told = onScreen ? callbacks.foreground : callbacks.background)
             told();

@@ -5,7 +5,9 @@
 #include "engine/Clock.h"
 #include "engine/Geometry.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +64,8 @@ private:
     /// Whether the window was on the screen when last looked at; it is not, until it has been mapped.
     bool onScreen_ = false;
     bool frontWanted_ = false;
+    /// When the window brought to the front should be on the screen at the latest.
+    std::optional<Instant> showBy_;
     bool shownOnce_ = false;
     bool exposed_ = false;
     /// A picture has been drawn since the window came on the desktop.

@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 namespace bridge {
 namespace {
 
@@ -230,6 +232,30 @@ TEST_F(DesktopNotificationsTest, ANewerNoticeOfAGameReplacesItsOlderNotification
     serverSends({notice("4", "Your turn against Ana.")});
     ASSERT_TRUE(until([&] { return service->closed.size() == 2; }));
     EXPECT_EQ(service->closed[1], service->shown[2].id);
+}
+
+TEST_F(DesktopNotificationsTest, QuittingSleepsWhileTheServiceIsStillToNumberANotification) {
+    service->holdAnswers = true;
+    std::optional<DesktopNotifications> notifications{
+        std::in_place, DesktopNotifications::Options{.appName = "Kwizendor", .busAddress = bus->address()},
+        [](const std::string&) {}};
+    notifications->show("game 4", {.summary = "Kwizendor", .body = "Your turn against Ana."});
+    ASSERT_TRUE(until([&] {
+        notifications->poll();
+        return service->held.size() == 1;
+    }));
+
+    const auto threadTime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    };
+    const auto started = std::chrono::steady_clock::now();
+    const auto busyBefore = threadTime();
+    notifications.reset();
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 1900ms);
+    EXPECT_LT(threadTime() - busyBefore, 100ms) << "the wait would take a core from the rest of the desktop";
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("may yet show")));
 }
 
 } // namespace

@@ -146,6 +146,15 @@ TEST_F(WindowTest, BroughtToTheFrontTheGameReturnsOnceAndLeavesAgainWithItsWindo
     EXPECT_THAT(happened, ElementsAre("foreground", "background", "foreground", "background"));
 }
 
+TEST_F(WindowTest, AWindowThatTheDesktopKeepsAwayIsTheBackgroundOnceItHasHadTimeToShow) {
+    std::vector<std::function<void()>> steps{[] {}, [this] { SDL_HideWindow(handle); },
+                                             [this] { window->bringToFront(); }};
+    // More than a second of frames, with the window still hidden.
+    steps.resize(steps.size() + 90, [] {});
+    play(steps);
+    EXPECT_THAT(happened, ElementsAre("background", "foreground", "background"));
+}
+
 TEST(WindowWithoutDisplay, SaysSo) {
     for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
         unsetenv(variable);

@@ -36,7 +36,8 @@ ScriptedNotificationService::ScriptedNotificationService(const std::string& busA
         throw std::runtime_error("cannot reach the bus at " + busAddress);
     GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(INTERFACE_XML, nullptr);
     static const GDBusInterfaceVTable CALLS{called, nullptr, nullptr, {}};
-    g_dbus_connection_register_object(connection_, PATH, node->interfaces[0], &CALLS, this, nullptr, nullptr);
+    registration_ =
+        g_dbus_connection_register_object(connection_, PATH, node->interfaces[0], &CALLS, this, nullptr, nullptr);
     g_dbus_node_info_unref(node);
     GVariant* owned = g_dbus_connection_call_sync(
         connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
@@ -48,6 +49,8 @@ ScriptedNotificationService::ScriptedNotificationService(const std::string& busA
 
 ScriptedNotificationService::~ScriptedNotificationService() {
     answerHeld();
+    // A call already on its way to the main context is then turned away, rather than handed to what is gone.
+    g_dbus_connection_unregister_object(connection_, registration_);
     g_dbus_connection_close_sync(connection_, nullptr, nullptr);
     g_object_unref(connection_);
 }

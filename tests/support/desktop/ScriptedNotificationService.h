@@ -51,6 +51,7 @@ private:
                        GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data);
 
     GDBusConnection* connection_ = nullptr;
+    guint registration_ = 0;
     guint32 lastId_ = 0;
 };
 
