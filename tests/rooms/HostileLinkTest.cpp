@@ -284,6 +284,7 @@ TEST(HostileLink, AnAccountStoreThatFailsProvesNobodyAndTheRelayGoesOn) {
     }});
     HonestDuel duel(relay.port());
     asio::io_context context;
+    testing::internal::CaptureStderr();
     for (int hello = 0; hello < 3; ++hello) {
         asio::ip::tcp::socket link(context);
         link.connect({asio::ip::address_v4::loopback(), relay.port()});
@@ -296,6 +297,8 @@ TEST(HostileLink, AnAccountStoreThatFailsProvesNobodyAndTheRelayGoesOn) {
         duel.step();
     }
     EXPECT_EQ(asked, 3);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("The relay failed to prove a hello: the disk is gone\n"));
     duel.finish();
 }
 
