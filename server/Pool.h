@@ -22,6 +22,9 @@ namespace server {
 enum class Yield {
     /// For any newcomer, its own origin's included.
     Freely,
+    /// For a newcomer of its own origin, or of one that, counting it, would hold no more than the member's: a host
+    /// that holds more never pushes out what a host of fewer holds.
+    Readily,
     /// Only for a newcomer whose origin, counting it, would still hold fewer than the member's: among equal shares
     /// what is in use stays, so that hosts that hold as many cannot push each other out for ever.
     ToSmaller,
@@ -45,6 +48,8 @@ constexpr bool makesWay(Standing standing, std::size_t held, std::size_t newcome
     switch (standing.yield) {
     case Yield::Freely:
         return true;
+    case Yield::Readily:
+        return sameOrigin || held >= newcomersHeld;
     case Yield::ToSmaller:
         return !sameOrigin && held > newcomersHeld;
     case Yield::Never:

@@ -1,6 +1,5 @@
 #include "server/relay/Connection.h"
 
-#include "server/relay/Prover.h"
 #include "server/relay/Switchboard.h"
 
 #include <asio/post.hpp>
@@ -28,11 +27,13 @@ Connection::~Connection() {
     close();
 }
 
+// A link that has not said hello yet, or is in no room, is most often a player on its way to a room: were it to make
+// way for anyone, a flood from hosts that hold more would push out every newcomer before its hello or its room.
 Standing Connection::standing() const {
     if (!appVersion)
-        return {Yield::Freely, 0};
+        return {Yield::Readily, 0};
     if (!room)
-        return {Yield::Freely, 1};
+        return {Yield::Readily, 1};
     return {Yield::ToSmaller, account == 0 ? 0 : 1};
 }
 
@@ -74,7 +75,7 @@ void Connection::serve(std::string_view bytes) try {
         if (!request)
             break;
         lastRequest_ = Clock::now();
-        if (const wire::Hello* hello = links_.prover ? switchboard_.awaitsProof(*this, *request) : nullptr) {
+        if (const wire::Hello* hello = links_.prove ? switchboard_.awaitsProof(*this, *request) : nullptr) {
             prove(*hello);
             break;
         }
@@ -91,11 +92,10 @@ void Connection::prove(const wire::Hello& hello) {
     proving_ = true;
     // The prover's copy of the link is handed over with the verdict, so that the relay's thread, which runs the
     // verdict, holds the last one even when the link was closed meanwhile.
-    links_.prover->prove(
-        address, hello, nonce, [self = shared_from_this(), hello](std::optional<std::string> name) mutable {
-            const auto home = self->socket_.get_executor();
-            asio::post(home, [self = std::move(self), hello, name = std::move(name)] { self->proven(hello, name); });
-        });
+    links_.prove(address, hello, nonce, [self = shared_from_this(), hello](std::optional<std::string> name) mutable {
+        const auto home = self->socket_.get_executor();
+        asio::post(home, [self = std::move(self), hello, name = std::move(name)] { self->proven(hello, name); });
+    });
 }
 
 void Connection::proven(const wire::Hello& hello, const std::optional<std::string>& accountName) {

@@ -6,6 +6,7 @@
 #include "server/Pool.h"
 #include "server/relay/Budget.h"
 #include "server/relay/Peer.h"
+#include "server/relay/Prover.h"
 
 #include <asio/ip/tcp.hpp>
 
@@ -13,15 +14,17 @@
 
 namespace server::relay {
 
-class Prover;
 class Switchboard;
 
 /// What the connections share.
 struct Links {
     /// The replies that all connections have yet to write.
     Budget backlogs;
-    /// Proves the accounts of the hellos; may be null.
-    Prover* prover = nullptr;
+    /// Hands a hello on to be proven, with what to do with the verdict, which may be called on another thread; may be
+    /// empty.
+    std::function<void(const std::string& origin, const wire::Hello& hello, const std::string& nonce,
+                       Prover::Verdict verdict)>
+        prove;
 };
 
 class Connection final : public Peer, public std::enable_shared_from_this<Connection> {
@@ -37,8 +40,8 @@ public:
     /// Closes the link if the client has said nothing since `silent`, or has been in no room since `idle`.
     void closeIfIdle(Time silent, Time idle);
     bool isOpen() const { return socket_.is_open(); }
-    /// How readily the link makes way for another: an unproven one first, then one in no room; one seated only for
-    /// a host that holds fewer.
+    /// How readily the link makes way for another: an unproven one first, then one in no room, each for its own host
+    /// or one that holds no more; one seated only for a host that holds fewer.
     Standing standing() const;
     void makeWay() { expel(Result::TooManyLinks); }
 

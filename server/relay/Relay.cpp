@@ -41,7 +41,10 @@ public:
           port_(acceptor_.local_endpoint().port()) {
         if (options.identify) {
             prover_.emplace(options.identify);
-            links_.prover = &*prover_;
+            links_.prove = [this](const std::string& origin, const wire::Hello& hello, const std::string& nonce,
+                                  relay::Prover::Verdict verdict) {
+                prover_->prove(origin, hello, nonce, std::move(verdict));
+            };
         }
         sweep();
         thread_ = std::jthread([this] { context_.run(); });

@@ -103,21 +103,30 @@ void Switchboard::remove(std::map<RoomKey, Room>::iterator room) {
 }
 
 // The rule of the pools of links, with rooms that someone is in kept whoever asks.
+// As in every pool: of the addresses that hold the most and have a room that nobody is in, the oldest such room.
 bool Switchboard::makeRoomFor(const std::string& address) {
     const auto own = roomsByAddress_.find(address);
     const std::size_t newcomersHeld = (own == roomsByAddress_.end() ? 0 : own->second.size()) + 1;
+    std::optional<std::map<RoomKey, Room>::iterator> oldest;
+    std::size_t heldByOldest = 0;
     for (const auto& [held, heavy] : addressesByRooms_) {
-        if (!makesWay({Yield::ToSmaller}, held, newcomersHeld, heavy == address))
+        if ((oldest && held < heldByOldest) || !makesWay({Yield::ToSmaller}, held, newcomersHeld, heavy == address))
             break;
         for (const auto& [age, key] : roomsByAddress_.at(heavy)) {
             const auto room = rooms_.find(key);
-            if (room->second.deserted()) {
-                remove(room);
-                return true;
+            if (!room->second.deserted())
+                continue;
+            if (!oldest || age < (*oldest)->second.age()) {
+                oldest = room;
+                heldByOldest = held;
             }
+            break;
         }
     }
-    return false;
+    if (!oldest)
+        return false;
+    remove(*oldest);
+    return true;
 }
 
 const wire::Hello* Switchboard::awaitsProof(const Peer& peer, const wire::Request& request) const {

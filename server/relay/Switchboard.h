@@ -29,7 +29,8 @@ public:
         std::size_t memoryLimit = std::size_t{256} << 20;
         /// Rooms created from one address that may exist at once, empty ones included. When all rooms together are at
         /// their bound, in number or in memory, the address that has created the most gives up its oldest room that
-        /// nobody is in, for a newcomer whose address would still hold fewer.
+        /// nobody is in, for a newcomer whose address would still hold fewer; of addresses that hold as many, the
+        /// oldest such room goes.
         std::size_t roomsPerAddress = 64;
     };
 

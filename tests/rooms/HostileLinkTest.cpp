@@ -214,6 +214,36 @@ TEST(HostileLink, WhenEveryLinkIsTakenTheHostThatHoldsMostMakesRoomForANewcomer)
     duel.finish();
 }
 
+TEST(HostileLink, ANewcomerLetInIsNotPushedOutOnItsWayToARoomByHostsThatHoldMore) {
+    const server::Relay relay({.linksPerAddress = 4, .maxLinks = 4});
+    asio::io_context context;
+    std::deque<asio::ip::tcp::socket> flood;
+    for (const char* host : {"127.0.0.2", "127.0.0.2", "127.0.0.3", "127.0.0.3"})
+        ASSERT_TRUE(std::holds_alternative<wire::Challenge>(
+            seatFrom(flood.emplace_back(context), host, relay.port(), static_cast<int>(flood.size()))));
+    const auto comeBack = [&] {
+        for (const char* host : {"127.0.0.2", "127.0.0.3"}) {
+            const wire::Reply first = seatFrom(flood.emplace_back(context), host, relay.port(), 10);
+            ASSERT_TRUE(std::holds_alternative<wire::Refused>(first)) << host;
+            EXPECT_EQ(std::get<wire::Refused>(first).reason, Result::TooManyLinks) << host;
+        }
+    };
+
+    asio::ip::tcp::socket newcomer(context);
+    newcomer.open(asio::ip::tcp::v4());
+    newcomer.bind({asio::ip::make_address("127.0.0.9"), 0});
+    newcomer.connect({asio::ip::address_v4::loopback(), relay.port()});
+    ASSERT_TRUE(std::holds_alternative<wire::Challenge>(firstOrLast(newcomer, false)));
+    // The hosts that hold more come straight back, before its hello and again before its room.
+    comeBack();
+    asio::write(newcomer, asio::buffer(wire::encodeRequest(
+                              wire::Hello{.appId = server::Relay::gameAppId(), .appVersion = "1.0"})));
+    EXPECT_TRUE(std::holds_alternative<wire::Welcome>(firstOrLast(newcomer, false)));
+    comeBack();
+    asio::write(newcomer, asio::buffer(wire::encodeRequest(wire::Create{"Ana", "newcomer"})));
+    EXPECT_TRUE(std::holds_alternative<wire::Entered>(firstOrLast(newcomer, false)));
+}
+
 TEST(HostileLink, AHelloWhoseProofTakesLongHoldsUpNobodyElse) {
     std::promise<void> release;
     std::atomic<bool> proving = false;
@@ -254,6 +284,7 @@ TEST(HostileLink, AnAccountStoreThatFailsProvesNobodyAndTheRelayGoesOn) {
     }});
     HonestDuel duel(relay.port());
     asio::io_context context;
+    testing::internal::CaptureStderr();
     for (int hello = 0; hello < 3; ++hello) {
         asio::ip::tcp::socket link(context);
         link.connect({asio::ip::address_v4::loopback(), relay.port()});
@@ -266,6 +297,8 @@ TEST(HostileLink, AnAccountStoreThatFailsProvesNobodyAndTheRelayGoesOn) {
         duel.step();
     }
     EXPECT_EQ(asked, 3);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("The relay failed to prove a hello: the disk is gone\n"));
     duel.finish();
 }
 

@@ -361,6 +361,15 @@ TEST(RoomsInAll, WhenAllAreTakenTheAddressThatCreatedMostGivesUpOneThatNobodyIsI
     for (const char* room : {"1", "2", "3", "4", "5", "6", "7", "8"})
         ASSERT_EQ(inUse.create("10.0.0.1", room, true), Result::Ok);
     EXPECT_EQ(inUse.create("10.0.0.2", "9"), Result::TooLarge) << "a room that someone is in stays";
+
+    Rooms tied;
+    for (const char* room : {"1", "2", "3", "4"})
+        ASSERT_EQ(tied.create("10.0.0.1", room), Result::Ok);
+    for (const char* room : {"5", "6", "7", "8"})
+        ASSERT_EQ(tied.create("10.0.0.9", room), Result::Ok);
+    ASSERT_EQ(tied.create("10.0.0.5", "9"), Result::Ok);
+    EXPECT_FALSE(tied.exists("1")) << "of hosts that hold as many, the oldest room goes, whichever host it is of";
+    EXPECT_TRUE(tied.exists("5"));
 }
 
 TEST_F(RelayRules, ARoomForOnePlayerIsListedToNobodyAndSeatsNobodyElse) {

@@ -24,6 +24,7 @@ constexpr Standing IDLE{Yield::Freely, 1};
 constexpr Standing SEATED{Yield::ToSmaller, 0};
 constexpr Standing PROVEN{Yield::ToSmaller, 1};
 constexpr Standing BUSY{Yield::Never};
+constexpr Standing ON_ITS_WAY{Yield::Readily};
 
 TEST(Pool, TheOriginThatHoldsMostGivesUpWhatItHasDoneLeastWith) {
     struct Held {
@@ -59,6 +60,15 @@ TEST(Pool, TheOriginThatHoldsMostGivesUpWhatItHasDoneLeastWith) {
         {"all hold one", {{"b", SEATED}, {"c", SEATED}, {"d", SEATED}, {"e", IDLE}}, "a", 3},
         {"its own at its share", {{"b", SEATED}, {"b", UNPROVEN}, {"b", IDLE}}, "b", 1, 3},
         {"its own at its share, all in use", {{"b", SEATED}, {"b", PROVEN}, {"b", SEATED}}, "b", -1, 3},
+        {"on its way: for its own", {{"b", SEATED}, {"c", ON_ITS_WAY}, {"b", SEATED}, {"c", SEATED}}, "c", 1},
+        {"on its way: for a host that holds as many",
+         {{"b", SEATED}, {"c", ON_ITS_WAY}, {"d", SEATED}, {"e", SEATED}},
+         "a",
+         1},
+        {"on its way: never for a host that holds more",
+         {{"b", SEATED}, {"c", ON_ITS_WAY}, {"b", SEATED}, {"b", SEATED}},
+         "b",
+         -1},
         {"never what may not go", {{"b", BUSY}, {"b", BUSY}, {"b", BUSY}, {"c", BUSY}}, "a", -1},
     };
     for (const Case& each : cases) {
