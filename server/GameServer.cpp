@@ -77,6 +77,8 @@ public:
         const Action& action = findAction(request.text("accion"));
         if (overItsBound(action, request, body))
             return refusal(Refusal(Reason::TooMuchKept).what());
+        if (isTurnedAwayAtItsPassword(action, request, from))
+            return refusal(Refusal(Reason::TooManyAttempts).what());
         if (action.admission.line == Work::Lists && !idleReaders_.empty())
             return serveList(action, request, from);
         PasswordWork passwords(passwordLine_, cheapPasswords_, action.admission.line == Work::Passwords, from);
@@ -201,6 +203,25 @@ private:
             return owner && !world.users.receipt(owner->id, digestOf(body)) &&
                    heldBy(world, owner->id, pile) >= boundOf(pile);
         });
+    }
+
+    /// Whether the password that the request names an account by is refused for now, found on the connection that
+    /// reads tokens and without the lock, so that a stream of refused guesses holds up nobody. A sign-up names an
+    /// account of its own, and is left to its action.
+    bool isTurnedAwayAtItsPassword(const Action& action, const Request& request, std::string_view from) {
+        if (!tokenReader_ || action.admission.line != Work::Passwords || action.admission.pile == Pile::Accounts)
+            return false;
+        const std::optional<Token> token = Token::tryParse(request.has("token") ? request.text("token") : "");
+        const std::optional<User> account = readTokens([&](World& world) -> std::optional<User> {
+            if (action.access == Access::Anyone)
+                return request.has("nombre") ? world.users.findByName(request.text("nombre")) : std::nullopt;
+            return token ? ownerOf(world, action, request, *token) : std::nullopt;
+        });
+        if (!account)
+            return false;
+        const std::string device = request.has("deviceID") ? request.text("deviceID") : "";
+        return world_.passwords.turnsAway(account->id, from, device,
+                                          std::chrono::floor<std::chrono::seconds>(clock_()));
     }
 
     /// Reads tokens on a connection of their own that only reads, so that no write under the lock holds them up; in

@@ -29,6 +29,10 @@ constexpr std::size_t MOST_KEPT = 10'000;
 /// Beyond this many devices known to accounts, the one that signed in longest ago is forgotten.
 constexpr std::size_t MOST_DEVICES = 20'000;
 
+std::string deviceOf(UserId account, std::string_view device) {
+    return device.empty() ? "" : digestOf(fmt::format("{} {}", account, device));
+}
+
 template <typename Map>
 void keepWithinBounds(Map& map, Time now, const auto& timeOf) {
     if (map.size() < MOST_KEPT)
@@ -48,10 +52,11 @@ Passwords::Passwords() {
 bool Passwords::matches(const User& user, const Attempt& attempt, PasswordWork& work) {
     if (user.passwordHash.empty())
         return false;
+    const std::scoped_lock lock(mutex_);
     const std::string account = fmt::format("account {}", user.id);
     // The device's identifier is never shown to others, so whoever sends a known one is its owner. A token proves
     // nothing about the password: whoever holds one is ranked, and counted when wrong, like anybody else.
-    const std::string device = attempt.device.empty() ? "" : digestOf(fmt::format("{} {}", user.id, attempt.device));
+    const std::string device = deviceOf(user.id, attempt.device);
     const bool known = knownDevices_.contains(device);
     const std::string source = known ? "device " + device : std::string(attempt.from);
     const auto guessed = lastGuess_.find(attempt.from);
@@ -77,6 +82,14 @@ bool Passwords::matches(const User& user, const Attempt& attempt, PasswordWork& 
         knownDevices_[device] = attempt.now;
     }
     return true;
+}
+
+bool Passwords::turnsAway(UserId account, std::string_view from, std::string_view device, Time now) const {
+    const std::scoped_lock lock(mutex_);
+    const std::string digest = deviceOf(account, device);
+    const bool known = knownDevices_.contains(digest);
+    const auto failed = failures_.find({account, known ? "device " + digest : std::string(from)});
+    return (failed != failures_.end() && now < failed->second.waitUntil) || (!known && isPaced(account, now));
 }
 
 void Passwords::fail(const User& user, const std::string& source, const Attempt& attempt) {
@@ -106,8 +119,14 @@ void Passwords::takePace(const User& user, const Attempt& attempt, const Passwor
     // Taken before the hash, which many may be waiting for at once; a request that has its answer already took it.
     if (work.knows(attempt.password, user.passwordHash))
         return;
-    require(attempt.now >= locked->second.waitUntil, Reason::TooManyAttempts);
+    require(!isPaced(user.id, attempt.now), Reason::TooManyAttempts);
     locked->second.waitUntil = attempt.now + LOCKED_PACE;
+}
+
+bool Passwords::isPaced(UserId account, Time now) const {
+    const auto locked = accountFailures_.find(account);
+    return locked != accountFailures_.end() && locked->second.count >= FAILURES_THAT_LOCK &&
+           now - locked->second.last <= MEMORY && now < locked->second.waitUntil;
 }
 
 void Passwords::forgetOld(Time now) {

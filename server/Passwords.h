@@ -9,6 +9,7 @@
 #include "server/rules/Basics.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace server {
@@ -33,6 +34,10 @@ public:
     /// counted while the work is rehearsed.
     bool matches(const User& user, const Attempt& attempt, PasswordWork& work);
 
+    /// Whether an attempt at the account from there, by that device, would be refused for now. It takes none of the
+    /// server's locks, so that a stream of refused guesses, asked about first, holds up nobody.
+    bool turnsAway(UserId account, std::string_view from, std::string_view device, Time now) const;
+
 private:
     struct Failures {
         int count = 0;
@@ -44,7 +49,11 @@ private:
     /// Refuses a device new to an account that has had many wrong passwords, unless the account's pace has come.
     void takePace(const User& user, const Attempt& attempt, const PasswordWork& work);
     void forgetOld(Time now);
+    /// Whether the account is paced for the devices new to it, and their pace has not come.
+    bool isPaced(UserId account, Time now) const;
 
+    /// Guards what follows, which is asked about outside the server's lock.
+    mutable std::mutex mutex_;
     /// By account, and by address or known device.
     std::map<std::pair<UserId, std::string>, Failures> failures_;
     /// By account, from wherever they came.

@@ -1,10 +1,13 @@
 // Honest sign-ups and sign-ins wait for their turn at the passwords while hundreds of addresses hash at once.
 
 #include "server/ServerTest.h"
+#include "support/TempFolder.h"
 
 #include <fmt/core.h>
 
 #include <atomic>
+#include <future>
+#include <latch>
 #include <thread>
 
 namespace server {
@@ -87,6 +90,47 @@ TEST_F(PasswordLineTest, FirstGuessesFromThousandsOfAddressesTurnNoHonestSignInO
                 EXPECT_EQ(signUp(fmt::format("Honest{}", i), fmt::format("203.0.114.{}", i + 1)), "ok") << i;
             }
         });
+}
+
+TEST_F(PasswordLineTest, AGuessTurnedAwayAtAPacedAccountWaitsForNoLock) {
+    const support::TempFolder folder;
+    GameServer::Options onFile = options(folder.file("server.db"));
+    // The clock is read under the lock, so the first request to read it once armed holds the lock until released.
+    std::atomic<bool> holdNext = false;
+    std::latch held(1);
+    std::latch released(1);
+    onFile.clock = [&] {
+        if (holdNext.exchange(false)) {
+            held.count_down();
+            released.wait();
+        }
+        return now;
+    };
+    GameServer server(onFile);
+    const auto post = [&](const std::string& request, const std::string& from) {
+        return Json(server.handle(request, from));
+    };
+    const Json dora = post(R"({"accion":"crear_usuario_sin_correo","nombre":"Dora","pass":"x"})", "192.0.2.1");
+    ASSERT_EQ(dora.verdict(), "ok");
+    // Enough wrong guesses, each from an address of its own, that every new device is paced at the account.
+    const std::string guess = R"({"accion":"login","nombre":"Dora","pass":"guess"})";
+    for (int i = 0; i < 21; ++i)
+        post(guess, fmt::format("198.18.0.{}", i + 1));
+    ASSERT_EQ(post(guess, "198.18.1.1").verdict(), "srv_demasiados_intentos");
+
+    holdNext = true;
+    std::future<Json> holding = std::async(std::launch::async, [&] {
+        return post(fmt::format(R"({{"accion":"accion_token","idUsuario":{},"token":"{}"}})",
+                                dora["idUsuario"].number(), dora["token"].text()),
+                    "192.0.2.1");
+    });
+    held.wait();
+    std::future<Json> refused = std::async(std::launch::async, [&] { return post(guess, "198.18.1.2"); });
+    const bool answeredAtOnce = refused.wait_for(5s) == std::future_status::ready;
+    released.count_down();
+    EXPECT_TRUE(answeredAtOnce) << "the refusal waited for the lock";
+    EXPECT_EQ(refused.get().verdict(), "srv_demasiados_intentos");
+    EXPECT_EQ(holding.get().verdict(), "ok");
 }
 
 } // namespace
