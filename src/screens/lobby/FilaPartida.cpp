@@ -27,6 +27,10 @@ constexpr float PASO_CONTRARIOS = 33;
 /// The finished games list the names of their opponents a little closer than their petals.
 constexpr float PASO_NOMBRES_TERMINADAS = 31;
 constexpr int RONDAS_DUELO = 4;
+/// Of the cancel icon's disc, and what a name leaves before it; in design pixels.
+constexpr float RADIO_CANCELAR = 24;
+constexpr float HUECO_CANCELAR = 4;
+constexpr engine::Size CAJA_NOMBRE{450, 80};
 
 struct Marcador {
     std::int64_t mios = 0;
@@ -124,7 +128,12 @@ void FilaPartida::ponerNombre(const DatosListaJugadas& jugada) {
         texto = fmt::format("{} {}", Utilidades::obtenerCadenaIdioma(TEXTOS_PENDIENTE.at(pendiente)), texto);
         tamano = 24;
     }
-    ponerLiteral(*this, std::move(texto), Letra::texto(tamano).negra().cajaDeFila(), {medidas_.xNombre, 65});
+    // A name's box of a row's width would reach under the cancel icon: it keeps its left edge and ends short of the
+    // icon, so that the longest name shrinks beside it.
+    const float izquierda = medidas_.xNombre * escalaX - CAJA_NOMBRE.width / 2;
+    const float derecha = medidas_.xCancelar * escalaX - RADIO_CANCELAR - HUECO_CANCELAR;
+    const Letra letra = Letra::texto(tamano).negra().caja(Caja::enPixeles(derecha - izquierda, CAJA_NOMBRE.height));
+    ponerLiteral(*this, std::move(texto), letra, {Punto::enPixeles((izquierda + derecha) / 2, 0).x, 65});
 }
 
 void FilaPartida::ponerTiempo(const DatosListaJugadas& jugada) {
