@@ -315,8 +315,8 @@ TEST_F(GameList, EachTextAndPictureOfARowStandsWhereTheRowPutsIt) {
                           {literal("Ann"), label({293.17F, 65}, 26, {429.5F, 80})},
                           {time(2), label({355, 22}, 18, {300, 60})},
                           {time(1), label({245, 102}, 18, {300, 60})},
-                          {literal("Jo"), label({355, 66}, 26, {300, 50})},
-                          {literal("Peggy"), label({355, 33}, 26, {300, 50}, {200, 88, 0})},
+                          {literal("Jo"), label({345.67F, 66}, 26, {272, 50})},
+                          {literal("Peggy"), label({345.67F, 33}, 26, {272, 50}, {200, 88, 0})},
                       });
     // A row of several opponents places its icons from its top, in design pixels.
     const auto fromTheTop = [this](float pixels) {
@@ -379,6 +379,8 @@ TEST_F(GameList, TheWidestNameShrinksShortOfTheCancelIcon) {
     };
     showOne(game(1, widest));
     check("main");
+    showOne(groupGame(1, {widest, "Jo"}));
+    check("main, of several");
     showFinished(app, {game(1, widest)});
     check("finished");
 }
