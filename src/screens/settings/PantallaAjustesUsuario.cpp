@@ -3,6 +3,8 @@
 #include "net/Usuario.h"
 #include "screens/settings/PantallaAjustes.h"
 
+#include <algorithm>
+
 namespace kwizendor {
 namespace {
 
@@ -75,7 +77,15 @@ void PantallaAjustesUsuario::ponerRegistrado() {
 }
 
 engine::TextField& PantallaAjustesUsuario::ponerLinea(std::string_view rotulo, Campo campo) {
-    ponerTexto(*this, rotulo, letraDeRotulo(Caja::enPixeles(300, 80)), {X_ROTULO, campo.centro.y - BAJADA_ROTULO});
+    // A label's box of 300 pixels reaches well into a wide field: it keeps its left edge and ends short of the
+    // field, so that a long label wraps or shrinks beside it rather than runs under it.
+    constexpr engine::Size CAJA_ROTULO{300, 80};
+    constexpr float HUECO = 4;
+    const float izquierda = X_ROTULO * escalaX - CAJA_ROTULO.width / 2;
+    const float derecha = std::min(izquierda + CAJA_ROTULO.width,
+                                   (campo.centro.x - campo.tamano.ancho / 2) * escalaX - HUECO);
+    ponerTexto(*this, rotulo, letraDeRotulo(Caja::enPixeles(derecha - izquierda, CAJA_ROTULO.height)),
+               {Punto::enPixeles((izquierda + derecha) / 2, 0).x, campo.centro.y - BAJADA_ROTULO});
     if (campo.pista.empty())
         campo.pista = rotulo;
     return ponerCampo(campo);

@@ -65,6 +65,10 @@ TEST_F(Account, EachLabelFieldAndPictureStandsWhereTheLayoutPutsIt) {
     const auto label = [](float y) -> Placement {
         return {.at = {125, y}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(300, 80)};
     };
+    // Beside a wide field, a label's box keeps its left edge and ends 4 pixels short of the field.
+    const auto besideWide = [](float y) -> Placement {
+        return {.at = {86.17F, y}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(183.5F, 80)};
+    };
     const auto expectFields = [this](const std::vector<std::pair<Punto, Caja>>& fields) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const Node& box = app.find(field()[i]);
@@ -80,9 +84,9 @@ TEST_F(Account, EachLabelFieldAndPictureStandsWhereTheLayoutPutsIt) {
 
     openAccount();
     expectPlaced(app, {title,
-                       {text("usuario")[0], label(640)},
-                       {text("correo"), label(580)},
-                       {text("clave"), label(520)},
+                       {text("usuario")[0], besideWide(640)},
+                       {text("correo"), besideWide(580)},
+                       {text("clave"), besideWide(520)},
                        {text("cambiar_pass"),
                         {.at = {220, 420}, .size = 30, .colour = engine::BLACK, .box = Caja::enPixeles(390, 50)}},
                        {text("clave_anterior"), label(360)},
