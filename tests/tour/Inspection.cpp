@@ -102,7 +102,8 @@ bool isPartlyHidden(const Label& label, const Capture& whole, const Capture& bar
     const Vec2 bottomLeft{ink.left(), ink.bottom()};
     const Vec2 topRight{ink.right(), ink.top()};
     return !seen(bottomLeft, up, ink.size.height, right) || !seen(bottomLeft, right, ink.size.width, up) ||
-           !seen(topRight, up * -1, ink.size.height, right * -1) || !seen(topRight, right * -1, ink.size.width, up * -1);
+           !seen(topRight, up * -1, ink.size.height, right * -1) ||
+           !seen(topRight, right * -1, ink.size.width, up * -1);
 }
 
 bool leavesScreen(const Label& label) {

@@ -82,8 +82,8 @@ engine::TextField& PantallaAjustesUsuario::ponerLinea(std::string_view rotulo, C
     constexpr engine::Size CAJA_ROTULO{300, 80};
     constexpr float HUECO = 4;
     const float izquierda = X_ROTULO * escalaX - CAJA_ROTULO.width / 2;
-    const float derecha = std::min(izquierda + CAJA_ROTULO.width,
-                                   (campo.centro.x - campo.tamano.ancho / 2) * escalaX - HUECO);
+    const float derecha =
+        std::min(izquierda + CAJA_ROTULO.width, (campo.centro.x - campo.tamano.ancho / 2) * escalaX - HUECO);
     ponerTexto(*this, rotulo, letraDeRotulo(Caja::enPixeles(derecha - izquierda, CAJA_ROTULO.height)),
                {Punto::enPixeles((izquierda + derecha) / 2, 0).x, campo.centro.y - BAJADA_ROTULO});
     if (campo.pista.empty())
