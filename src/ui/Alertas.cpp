@@ -8,6 +8,23 @@ namespace {
 
 constexpr std::string_view CIERRE = "cierre";
 
+/// A message hangs from the top of a tall box that reaches down behind its picture. Where its text would run under
+/// the picture, the box keeps its top and ends above the picture, so that the text shrinks to stay clear of it.
+void dejarSobre(Label& mensaje, const Sprite& imagen) {
+    constexpr float HUECO = 8;
+    const engine::Transform aPantalla = mensaje.parent()->toScreen();
+    const engine::Transform desdePantalla = aPantalla.inverse();
+    const float finTexto = desdePantalla.apply(mensaje.inkBounds().origin).y;
+    const float techoImagen = desdePantalla.apply(engine::Vec2{0, imagen.bounds().top()}).y + HUECO;
+    if (finTexto >= techoImagen)
+        return;
+    engine::TextStyle estilo = mensaje.style();
+    const float techo = mensaje.position().y + estilo.box.height / 2;
+    estilo.box.height = techo - techoImagen;
+    mensaje.setStyle(estilo);
+    mensaje.setPosition({mensaje.position().x, (techo + techoImagen) / 2});
+}
+
 } // namespace
 
 Letra letraDeMensaje(int tamanoNominal) {
@@ -16,9 +33,9 @@ Letra letraDeMensaje(int tamanoNominal) {
 
 BotonesConfirmacion ponerConfirmacion(Node& contenido, std::string_view texto, std::string_view imagen) {
     ponerTexto(contenido, "atencion", Letra::titulo(54).sinPasarDe(420), {240, 750});
-    ponerTexto(contenido, texto, letraDeMensaje(30), {240, 520});
+    Label& mensaje = ponerTexto(contenido, texto, letraDeMensaje(30), {240, 520});
     if (!imagen.empty())
-        ponerImagen(contenido, imagen, {240, 400});
+        dejarSobre(mensaje, ponerImagen(contenido, imagen, {240, 400}));
     return {ponerBoton(contenido, {"bt_verde.png", "aceptar", {140, 200}, 30, SUBIDA_ROTULO}),
             ponerBoton(contenido, {"bt_rojo.png", "cancelar", {340, 200}, 30, SUBIDA_ROTULO})};
 }
@@ -30,10 +47,11 @@ void Alertas::mostrarAlerta(std::string_view texto, std::string_view imagen) {
     if (imagen.empty() && texto == "ERROR_CONEXION")
         imagen = "alerta_sin_conexion.png";
 
-    ponerTexto(*contenido, texto, letraDeMensaje(32), imagen.empty() ? Punto{240, 320} : Punto{240, 540});
+    Label& mensaje =
+        ponerTexto(*contenido, texto, letraDeMensaje(32), imagen.empty() ? Punto{240, 320} : Punto{240, 540});
     tocarBtPopup(ponerBoton(*contenido, {"bt_verde.png", "aceptar", {240, 200}, 30, SUBIDA_ROTULO}), OCULTAR_CANCELAR);
     if (!imagen.empty())
-        ponerImagen(*contenido, imagen, {240, 380});
+        dejarSobre(mensaje, ponerImagen(*contenido, imagen, {240, 380}));
 }
 
 void Alertas::mostrarAlertaConfirmacion(std::string_view texto, std::string_view imagen) {

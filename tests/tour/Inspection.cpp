@@ -69,6 +69,43 @@ bool isFaint(const Label& label, const Capture& whole, const Capture& bare) {
     return inked == 0 || faint > inked * FAINT_SHARE;
 }
 
+/// The glyphs' rectangle is tight: each of its edges touches a glyph, which shows within this share of an em of it.
+/// A picture that overlaps a text by less, as a banner the tip of an accent, is let pass.
+constexpr float EDGE_DEPTH = 0.25F;
+
+/// True when an edge of a label's glyphs lies under something drawn after it, as a name's end under an icon.
+bool isPartlyHidden(const Label& label, const Capture& whole, const Capture& bare) {
+    // A colour glyph's rectangle holds a clear margin.
+    const auto isColourGlyph = [](char byte) { return static_cast<unsigned char>(byte) >= 0xF0; };
+    if (std::ranges::any_of(label.text(), isColourGlyph))
+        return false;
+    const Rect screen{{}, engine::stage().size()};
+    const Rect ink = label.inkBounds();
+    const auto shows = [&](Vec2 point) {
+        return screen.contains(point) && !label.isClippedAt(point) && whole.colorAt(point) != bare.colorAt(point);
+    };
+    const auto seen = [&](Vec2 from, Vec2 along, float length, Vec2 inwards) {
+        bool onScreen = false;
+        for (float depth = 0.5F; depth < EDGE_DEPTH * label.drawnSize(); ++depth) {
+            for (float step = 0.5F; step < length; ++step) {
+                const Vec2 point = from + along * step + inwards * depth;
+                onScreen = onScreen || (screen.contains(point) && !label.isClippedAt(point));
+                if (shows(point))
+                    return true;
+            }
+        }
+        // An edge off the screen or scrolled out of sight is told of otherwise.
+        return !onScreen;
+    };
+    const Vec2 right{1, 0};
+    const Vec2 up{0, 1};
+    const Vec2 bottomLeft{ink.left(), ink.bottom()};
+    const Vec2 topRight{ink.right(), ink.top()};
+    return !seen(bottomLeft, up, ink.size.height, right) || !seen(bottomLeft, right, ink.size.width, up) ||
+           !seen(topRight, up * -1, ink.size.height, right * -1) ||
+           !seen(topRight, right * -1, ink.size.width, up * -1);
+}
+
 bool leavesScreen(const Label& label) {
     const Rect screen{{}, engine::stage().size()};
     const Rect ink = label.inkBounds();
@@ -131,6 +168,8 @@ std::vector<std::string> Inspection::faults() const {
         // A dimmed label is meant to recede.
         if ((*label)->opacity() == 255 && isFaint(**label, whole, bare))
             report("is hidden or lacks contrast");
+        else if (isPartlyHidden(**label, whole, bare))
+            report("runs under a picture");
         for (auto other = labels.begin(); other != label; ++other)
             if (overlap(**label, **other))
                 report(fmt::format("overlaps \"{}\"", (*other)->text()));

@@ -118,6 +118,23 @@ TEST_F(Popup, EachTextAndPictureStandsWhereItsPopupPutsIt) {
     }
 }
 
+TEST_F(Popup, ALongMessageShrinksAboveItsPicture) {
+    const std::string names = "Play WWWWWWWWWWWWM, WWWWWWWWWWWMM, WWWWWWWWWWMWW, WWWWWWWWWWMWM, WWWWWWWWWWMMW again?";
+    const std::vector<std::function<void()>> opened{
+        [&] { screen().mostrarAlerta(names, "alerta_nueva_partida.png"); },
+        [&] { screen().mostrarAlertaConfirmacion(names, "alerta_nueva_partida.png"); },
+    };
+    for (const auto& open : opened) {
+        open();
+        app.settle();
+        const auto& message = static_cast<const engine::Label&>(app.find(literal(names)));
+        EXPECT_FALSE(message.isCutOff());
+        EXPECT_GT(message.inkBounds().bottom(), app.find(picture("alerta_nueva_partida.png")).bounds().top());
+        screen().cerrarPopup(OCULTAR_CANCELAR);
+        app.settle();
+    }
+}
+
 TEST_F(Popup, KeepsTapsAndTheBackKeyFromTheScreenAndDropsAnotherPopup) {
     screen().mostrarAlerta("First one");
     screen().mostrarAlertaConfirmacion("Second one");

@@ -23,8 +23,13 @@ constexpr int TAMANO_NOMBRE_CORTO = 24;
 constexpr int TAMANO_NOMBRE_LARGO = 18 + ajusteFuente;
 
 /// The players' names hang from the top of a box of 300 × 80 design pixels, centred.
-Letra letraDeNombre(int tamanoNominal) {
-    return Letra::texto(tamanoNominal).caja(Caja::enPixeles(300, 80)).centrada().enUnaLinea();
+constexpr engine::Size CAJA_NOMBRE{300, 80};
+/// The rival's plate runs into its flower's disc a little less than 100 design pixels right of the name's centre: its
+/// box keeps its centre and ends short of the disc, so that a long name shrinks rather than runs under it.
+constexpr float ANCHO_NOMBRE_RIVAL = 186;
+
+Letra letraDeNombre(int tamanoNominal, float ancho = CAJA_NOMBRE.width) {
+    return Letra::texto(tamanoNominal).caja(Caja::enPixeles(ancho, CAJA_NOMBRE.height)).centrada().enUnaLinea();
 }
 
 /// The star squares, by category.
@@ -73,7 +78,7 @@ VistaTablero::VistaTablero(const DatosPartida& partida) {
 void VistaTablero::ponerRival(const DatosPartida& partida) {
     colgar(*this, "gajo_vacio_2.png", A_LA_DERECHA);
     const int tamano = partida.nombreContrincante.size() <= NOMBRE_CORTO ? TAMANO_NOMBRE_CORTO : TAMANO_NOMBRE_LARGO;
-    ponerLiteral(*this, partida.nombreContrincante, letraDeNombre(tamano), {345, 770});
+    ponerLiteral(*this, partida.nombreContrincante, letraDeNombre(tamano, ANCHO_NOMBRE_RIVAL), {345, 770});
     colocarFicha(*this, FICHA_RIVAL, partida.casilla_otro);
 }
 

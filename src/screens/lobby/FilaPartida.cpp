@@ -27,6 +27,11 @@ constexpr float PASO_CONTRARIOS = 33;
 /// The finished games list the names of their opponents a little closer than their petals.
 constexpr float PASO_NOMBRES_TERMINADAS = 31;
 constexpr int RONDAS_DUELO = 4;
+/// Of the cancel icon's disc, and what a name leaves before it; in design pixels.
+constexpr float RADIO_CANCELAR = 24;
+constexpr float HUECO_CANCELAR = 4;
+constexpr engine::Size CAJA_NOMBRE{450, 80};
+constexpr float X_CONTRARIO = 355;
 
 struct Marcador {
     std::int64_t mios = 0;
@@ -108,6 +113,26 @@ FilaPartida::FilaPartida(const DatosListaJugadas& jugada, Estilo estilo)
     ponerJuego(jugada);
 }
 
+// On the main screen an opponent's box of 300 pixels at 355 would reach under the chat and cancel icons: it keeps its
+// left edge and ends short of them, as the name of a row of one opponent does.
+float FilaPartida::finDeNombre() const {
+    return medidas_.xCancelar * escalaX - RADIO_CANCELAR - HUECO_CANCELAR;
+}
+
+Caja FilaPartida::cajaDeContrario() const {
+    if (!medidas_.enJuego)
+        return medidas_.cajaContrario;
+    const engine::Size caja = medidas_.cajaContrario;
+    return Caja::enPixeles(finDeNombre() - (X_CONTRARIO * escalaX - caja.width / 2), caja.height);
+}
+
+float FilaPartida::xContrario() const {
+    if (!medidas_.enJuego)
+        return X_CONTRARIO;
+    const float izquierda = X_CONTRARIO * escalaX - engine::Size(medidas_.cajaContrario).width / 2;
+    return Punto::enPixeles((izquierda + finDeNombre()) / 2, 0).x;
+}
+
 Sprite& FilaPartida::ponerIconoCancelar() {
     return ponerImagen(*this, "bt_cancel.png", {medidas_.xCancelar, esAlta() ? desdeArriba(36) : 75});
 }
@@ -124,7 +149,12 @@ void FilaPartida::ponerNombre(const DatosListaJugadas& jugada) {
         texto = fmt::format("{} {}", Utilidades::obtenerCadenaIdioma(TEXTOS_PENDIENTE.at(pendiente)), texto);
         tamano = 24;
     }
-    ponerLiteral(*this, std::move(texto), Letra::texto(tamano).negra().cajaDeFila(), {medidas_.xNombre, 65});
+    // A name's box of a row's width would reach under the cancel icon: it keeps its left edge and ends short of the
+    // icon, so that the longest name shrinks beside it.
+    const float izquierda = medidas_.xNombre * escalaX - CAJA_NOMBRE.width / 2;
+    const float derecha = finDeNombre();
+    const Letra letra = Letra::texto(tamano).negra().caja(Caja::enPixeles(derecha - izquierda, CAJA_NOMBRE.height));
+    ponerLiteral(*this, std::move(texto), letra, {Punto::enPixeles((izquierda + derecha) / 2, 0).x, 65});
 }
 
 void FilaPartida::ponerTiempo(const DatosListaJugadas& jugada) {
@@ -170,7 +200,7 @@ void FilaPartida::ponerDatosContrin(const DatosListaJugadas& jugada, int i) {
     if (!medidas_.enJuego)
         engine::log("nombre {}", nombre);
     const float yNombre = medidas_.enJuego ? y : PASO_NOMBRES_TERMINADAS * static_cast<float>(i + 1);
-    ponerLiteral(*this, std::move(nombre), letra.caja(medidas_.cajaContrario), {355, yNombre});
+    ponerLiteral(*this, std::move(nombre), letra.caja(cajaDeContrario()), {xContrario(), yNombre});
 }
 
 } // namespace kwizendor

@@ -23,6 +23,11 @@ private:
     struct Medidas;
     static const Medidas& medidasDe(Estilo estilo);
 
+    /// In design pixels: where a name beside the icons ends.
+    float finDeNombre() const;
+    /// An opponent's name in a row with several.
+    Caja cajaDeContrario() const;
+    float xContrario() const;
     void ponerNombre(const DatosListaJugadas& jugada);
     void ponerTiempo(const DatosListaJugadas& jugada);
     void ponerJuego(const DatosListaJugadas& jugada);

@@ -44,9 +44,9 @@ constexpr Columna columnaDeNombres(Punto centroTitulo, Caja cajaTitulo, float iz
 // short of theirs, so that the longest name shrinks rather than runs into its figure.
 constexpr float IZQUIERDA_NOMBRES = 220 - 300.0F / 2;
 constexpr float IZQUIERDA_GANADAS = 440 - 200.0F / 2;
-// Beside a friend's balance, a name's box of 200 at x 140 is narrower than the longest name at its smallest: it starts
-// a little further left and reaches to the won games' box of 200 at x 350.
-constexpr float IZQUIERDA_NOMBRES_GAN_PER = 34;
+// Beside a friend's balance, a name's box of 200 at x 140 is narrower than the longest name at its smallest: it keeps
+// its left edge and reaches to the won games' box of 200 at x 350.
+constexpr float IZQUIERDA_NOMBRES_GAN_PER = 140 - 200.0F / 2;
 constexpr float IZQUIERDA_GANADAS_GAN_PER = 350 - 200.0F / 2;
 
 constexpr Columnas COLUMNAS_CON_POSICION{{

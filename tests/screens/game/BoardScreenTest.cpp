@@ -195,6 +195,28 @@ TEST_F(BoardScreen, TheStatisticsPopupsPanelsLieUnderTheFigures) {
     EXPECT_GT(inked, 0) << "the end of the share is covered";
 }
 
+TEST_F(BoardScreen, TheWidestRivalNameShrinksOntoItsPlate) {
+    // Each point that the name inks is, without it, the plate's own colour: neither the flower's disc nor the board.
+    for (const bool light : {false, true}) {
+        SCOPED_TRACE(light ? "light" : "dark");
+        if (light)
+            BDLocal::setTrueForKey(BDLocal::BD_LOCAL_TABLERO_CLARO);
+        overrideAnswer("info_partida", {{"jugador2", "WWWWWWWWWWWWW"}});
+        app.open(game.scene());
+        auto& name = dynamic_cast<engine::Label&>(app.find(literal("WWWWWWWWWWWWW")));
+        ASSERT_FALSE(name.isCutOff());
+        const engine::Rect ink = name.inkBounds();
+        name.setVisible(false);
+        const engine::Capture bare;
+        const engine::Color plate = bare.colorAt(ink.centre());
+        int off = 0;
+        for (float y = ink.bottom(); y < ink.top(); ++y)
+            for (float x = ink.left(); x < ink.right(); ++x)
+                off += bare.colorAt({x, y}) == plate ? 0 : 1;
+        EXPECT_EQ(off, 0) << "from x " << ink.left() << " to " << ink.right();
+    }
+}
+
 TEST_F(BoardScreen, StatisticsThatCannotBeFetchedAreGivenUp) {
     app.network().drop("obtener_estadis_partida");
     app.open(game.scene());
@@ -206,8 +228,8 @@ TEST_F(BoardScreen, StatisticsThatCannotBeFetchedAreGivenUp) {
 
 TEST_F(BoardScreen, EachTextAndPictureStandsWhereTheBoardPutsIt) {
     using engine::HAlign;
-    const auto name = [](float x, int size) -> Placement {
-        return {.at = {x, 770}, .size = size, .box = Caja::enPixeles(300, 80), .align = HAlign::Centre};
+    const auto name = [](float x, int size, float width = 300) -> Placement {
+        return {.at = {x, 770}, .size = size, .box = Caja::enPixeles(width, 80), .align = HAlign::Centre};
     };
     // Hung from the top of the screen, each flower's wedges and the empty flowers are as wide as the screen. The
     // player's first wedge is category 1's, the rival's third category 2's.
@@ -233,7 +255,7 @@ TEST_F(BoardScreen, EachTextAndPictureStandsWhereTheBoardPutsIt) {
         expectPlaced(
             app, {
                      {text("tu"), name(110, 18)},
-                     {literal(each.rival), name(345, each.size)},
+                     {literal(each.rival), name(345, each.size, 186)},
                      {text("le_toca_jugar"), {.at = {240, 270}, .size = 36, .box = {400, 50}, .align = HAlign::Centre}},
                  });
         expectPictures(app, frame);

@@ -308,13 +308,15 @@ TEST_F(GameList, EachTextAndPictureOfARowStandsWhereTheRowPutsIt) {
     };
     const ValueList games{game(1, "Ann"), groupGame(2, {"Jo", "Peggy"}, {{"tieneTurno", "102"}, {"dias", 1}})};
 
+    // A name's box starts where the row's width centred on its place would, and ends 28 pixels short of the cancel
+    // icon's centre.
     showMain(app, {{"listaJugadasOtro", games}});
     expectPlaced(app, {
-                          {literal("Ann"), label({300, 65}, 26, {450, 80})},
+                          {literal("Ann"), label({293.17F, 65}, 26, {429.5F, 80})},
                           {time(2), label({355, 22}, 18, {300, 60})},
                           {time(1), label({245, 102}, 18, {300, 60})},
-                          {literal("Jo"), label({355, 66}, 26, {300, 50})},
-                          {literal("Peggy"), label({355, 33}, 26, {300, 50}, {200, 88, 0})},
+                          {literal("Jo"), label({345.67F, 66}, 26, {272, 50})},
+                          {literal("Peggy"), label({345.67F, 33}, 26, {272, 50}, {200, 88, 0})},
                       });
     // A row of several opponents places its icons from its top, in design pixels.
     const auto fromTheTop = [this](float pixels) {
@@ -349,7 +351,7 @@ TEST_F(GameList, EachTextAndPictureOfARowStandsWhereTheRowPutsIt) {
 
     showFinished(app, games);
     expectPlaced(app, {
-                          {literal("Ann"), label({310, 65}, 28, {450, 80})},
+                          {literal("Ann"), label({290.67F, 65}, 28, {392, 80})},
                           {time(2), label({355, 20}, 22, {200, 40})},
                           {time(1), label({260, 102}, 22, {200, 40})},
                           {literal("Jo"), label({355, 31}, 28, {300, 80})},
@@ -363,6 +365,24 @@ TEST_F(GameList, EachTextAndPictureOfARowStandsWhereTheRowPutsIt) {
                               {"bandera_en_p.png", {130, 109}},
                               {"oponente_vacio.png", {180, 66}}});
     EXPECT_FALSE(app.sees(picture("bt_chat_off.png")));
+}
+
+TEST_F(GameList, TheWidestNameShrinksShortOfTheCancelIcon) {
+    const std::string widest(13, 'W');
+    const auto check = [&](const char* screen) {
+        SCOPED_TRACE(screen);
+        const auto& name = static_cast<const Label&>(app.find(literal(widest)));
+        EXPECT_FALSE(name.isCutOff());
+        // The icon's red disc is 48 pixels wide within its picture of 64.
+        const float disc = app.find(picture("bt_cancel.png")).bounds().centre().x - 24;
+        EXPECT_LT(name.inkBounds().right(), disc);
+    };
+    showOne(game(1, widest));
+    check("main");
+    showOne(groupGame(1, {widest, "Jo"}));
+    check("main, of several");
+    showFinished(app, {game(1, widest)});
+    check("finished");
 }
 
 TEST_F(GameList, MalformedEntriesAreShownAsFarAsTheyGoAndLeaveTheScreenUsable) {

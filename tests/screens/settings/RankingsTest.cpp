@@ -164,7 +164,7 @@ TEST_F(Rankings, EachTextAndPictureStandsWhereTheLayoutPutsIt) {
           {text("usuario"), {.at = {150, 690}, .size = 30, .colour = BLACK, .box = {200, 60}}},
           {text("partidas_ganadas"), {.at = {320, 685}, .size = 24, .colour = BLACK, .box = {200, 60}}},
           {text("partidas_perdidas"), {.at = {440, 685}, .size = 24, .colour = BLACK, .box = {200, 60}}},
-          {literal(" Ann"), cell(140, 212)},
+          {literal(" Ann"), cell(143, 206)},
           {literal("3"), {.at = {350, 25}, .size = 30, .colour = GREEN, .box = {200, 60}, .shadow = true}},
           {literal("0"), {.at = {470, 25}, .size = 30, .colour = RED, .box = {200, 60}, .shadow = true}}},
          amongFriends},
