@@ -200,6 +200,8 @@ TEST_F(Statistics, TheFiguresAgreeWithWhatWasPlayedAndFootballIsKeptApart) {
     browse({"estadisticas", "partidas_futbol_espaniol"});
     EXPECT_TRUE(app.sees(picture("estadis_fut.png")));
     EXPECT_THAT(totals(), ElementsAre("0", "0"));
+    // A sheet drawn once, after another screen's, still reads no total without answers.
+    EXPECT_EQ(textAt({318, 508}), "0%");
     EXPECT_THAT(games(), ElementsAre("0", "1"));
 
     me.ask("nuevo_amigo", {{"idNuevoAmigo", ben.id()}});
