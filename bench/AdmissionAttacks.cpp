@@ -158,6 +158,17 @@ AdmissionAttack pollSuggestions() {
             }};
 }
 
+/// The player's main list, asked for again while the server says to try again: twelve gamers at once want more turns
+/// than it builds lists in.
+Json listsOf(Player& player) {
+    for (int tries = 0;; ++tries) {
+        Json answer = player.attempt("datos_principal");
+        if (answer.verdict() == "ok" || tries == 100)
+            return answer;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 /// Plays out games against the house: as many as it may have under way, surrendered as soon as it is its turn. Each
 /// gamer seeks in a mode and language of its own, so that the house takes every seat.
 void playOutAgainstTheHouse(Player& player, int gamer) {
@@ -169,10 +180,11 @@ void playOutAgainstTheHouse(Player& player, int gamer) {
         while (player.attempt(seek, language).verdict() == "ok")
             ;
         for (int tries = 0; tries < 50; ++tries) {
-            const std::vector<Json> mine = player.lists()["listaJugadasMias"].items();
+            const Json lists = listsOf(player);
+            const std::vector<Json> mine = lists["listaJugadasMias"].items();
             for (const Json& game : mine)
                 player.attempt("terminar_partida", {{"idPartida", game["idPartida"].number()}});
-            if (mine.empty() && player.lists()["listaJugadasPendientes"].size() == 0)
+            if (mine.empty() && lists["listaJugadasPendientes"].size() == 0)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
