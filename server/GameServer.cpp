@@ -363,10 +363,12 @@ private:
     FairLine lists_{LIST_BUILDING};
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<World>> idleReaders_;
+    /// The tokens as requests read them before the lock: a list's owner, a bound, a paced guess.
     std::mutex tokenReaderMutex_;
     std::unique_ptr<World> tokenReader_;
 
-    /// The accounts as the relay reads them, so that its hellos never wait for the lock of the requests.
+    /// The accounts as the relay reads them, on a connection apart from the requests' reader and lock, so that no flood
+    /// of requests holds up a hello.
     struct Tokens {
         explicit Tokens(const std::string& path) : database(path, Database::Opening::ReadOnly) {}
         Database database;
