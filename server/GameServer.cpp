@@ -88,7 +88,7 @@ public:
             return serveList(action, request, from);
         PasswordWork passwords(passwordLine_, cheapPasswords_, action.admission.line == Work::Passwords, from);
         if (passwords.rehearsing() && tokenReader_)
-            if (std::optional<std::string> refused = refusedBeforeTheLock(action, request, body, from, passwords))
+            if (std::optional<std::string> refused = rehearseBeforeTheLock(action, request, body, from, passwords))
                 return *refused;
         // Another request may change the password between one round and the next, but not for ever.
         for (int round = 0; round < MOST_PASSWORD_ROUNDS; ++round) {
@@ -217,9 +217,10 @@ private:
     /// does its password work from there, in its turn: no such action writes before it meets its password. So a request
     /// refused before its password (a paced guess, a bad token, an address that has opened all its accounts), or turned
     /// away by the password line, has taken no lock and written nothing. One that has done its work rehearses again
-    /// under the lock, for what may have changed meanwhile, and runs.
-    std::optional<std::string> refusedBeforeTheLock(const Action& action, const Request& request, std::string_view body,
-                                                    std::string_view from, PasswordWork& passwords) {
+    /// under the lock, for what may have changed meanwhile, and runs. Gives the answer of a request refused here.
+    std::optional<std::string> rehearseBeforeTheLock(const Action& action, const Request& request,
+                                                     std::string_view body, std::string_view from,
+                                                     PasswordWork& passwords) {
         try {
             const std::scoped_lock lock(tokenReaderMutex_);
             World& world = *tokenReader_;
