@@ -11,6 +11,7 @@ constexpr std::size_t MOST_KEPT = 10'000;
 bool Allowance::allows(std::string_view from, Time now) const {
     if (atOnce_ == 0 || from.empty())
         return true;
+    const std::scoped_lock lock(mutex_);
     const auto known = fullAgain_.find(from);
     return known == fullAgain_.end() || std::max(known->second, now) + interval_ <= now + interval_ * atOnce_;
 }
@@ -18,6 +19,7 @@ bool Allowance::allows(std::string_view from, Time now) const {
 void Allowance::take(std::string_view from, Time now) {
     if (atOnce_ == 0 || from.empty())
         return;
+    const std::scoped_lock lock(mutex_);
     if (fullAgain_.size() >= MOST_KEPT)
         std::erase_if(fullAgain_, [now](const auto& entry) { return entry.second <= now; });
     Time& fullAgain = fullAgain_.try_emplace(std::string(from), now).first->second;

@@ -1,10 +1,12 @@
 #pragma once
 
-// How many of something each address may have: a few at once, and then one more every so often.
+// How many of something each address may have: a few at once, and then one more every so often. It is asked about
+// outside the server's lock, and so has a lock of its own.
 
 #include "server/rules/Basics.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace server {
@@ -21,6 +23,7 @@ public:
 private:
     const int atOnce_;
     const std::chrono::seconds interval_;
+    mutable std::mutex mutex_;
     /// When each address has its whole allowance again.
     std::map<std::string, Time, std::less<>> fullAgain_;
 };

@@ -56,6 +56,13 @@ std::optional<User> ownerOf(const World& world, const Action& action, const Requ
     return owner;
 }
 
+/// The account whose token it is, as `ownerOf` finds it, or a refusal for a bad token.
+User callerOf(const World& world, const Action& action, const Request& request, const Token& token) {
+    std::optional<User> owner = ownerOf(world, action, request, token);
+    require(owner.has_value(), Reason::BadToken);
+    return std::move(*owner);
+}
+
 } // namespace
 
 class GameServer::Impl {
@@ -66,8 +73,8 @@ public:
         if (options.databasePath.empty())
             return;
         for (int i = 0; i < LIST_BUILDING.atOnce; ++i)
-            idleReaders_.push_back(std::make_unique<World>(options, Database::Opening::ReadOnly));
-        tokenReader_ = std::make_unique<World>(options, Database::Opening::ReadOnly);
+            idleReaders_.push_back(std::make_unique<World>(options, world_));
+        tokenReader_ = std::make_unique<World>(options, world_);
         tokens_ = std::make_unique<Tokens>(options.databasePath);
     }
 
@@ -77,11 +84,12 @@ public:
         const Action& action = findAction(request.text("accion"));
         if (overItsBound(action, request, body))
             return refusal(Refusal(Reason::TooMuchKept).what());
-        if (isTurnedAwayAtItsPassword(action, request, from))
-            return refusal(Refusal(Reason::TooManyAttempts).what());
         if (action.admission.line == Work::Lists && !idleReaders_.empty())
             return serveList(action, request, from);
         PasswordWork passwords(passwordLine_, cheapPasswords_, action.admission.line == Work::Passwords, from);
+        if (passwords.rehearsing() && tokenReader_)
+            if (std::optional<std::string> refused = rehearseBeforeTheLock(action, request, body, from, passwords))
+                return *refused;
         // Another request may change the password between one round and the next, but not for ever.
         for (int round = 0; round < MOST_PASSWORD_ROUNDS; ++round) {
             try {
@@ -205,23 +213,37 @@ private:
         });
     }
 
-    /// Whether the password that the request names an account by is refused for now, found on the connection that
-    /// reads tokens and without the lock, so that a stream of refused guesses holds up nobody. A sign-up names an
-    /// account of its own, and is left to its action.
-    bool isTurnedAwayAtItsPassword(const Action& action, const Request& request, std::string_view from) {
-        if (!tokenReader_ || action.admission.line != Work::Passwords || action.admission.pile == Pile::Accounts)
-            return false;
-        const std::optional<Token> token = Token::tryParse(request.has("token") ? request.text("token") : "");
-        const std::optional<User> account = readTokens([&](World& world) -> std::optional<User> {
-            if (action.access == Access::Anyone)
-                return request.has("nombre") ? world.users.findByName(request.text("nombre")) : std::nullopt;
-            return token ? ownerOf(world, action, request, *token) : std::nullopt;
-        });
-        if (!account)
-            return false;
-        const std::string device = request.has("deviceID") ? request.text("deviceID") : "";
-        return world_.passwords.turnsAway(account->id, from, device,
-                                          std::chrono::floor<std::chrono::seconds>(clock_()));
+    /// Rehearses a request that checks or makes a password on the connection that reads tokens, without the lock, and
+    /// does its password work from there, in its turn: no such action writes before it meets its password. So a request
+    /// refused before its password (a paced guess, a bad token, an address that has opened all its accounts), or turned
+    /// away by the password line, has taken no lock and written nothing. One that has done its work rehearses again
+    /// under the lock, for what may have changed meanwhile, and runs. Gives the answer of a request refused here.
+    std::optional<std::string> rehearseBeforeTheLock(const Action& action, const Request& request,
+                                                     std::string_view body, std::string_view from,
+                                                     PasswordWork& passwords) {
+        try {
+            const std::scoped_lock lock(tokenReaderMutex_);
+            World& world = *tokenReader_;
+            world.now = std::chrono::floor<std::chrono::seconds>(clock_());
+            world.database.reading([&] {
+                Token token;
+                User caller;
+                if (action.access != Access::Anyone) {
+                    token = Token::parse(request.has("token") ? request.text("token") : "");
+                    caller = callerOf(world, action, request, token);
+                }
+                world.actor = caller.id;
+                // A request that was answered gets its answer again under the lock, with no password work.
+                if (!answersOnce(action.access) || !world.users.receipt(caller.id, digestOf(body)))
+                    run(world, action, request, {caller, token, from, passwords});
+            });
+        } catch (const Refusal& refused) {
+            return refusal(refused.what());
+        } catch (const PasswordWork::Pending&) {
+            // A request that the line turns away is refused from here.
+            passwords.work();
+        }
+        return std::nullopt;
     }
 
     /// Reads tokens on a connection of their own that only reads, so that no write under the lock holds them up; in
@@ -311,10 +333,9 @@ private:
     }
 
     User authenticate(const Action& action, const Request& request, const Token& token) {
-        std::optional<User> owner = ownerOf(world_, action, request, token);
-        require(owner.has_value(), Reason::BadToken);
+        User owner = callerOf(world_, action, request, token);
         world_.users.keepInUse(digestOf(token.secret));
-        return std::move(*owner);
+        return owner;
     }
 
     /// Requests that only read should not wait for the disk, and a lost stamp is made good by the next one shown.
@@ -363,7 +384,7 @@ private:
     FairLine lists_{LIST_BUILDING};
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<World>> idleReaders_;
-    /// The tokens as requests read them before the lock: a list's owner, a bound, a paced guess.
+    /// The tokens as requests read them before the lock: a list's owner, a bound, a password's rehearsal.
     std::mutex tokenReaderMutex_;
     std::unique_ptr<World> tokenReader_;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The slow part of a request's passwords, done while the server's lock is free. An action asks for a hash or a check;
-// when the result is not there yet, the server lets go of the lock, does the work, and runs the action again.
+// when the result is not there yet, the server does the work without its lock, and runs the action again.
 
 #include "server/FairLine.h"
 

@@ -84,14 +84,6 @@ bool Passwords::matches(const User& user, const Attempt& attempt, PasswordWork& 
     return true;
 }
 
-bool Passwords::turnsAway(UserId account, std::string_view from, std::string_view device, Time now) const {
-    const std::scoped_lock lock(mutex_);
-    const std::string digest = deviceOf(account, device);
-    const bool known = knownDevices_.contains(digest);
-    const auto failed = failures_.find({account, known ? "device " + digest : std::string(from)});
-    return (failed != failures_.end() && now < failed->second.waitUntil) || (!known && isPaced(account, now));
-}
-
 void Passwords::fail(const User& user, const std::string& source, const Attempt& attempt) {
     forgetOld(attempt.now);
     Failures& failures = failures_[{user.id, source}];

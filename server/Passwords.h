@@ -30,13 +30,10 @@ public:
         Time now;
     };
 
-    /// An account without a password matches none. Refuses the request while its address has to wait. Nothing is
-    /// counted while the work is rehearsed.
+    /// An account without a password matches none. Refuses the request while its address or device has to wait, or
+    /// a device new to the account has to wait for its pace. Nothing is counted while the work is rehearsed, which may
+    /// be outside the server's lock.
     bool matches(const User& user, const Attempt& attempt, PasswordWork& work);
-
-    /// Whether an attempt at the account from there, by that device, would be refused for now. It takes none of the
-    /// server's locks, so that a stream of refused guesses, asked about first, holds up nobody.
-    bool turnsAway(UserId account, std::string_view from, std::string_view device, Time now) const;
 
 private:
     struct Failures {

@@ -334,6 +334,45 @@ TEST_F(AccountTest, OnAFileEveryTokenIsTakenAtOnceAndTheOldestLetGoAtOnce) {
     EXPECT_FALSE(proves(onFile, dora.id, first));
 }
 
+// On a file each action that checks or makes a password is first rehearsed on a connection that only reads, up to its
+// password, and answers as it does in memory: in each of its ways, refusals included.
+TEST_F(AccountTest, OnAFileEveryPasswordActionAnswersAsInMemory) {
+    const support::TempFolder folder;
+    GameServer onFile(options(folder.file("server.db")));
+    const Transport transport = [&](const std::string& request) { return onFile.handle(request, "192.0.2.1"); };
+    Player dora(transport, "Dora");
+    Player guest(transport);
+    const std::string right = Player::PASSWORD;
+    const Members eli{{"nombre", "Eli"}, {"pass", right}, {"mail", ""}, {"deviceID", "Eli's phone"}};
+    struct Step {
+        Player& player;
+        std::string_view action;
+        Members members;
+        std::string_view verdict;
+    };
+    const std::string_view signUp = "crear_usuario_sin_correo";
+    const std::string_view rename = "modificar_nombreusuario_con_clave";
+    const std::string_view change = "modificar_clave_con_clave";
+    const std::vector<Step> steps{
+        {dora, "login", {{"nombre", "Dora"}, {"pass", "wrong"}}, "error_login"},
+        {dora, "login", {{"nombre", "Dora"}, {"pass", right}}, "ok"},
+        {dora, signUp, eli, "ok"},
+        // Its answer lost, and sent again.
+        {dora, signUp, eli, "ok"},
+        {dora, signUp, {{"nombre", "Eli"}, {"pass", "other"}}, "error_crear_usuario_existe_usuario"},
+        {dora, rename, {{"nombreNuevo", "Doris"}, {"pass", "wrong"}}, "srv_clave_incorrecta"},
+        {dora, rename, {{"nombreNuevo", "Doris"}, {"pass", right}}, "ok"},
+        {guest, rename, {{"nombreNuevo", "Gil"}, {"passNuevo", "new"}, {"invitado", 1}}, "ok"},
+        {dora, change, {{"pass", "wrong"}, {"passNuevo", "new"}}, "srv_clave_incorrecta"},
+        {dora, change, {{"pass", right}, {"passNuevo", "new"}}, "ok"},
+        {dora, "login", {{"nombre", "Doris"}, {"pass", "new"}}, "ok"},
+        {dora, "login", {{"nombre", "Gil"}, {"pass", "new"}}, "ok"},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i].player.attempt(steps[i].action, steps[i].members).verdict(), steps[i].verdict)
+            << "step " << i << ", " << steps[i].action;
+}
+
 TEST_F(AccountTest, AnAddressOpensOnlyAFewAccountsAtATime) {
     const auto open = [this](const std::string& address, int i) {
         const std::string request =

@@ -5,9 +5,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <latch>
+#include <map>
 #include <thread>
 
 namespace server {
@@ -92,9 +94,14 @@ TEST_F(PasswordLineTest, FirstGuessesFromThousandsOfAddressesTurnNoHonestSignInO
         });
 }
 
-TEST_F(PasswordLineTest, AGuessTurnedAwayAtAPacedAccountWaitsForNoLock) {
+// What the passwords refuse is refused on the connection that reads tokens, and the password line is entered from
+// there: a paced guess, a sign-up from an address that has opened all its accounts, and a guess that the line has no
+// room for are answered while another request holds the server's lock.
+TEST_F(PasswordLineTest, RefusalsAtThePasswordsWaitForNoLock) {
     const support::TempFolder folder;
     GameServer::Options onFile = options(folder.file("server.db"));
+    // Hashes that take a while, so that a burst of guesses fills the line.
+    onFile.cheapPasswords = false;
     // The clock is read under the lock, so the first request to read it once armed holds the lock until released.
     std::atomic<bool> holdNext = false;
     std::latch held(1);
@@ -110,13 +117,21 @@ TEST_F(PasswordLineTest, AGuessTurnedAwayAtAPacedAccountWaitsForNoLock) {
     const auto post = [&](const std::string& request, const std::string& from) {
         return Json(server.handle(request, from));
     };
-    const Json dora = post(R"({"accion":"crear_usuario_sin_correo","nombre":"Dora","pass":"x"})", "192.0.2.1");
+    const auto signUp = [](const std::string& name) {
+        return fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"{}","pass":"x"}})", name);
+    };
+    const auto guessAt = [](const std::string& name) {
+        return fmt::format(R"({{"accion":"login","nombre":"{}","pass":"guess"}})", name);
+    };
+    const Json dora = post(signUp("Dora"), "192.0.2.1");
     ASSERT_EQ(dora.verdict(), "ok");
+    ASSERT_EQ(post(signUp("Vic"), "192.0.2.1").verdict(), "ok");
     // Enough wrong guesses, each from an address of its own, that every new device is paced at the account.
-    const std::string guess = R"({"accion":"login","nombre":"Dora","pass":"guess"})";
     for (int i = 0; i < 21; ++i)
-        post(guess, fmt::format("198.18.0.{}", i + 1));
-    ASSERT_EQ(post(guess, "198.18.1.1").verdict(), "srv_demasiados_intentos");
+        post(guessAt("Dora"), fmt::format("198.18.0.{}", i + 1));
+    ASSERT_EQ(post(guessAt("Dora"), "198.18.1.1").verdict(), "srv_demasiados_intentos");
+    for (int i = 0; i < GameServer::Options().newAccountsPerAddress; ++i)
+        ASSERT_EQ(post(signUp(fmt::format("Many{}", i)), "192.0.2.9").verdict(), "ok");
 
     holdNext = true;
     std::future<Json> holding = std::async(std::launch::async, [&] {
@@ -125,11 +140,38 @@ TEST_F(PasswordLineTest, AGuessTurnedAwayAtAPacedAccountWaitsForNoLock) {
                     "192.0.2.1");
     });
     held.wait();
-    std::future<Json> refused = std::async(std::launch::async, [&] { return post(guess, "198.18.1.2"); });
-    const bool answeredAtOnce = refused.wait_for(5s) == std::future_status::ready;
+    const auto whileHeld = [&](std::string request, std::string from) {
+        return std::async(std::launch::async, [&post, request = std::move(request), from = std::move(from)] {
+            return post(request, from);
+        });
+    };
+    std::future<Json> paced = whileHeld(guessAt("Dora"), "198.18.1.2");
+    std::future<Json> pastTheAllowance = whileHeld(signUp("OneTooMany"), "192.0.2.9");
+    // First guesses from one address: the line lets two of them wait for a turn, and has no room for the rest.
+    std::vector<std::future<Json>> burst;
+    for (int i = 0; i < 16; ++i)
+        burst.push_back(whileHeld(guessAt("Vic"), "198.51.100.7"));
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    const auto isAnswered = [&](std::future<Json>& answer) {
+        return answer.wait_until(deadline) == std::future_status::ready;
+    };
+    const bool refusedAtOnce = isAnswered(paced) && isAnswered(pastTheAllowance);
+    bool turnedAwayAtOnce = false;
+    while (!turnedAwayAtOnce && std::chrono::steady_clock::now() < deadline) {
+        turnedAwayAtOnce = std::ranges::any_of(
+            burst, [](std::future<Json>& answer) { return answer.wait_for(0s) == std::future_status::ready; });
+        std::this_thread::sleep_for(1ms);
+    }
     released.count_down();
-    EXPECT_TRUE(answeredAtOnce) << "the refusal waited for the lock";
-    EXPECT_EQ(refused.get().verdict(), "srv_demasiados_intentos");
+    EXPECT_TRUE(refusedAtOnce) << "a refusal before the password waited for the lock";
+    EXPECT_TRUE(turnedAwayAtOnce) << "a guess turned away by the line waited for the lock";
+    EXPECT_EQ(paced.get().verdict(), "srv_demasiados_intentos");
+    EXPECT_EQ(pastTheAllowance.get().verdict(), "srv_demasiados_intentos");
+    std::map<std::string, int> verdicts;
+    for (std::future<Json>& answer : burst)
+        ++verdicts[answer.get().verdict()];
+    EXPECT_GT(verdicts["srv_demasiados_intentos"], 0);
+    EXPECT_GT(verdicts["error_login"], 0) << "the line served none";
     EXPECT_EQ(holding.get().verdict(), "ok");
 }
 
