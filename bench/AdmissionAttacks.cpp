@@ -35,7 +35,8 @@ Crew openCrew(int port, const std::string& prefix, int first, int count) {
     Crew crew;
     for (int i = 0; i < count; ++i) {
         crew.addresses.push_back(scatteredAddress(first + i));
-        crew.players.push_back(Player::signUpPatiently(at(crew.addresses.back(), port), fmt::format("{}{}", prefix, i)));
+        crew.players.push_back(
+            Player::signUpPatiently(at(crew.addresses.back(), port), fmt::format("{}{}", prefix, i)));
     }
     return crew;
 }

@@ -19,14 +19,10 @@ TEST(FileShares, EachPortTakesAQuarterOfTheFilesUpToItsLargestBounds) {
         FileShares shares;
     };
     const Case cases[] = {
-        {0, {16, 4, 16, 4}},
-        {64, {16, 4, 16, 4}},
-        {256, {64, 4, 64, 4}},
-        {1024, {256, 8, 256, 10}},
-        {3200, {800, 25, 800, 32}},
-        {4096, {1024, 32, 800, 32}},
-        {20000, {1024, 32, 800, 32}},
-        {RLIM_INFINITY, {1024, 32, 800, 32}},
+        {0, {16, 4, 16, 4}},          {64, {16, 4, 16, 4}},
+        {256, {64, 4, 64, 4}},        {1024, {256, 8, 256, 10}},
+        {3200, {800, 25, 800, 32}},   {4096, {1024, 32, 800, 32}},
+        {20000, {1024, 32, 800, 32}}, {RLIM_INFINITY, {1024, 32, 800, 32}},
     };
     for (const Case& each : cases)
         EXPECT_EQ(asTuple(shareFiles(each.files)), asTuple(each.shares)) << each.files << " files";

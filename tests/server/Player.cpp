@@ -67,8 +67,8 @@ Player Player::signUpPatiently(Transport transport, const std::string& name) {
     bool mayBeOpen = false;
     bool isOpen = false;
     for (int tries = 1; tries <= TRIES; ++tries) {
-        const std::string answer = player.transport(player.request(isOpen ? "login" : "crear_usuario_sin_correo",
-                                                                   isOpen ? signIn : signUp));
+        const std::string answer =
+            player.transport(player.request(isOpen ? "login" : "crear_usuario_sin_correo", isOpen ? signIn : signUp));
         const std::optional<kwizendor::ObjetoJson> parsed = kwizendor::ObjetoJson::leer(answer);
         if (!parsed) {
             mayBeOpen = mayBeOpen || !isOpen;
