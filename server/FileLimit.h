@@ -8,7 +8,7 @@
 // - the rest, at least half of it from 128 files up, for what else the process opens: the database (a writer and five
 //   readers, each with its file and its log), the questions read at start, both listening sockets, the event loops'
 //   own descriptors, and the newcomer that each port accepts before its pool makes way or turns it away.
-// Where the limit is 4,096 or more, so where the server may raise its own to that, the bounds stay at their largest.
+// From a limit of 4,096 up, both ports hold their largest bounds.
 
 #include <sys/resource.h>
 
