@@ -30,22 +30,13 @@ struct Crew {
     std::vector<Player> players;
 };
 
-/// Opens that many accounts, each from a scattered address of its own, one after another as the honest do, and again
-/// after a while when the hashes had no room for it.
+/// Opens that many accounts, each from a scattered address of its own, one after another as the honest do.
 Crew openCrew(int port, const std::string& prefix, int first, int count) {
     Crew crew;
     for (int i = 0; i < count; ++i) {
         crew.addresses.push_back(scatteredAddress(first + i));
-        for (int tries = 1;; ++tries) {
-            try {
-                crew.players.emplace_back(at(crew.addresses.back(), port), fmt::format("{}{}", prefix, i));
-                break;
-            } catch (const std::runtime_error&) {
-                if (tries == 20)
-                    throw;
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            }
-        }
+        crew.players.push_back(
+            Player::signUpPatiently(at(crew.addresses.back(), port), fmt::format("{}{}", prefix, i)));
     }
     return crew;
 }
@@ -139,7 +130,7 @@ Members question(int i) {
 AdmissionAttack pollSuggestions() {
     return {"own suggestions polled, 4 addresses",
             [](int port) {
-                static Crew one = openCrew(port, "Author", 200, 1);
+                static Crew one = openCrew(port, "Suggester", 200, 1);
                 suggester = &one.players[0];
                 int accepted = 0;
                 for (int i = 0; i < SUGGESTIONS_TRIED; ++i)

@@ -20,11 +20,13 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -548,6 +550,48 @@ Figures measure(const Probe& probe) {
     return figures;
 }
 
+/// The processors that this process may run on.
+cpu_set_t usable() {
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    sched_getaffinity(0, sizeof all, &all);
+    return all;
+}
+
+int processorsToUse() {
+    const cpu_set_t all = usable();
+    return CPU_COUNT(&all);
+}
+
+/// The first `count` processors that this process may run on, and the others.
+std::pair<cpu_set_t, cpu_set_t> splitProcessors(unsigned count) {
+    const cpu_set_t all = usable();
+    cpu_set_t first;
+    cpu_set_t others;
+    CPU_ZERO(&first);
+    CPU_ZERO(&others);
+    unsigned taken = 0;
+    for (int processor = 0; processor < CPU_SETSIZE; ++processor)
+        if (CPU_ISSET(processor, &all))
+            CPU_SET(processor, taken++ < count ? &first : &others);
+    return {first, others};
+}
+
+/// As in "0-3,8".
+std::string listed(const cpu_set_t& processors) {
+    std::string list;
+    for (int processor = 0; processor < CPU_SETSIZE; ++processor) {
+        if (!CPU_ISSET(processor, &processors) || (processor > 0 && CPU_ISSET(processor - 1, &processors)))
+            continue;
+        int last = processor;
+        while (last + 1 < CPU_SETSIZE && CPU_ISSET(last + 1, &processors))
+            ++last;
+        list += fmt::format("{}{}", list.empty() ? "" : ",",
+                            last == processor ? fmt::format("{}", processor) : fmt::format("{}-{}", processor, last));
+    }
+    return list;
+}
+
 } // namespace
 
 /// How long a sign-in or sign-up from that address takes to be let in; throws when it is not. The token is kept.
@@ -568,21 +612,16 @@ bool isChosen(const std::vector<std::string>& words, const std::string& attack) 
 }
 
 /// With words given, only the attacks whose names hold one of them run, after the quiet one.
-int main(int argc, char** argv) {
-    std::vector<std::string> chosen;
-    CLI::App app("Measures how long an honest player of the server program waits under each attack, against a quiet "
-                 "server.",
-                 "attack_bench");
-    app.failure_message(
-        [](const CLI::App*, const CLI::Error& error) { return fmt::format("attack_bench: {}\n", error.what()); });
-    app.add_option("words", chosen, "Run only the attacks whose names hold one of these");
-    CLI11_PARSE(app, argc, argv);
-    std::signal(SIGPIPE, SIG_IGN);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    // The flood of relay links holds a thousand descriptors here.
-    server::raiseFileLimit();
-
+void measureUnderAttack(const std::vector<std::string>& chosen, unsigned serverProcessors) {
+    // The server program inherits this thread's processors when it starts, and every thread of the bench its own.
+    const auto [forServer, forBench] = splitProcessors(serverProcessors);
+    if (serverProcessors > 0)
+        sched_setaffinity(0, sizeof forServer, &forServer);
     Target target;
+    if (serverProcessors > 0) {
+        sched_setaffinity(0, sizeof forBench, &forBench);
+        fmt::print("The server on processors {}, the bench on {}\n", listed(forServer), listed(forBench));
+    }
     prepare(target, SIGN_INS);
     Player honest(patient(target.port), "Honest");
     const Player rival(patient(target.port), "Rival");
@@ -672,5 +711,33 @@ int main(int argc, char** argv) {
                        figures[i].worstMs, figures[i].worstMs / quiet[i].medianMs, peak, outcome.empty() ? "" : ", ",
                        outcome);
     }
-    return 0;
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string> chosen;
+    unsigned serverProcessors = 0;
+    CLI::App app("Measures how long an honest player of the server program waits under each attack, against a quiet "
+                 "server.",
+                 "attack_bench");
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("attack_bench: {}\n", error.what()); });
+    app.add_option("words", chosen, "Run only the attacks whose names hold one of these");
+    app.add_option("--server-cpus", serverProcessors,
+                   "Run the server program on the first N processors that the bench may use, and the attackers and "
+                   "honest players on the others, as if they were on machines of their own; 0 shares them all")
+        ->type_name("N")
+        ->check(CLI::Range(0, processorsToUse() - 1));
+    CLI11_PARSE(app, argc, argv);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // The flood of relay links holds a thousand descriptors here.
+    server::raiseFileLimit();
+    try {
+        measureUnderAttack(chosen, serverProcessors);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        // Returning ends the server program too.
+        fmt::print(stderr, "attack_bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -86,19 +86,10 @@ std::string hoarderAddress(int i) {
     return scattered(STARVING_ADDRESSES + i);
 }
 
-/// An account of its own for that address. Sign-ups wait their turn for the password line, so they are made one at a
-/// time, and again when the line is full.
+/// An account of its own for that address.
 Player signedUp(int port, const std::string& from, const std::string& name) {
-    for (int attempt = 0;; ++attempt) {
-        try {
-            return Player([port, from](const std::string& request) { return server::postFrom(from, port, request); },
-                          name);
-        } catch (const std::runtime_error&) {
-            if (attempt == 20)
-                throw;
-            std::this_thread::sleep_for(200ms);
-        }
-    }
+    return Player::signUpPatiently(
+        [port, from](const std::string& request) { return server::postFrom(from, port, request); }, name);
 }
 
 } // namespace

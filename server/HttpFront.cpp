@@ -1,5 +1,6 @@
 #include "server/HttpFront.h"
 
+#include "server/FileLimit.h"
 #include "server/GameServer.h"
 #include "server/Origin.h"
 #include "server/Pool.h"
@@ -12,7 +13,6 @@
 #include <asio/ssl/context.hpp>
 #include <asio/ssl/stream.hpp>
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <optional>
@@ -32,17 +32,11 @@ constexpr std::size_t ANSWER_MEMORY = std::size_t{16} << 20;
 
 /// Connections are served at once however slow they are, up to a share of the files that the process may open.
 std::size_t mostConnections(std::size_t chosen) {
-    constexpr rlim_t FEWEST = 16;
-    constexpr rlim_t MOST = 1024;
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    return chosen != 0 ? chosen : std::clamp(limit.rlim_cur / 4, FEWEST, MOST);
+    return chosen != 0 ? chosen : shareFiles(fileLimit()).connections;
 }
 
 std::size_t mostPerOrigin(std::size_t chosen, std::size_t inAll) {
-    constexpr std::size_t SHARE = 32;
-    constexpr std::size_t FEWEST = 4;
-    return chosen != 0 ? chosen : std::max(FEWEST, inAll / SHARE);
+    return chosen != 0 ? chosen : connectionsFromOneOrigin(inAll);
 }
 
 std::optional<asio::ssl::context> makeTls(const HttpFront::Options& options) {

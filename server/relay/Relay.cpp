@@ -1,6 +1,7 @@
 #include "server/relay/Relay.h"
 
 #include "rooms/wire/Codec.h"
+#include "server/FileLimit.h"
 #include "server/Origin.h"
 #include "server/relay/Connection.h"
 #include "server/relay/Prover.h"
@@ -25,6 +26,15 @@ tcp::acceptor listenOn(asio::io_context& context, const std::string& host, std::
     return {context, tcp::resolver(context).resolve(host, std::to_string(port)).begin()->endpoint()};
 } catch (const std::system_error& error) {
     throw std::runtime_error(fmt::format("The relay cannot listen on {}:{}: {}", host, port, error.code().message()));
+}
+
+/// Links are held at once up to a share of the files that the process may open.
+std::size_t mostLinks(std::size_t chosen) {
+    return chosen != 0 ? chosen : shareFiles(fileLimit()).links;
+}
+
+std::size_t mostPerOrigin(std::size_t chosen, std::size_t inAll) {
+    return chosen != 0 ? chosen : linksFromOneOrigin(inAll);
 }
 
 } // namespace
@@ -104,7 +114,8 @@ private:
     bool accepting_ = false;
     asio::steady_timer sweepTimer_{context_};
     /// Each is owned by its pending read, or by the proof of its hello.
-    Pool<relay::Connection> connections_{options_.maxLinks, options_.linksPerAddress};
+    Pool<relay::Connection> connections_{mostLinks(options_.maxLinks),
+                                         mostPerOrigin(options_.linksPerAddress, mostLinks(options_.maxLinks))};
     std::optional<relay::Prover> prover_;
     std::jthread thread_;
 };

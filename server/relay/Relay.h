@@ -35,9 +35,9 @@ public:
         /// Told who sits with whom; may be null.
         Seating* seating = nullptr;
         /// Links at once: from one address (an IPv6 host by its /64), and in all; when all are taken, the address that
-        /// holds the most makes room for a newcomer.
-        std::size_t linksPerAddress = 32;
-        std::size_t maxLinks = 800;
+        /// holds the most makes room for a newcomer. 0 sets them from the number of files that the process may open.
+        std::size_t linksPerAddress = 0;
+        std::size_t maxLinks = 0;
         /// Rooms that the links of one address may have created and that still exist.
         std::size_t roomsPerAddress = 64;
         /// The bytes that all rooms together may keep, and those that all links may leave unwritten.

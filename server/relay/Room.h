@@ -51,6 +51,8 @@ public:
     const std::string& creatorAddress() const { return creatorAddress_; }
     /// The listed properties, which a random join may look for.
     std::vector<std::pair<std::string, rooms::Value>> listedProperties() const;
+    /// Someone is in it, it is open and visible, and a seat is free.
+    bool waiting() const;
     /// Waits for a second player, whom anyone may see in the lobby.
     bool listed() const { return addressee_.empty() && waiting(); }
     /// Whether a random join with that filter may come in.
@@ -93,7 +95,6 @@ private:
     };
 
     Seat& seatOf(const Peer& peer);
-    bool waiting() const;
     void occupy(Seat& seat, Peer& peer, std::uint64_t handled);
     void tellOthers(std::int32_t number, const wire::Reply& reply);
     /// The accounts of the two seats, if the room seats two players of known accounts.

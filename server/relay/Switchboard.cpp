@@ -71,17 +71,28 @@ void Switchboard::serve(Peer& peer, const wire::Request& request, Time now) {
                 peer.room->serve(peer, inRoom);
         },
     };
+    // Only the peer's rooms, the one it was in and the one it is in, may have begun or ceased to wait.
+    Room* const before = peer.room;
     std::visit(handlers, request);
+    for (Room* room : {before, peer.room}) {
+        if (room)
+            rewait(*room, *peer.appVersion);
+    }
 }
 
 void Switchboard::drop(Peer& peer, Time now) {
-    if (peer.room)
-        peer.room->release(peer, true, now);
+    if (Room* room = peer.room) {
+        room->release(peer, true, now);
+        rewait(*room, *peer.appVersion);
+    }
 }
 
 void Switchboard::expire(Time now) {
     for (auto room = rooms_.begin(); room != rooms_.end();) {
+        const bool waited = room->second.waiting();
         if (!room->second.expire(now)) {
+            if (room->second.waiting() != waited)
+                rewait(room->second, room->first.first);
             ++room;
             continue;
         }
@@ -158,7 +169,7 @@ void Switchboard::welcome(Peer& peer, const wire::Hello& hello, const std::optio
     peer.appVersion = hello.appVersion;
 
     wire::Welcome welcome;
-    for (const Room* room : roomsOf(*peer.appVersion)) {
+    for (const Room* room : waitingIn(*peer.appVersion)) {
         if (welcome.roomNames.size() == MAX_ROOMS_LISTED)
             break;
         if (room->listed())
@@ -233,9 +244,10 @@ Room* Switchboard::find(const Peer& peer, const std::string& roomName) {
     return room == rooms_.end() ? nullptr : &room->second;
 }
 
-// Only the rooms that list the rarest of the filter's entries are looked at, oldest first.
+// Only the rooms that wait, or those that list the rarest of the filter's entries if fewer, are looked at, oldest
+// first.
 Room* Switchboard::oldestMatch(const Peer& peer, const rooms::Properties& filter) {
-    const ByAge* fewest = &roomsOf(*peer.appVersion);
+    const ByAge* fewest = &waitingIn(*peer.appVersion);
     for (const auto& [key, value] : filter) {
         const auto listing = byProperty_.find({*peer.appVersion, key, value});
         if (listing == byProperty_.end())
@@ -248,14 +260,21 @@ Room* Switchboard::oldestMatch(const Peer& peer, const rooms::Properties& filter
     return found == fewest->end() ? nullptr : *found;
 }
 
-const Switchboard::ByAge& Switchboard::roomsOf(const std::string& version) const {
+const Switchboard::ByAge& Switchboard::waitingIn(const std::string& version) const {
     static const ByAge none;
-    const auto rooms = byVersion_.find(version);
-    return rooms == byVersion_.end() ? none : rooms->second;
+    const auto rooms = waiting_.find(version);
+    return rooms == waiting_.end() ? none : rooms->second;
+}
+
+void Switchboard::rewait(Room& room, const std::string& version) {
+    if (room.waiting())
+        waiting_[version].insert(&room);
+    else if (const auto rooms = waiting_.find(version);
+             rooms != waiting_.end() && rooms->second.erase(&room) > 0 && rooms->second.empty())
+        waiting_.erase(rooms);
 }
 
 void Switchboard::index(Room& room, const std::string& version) {
-    byVersion_[version].insert(&room);
     for (const auto& [key, value] : room.listedProperties())
         byProperty_[{version, key, value}].insert(&room);
 }
@@ -266,7 +285,7 @@ void Switchboard::unindex(Room& room, const std::string& version) {
         if (listing != index.end() && listing->second.erase(&room) > 0 && listing->second.empty())
             index.erase(listing);
     };
-    remove(byVersion_, version);
+    remove(waiting_, version);
     for (const auto& [key, value] : room.listedProperties())
         remove(byProperty_, PropertyKey{version, key, value});
 }

@@ -73,7 +73,9 @@ private:
     Room* find(const Peer& peer, const std::string& roomName);
     /// The oldest room that the peer may join with that filter, found through the index.
     Room* oldestMatch(const Peer& peer, const rooms::Properties& filter);
-    const ByAge& roomsOf(const std::string& version) const;
+    const ByAge& waitingIn(const std::string& version) const;
+    /// Puts the room among those that wait for a second player, or takes it out, as it now does or not.
+    void rewait(Room& room, const std::string& version);
     void index(Room& room, const std::string& version);
     void unindex(Room& room, const std::string& version);
     /// Gives up a room for a newcomer of that address, as the options say; false when none may go.
@@ -83,7 +85,9 @@ private:
     Options options_;
     Budget budget_;
     std::map<RoomKey, Room> rooms_;
-    std::map<std::string, ByAge> byVersion_;
+    /// By the application's version, the rooms that wait for a second player: the only ones that a welcome lists or
+    /// a random join may enter, and at most one for each link, however many rooms nobody is in.
+    std::map<std::string, ByAge> waiting_;
     std::map<PropertyKey, ByAge> byProperty_;
     /// The rooms of each address that created some, and the addresses by how many, the most first.
     std::map<std::string, std::map<std::uint64_t, RoomKey>> roomsByAddress_;

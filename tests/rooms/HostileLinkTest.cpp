@@ -2,12 +2,16 @@
 
 #include "rooms/HostileLink.h"
 #include "rooms/TwoPlayers.h"
+#include "server/FileLimit.h"
 #include "server/relay/Room.h"
 #include "server/relay/Switchboard.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <deque>
@@ -136,7 +140,7 @@ wire::Reply firstOrLast(asio::ip::tcp::socket& socket, bool last) {
 
 TEST(HostileLink, OneAddressCannotHoldEveryLinkAndALinkThatEntersNoRoomIsClosed) {
     constexpr int FLOOD = 40;
-    const server::Relay relay({.lobbyLimit = 1s});
+    const server::Relay relay({.lobbyLimit = 1s, .linksPerAddress = 32});
     asio::io_context context;
     std::vector<asio::ip::tcp::socket> flood;
     for (int link = 0; link < FLOOD; ++link) {
@@ -159,6 +163,73 @@ TEST(HostileLink, OneAddressCannotHoldEveryLinkAndALinkThatEntersNoRoomIsClosed)
     ASSERT_TRUE(std::holds_alternative<wire::Refused>(last));
     EXPECT_EQ(std::get<wire::Refused>(last).reason, Result::Idle);
     duel.finish();
+}
+
+/// Lowers the number of files that this process may open, for as long as it lives.
+class LoweredFileLimit {
+public:
+    explicit LoweredFileLimit(rlim_t files) {
+        getrlimit(RLIMIT_NOFILE, &usual_);
+        const rlimit lowered{files, usual_.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~LoweredFileLimit() { setrlimit(RLIMIT_NOFILE, &usual_); }
+    LoweredFileLimit(const LoweredFileLimit&) = delete;
+    LoweredFileLimit& operator=(const LoweredFileLimit&) = delete;
+
+private:
+    rlimit usual_{};
+};
+
+bool readable(asio::ip::tcp::socket& socket, std::chrono::milliseconds wait) {
+    pollfd polled{.fd = socket.native_handle(), .events = POLLIN, .revents = 0};
+    return ::poll(&polled, 1, static_cast<int>(wait.count())) > 0;
+}
+
+/// The time that this process's threads have run on a processor.
+std::chrono::duration<double> processorTime() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return std::chrono::duration<double>(seconds(used.ru_utime) + seconds(used.ru_stime));
+}
+
+TEST(HostileLink, TheLinksAreAShareOfTheFilesAndARelayOutOfFilesNeitherSpinsNorStops) {
+    constexpr rlim_t FILES = 128;
+    const LoweredFileLimit lowered(FILES);
+    const server::Relay relay;
+    const asio::ip::tcp::endpoint relayAt{asio::ip::address_v4::loopback(), relay.port()};
+    asio::io_context context;
+    std::deque<asio::ip::tcp::socket> links;
+    for (std::size_t link = 0; link <= server::shareFiles(FILES).linksPerOrigin; ++link) {
+        asio::ip::tcp::socket& socket = links.emplace_back(context);
+        socket.open(asio::ip::tcp::v4());
+        socket.bind({asio::ip::make_address("127.0.0.2"), 0});
+        socket.connect(relayAt);
+        ASSERT_TRUE(std::holds_alternative<wire::Challenge>(firstOrLast(socket, false)));
+    }
+    ASSERT_TRUE(readable(links.front(), 5s)) << "one beyond the host's share makes way";
+    const wire::Reply last = firstOrLast(links.front(), true);
+    ASSERT_TRUE(std::holds_alternative<wire::Refused>(last));
+    EXPECT_EQ(std::get<wire::Refused>(last).reason, Result::TooManyLinks);
+
+    // With every descriptor of the process taken, a newcomer waits in the queue of the listening socket, where the
+    // relay cannot take it.
+    asio::ip::tcp::socket newcomer(context);
+    newcomer.open(asio::ip::tcp::v4());
+    std::vector<int> taken;
+    for (int copy = 0; (copy = ::dup(newcomer.native_handle())) >= 0;)
+        taken.push_back(copy);
+    ASSERT_EQ(errno, EMFILE);
+    newcomer.connect(relayAt);
+    const auto before = processorTime();
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(processorTime() - before, 0.25s) << "the relay tries again at once, and spins";
+    EXPECT_FALSE(readable(newcomer, 0ms));
+    for (const int copy : taken)
+        ::close(copy);
+    ASSERT_TRUE(readable(newcomer, 5s)) << "the relay takes newcomers again once it has descriptors";
+    EXPECT_TRUE(std::holds_alternative<wire::Challenge>(firstOrLast(newcomer, false)));
 }
 
 /// A link from another host that says hello and takes a room of its own. Returns the first reply.

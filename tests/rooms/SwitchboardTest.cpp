@@ -148,6 +148,40 @@ TEST_F(RelayRules, TheLongestWaitingRoomIsFilledFirst) {
         EXPECT_EQ(arrive(wire::JoinRandom{"Bea"}).entered().room.name, room);
 }
 
+TEST_F(RelayRules, AWelcomeListsTheTenOldestRoomsThatWaitForASecondPlayerWhateverHappenedToThem) {
+    const auto listed = [&] { return arrive(wire::Ping{}).all<wire::Welcome>().at(0).roomNames; };
+    const auto waitIn = [&](const std::string& room,
+                            std::chrono::milliseconds seatLifetime = SEAT_LIFETIME) -> FakePeer& {
+        return arrive(wire::Create{"Ana", room, {.seatLifetime = seatLifetime, .emptyLifetime = 1h}});
+    };
+    drop(waitIn("left"));
+    arrive(wire::Create{"Ana", "for one", {.emptyLifetime = 1h, .addressee = "player2"}});
+    arrive(wire::Create{"Ana", "another version", {.emptyLifetime = 1h}}, "2.0");
+    FakePeer& first = waitIn("1", 1s);
+    FakePeer& second = waitIn("2");
+    FakePeer& third = waitIn("3");
+    for (const char* room : {"4", "5", "6", "7", "8", "9", "10", "11", "12"})
+        waitIn(room);
+    EXPECT_THAT(listed(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"));
+
+    FakePeer& bea = arrive(wire::Join{"Bea", "1"});
+    EXPECT_THAT(listed(), ElementsAre("2", "3", "4", "5", "6", "7", "8", "9", "10", "11")) << "full";
+    ask(bea, wire::Leave{});
+    EXPECT_THAT(listed(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10")) << "left again";
+    drop(arrive(wire::Join{"Cid", "1"}));
+    EXPECT_THAT(listed(), ElementsAre("2", "3", "4", "5", "6", "7", "8", "9", "10", "11")) << "a seat kept";
+    pass(1s);
+    EXPECT_THAT(listed(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10")) << "the kept seat expired";
+
+    ask(second, wire::SetAccess{false, true});
+    ask(third, wire::Leave{});
+    drop(first);
+    EXPECT_THAT(listed(), ElementsAre("4", "5", "6", "7", "8", "9", "10", "11", "12")) << "hidden, left, dropped";
+    ask(second, wire::SetAccess{true, true});
+    EXPECT_EQ(arrive(wire::JoinRandom{"Bea"}).entered().room.name, "2") << "visible again, and the oldest that waits";
+    EXPECT_THAT(listed(), ElementsAre("4", "5", "6", "7", "8", "9", "10", "11", "12"));
+}
+
 TEST_F(RelayRules, ARoomHasAUniqueNameAndTwoSeatsWhoseNumbersAreNeverReused) {
     EXPECT_EQ(join().entry(), Result::RoomGone);
     FakePeer& ana = create();

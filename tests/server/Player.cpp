@@ -1,6 +1,9 @@
 #include "server/Player.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
+#include <thread>
 
 namespace server {
 namespace {
@@ -50,9 +53,40 @@ Texts marks(int hits) {
 }
 
 Player::Player(Transport way, const std::string& name) : transport(std::move(way)) {
-    const Json account = name.empty() ? send("crear_invitado")
-                                      : send("crear_usuario_sin_correo",
-                                             {{"nombre", name}, {"pass", PASSWORD}, {"mail", ""}, {"deviceID", name}});
+    take(name.empty() ? send("crear_invitado")
+                      : send("crear_usuario_sin_correo",
+                             {{"nombre", name}, {"pass", PASSWORD}, {"mail", ""}, {"deviceID", name}}));
+}
+
+Player Player::signUpPatiently(Transport transport, const std::string& name) {
+    constexpr int TRIES = 20;
+    constexpr auto PAUSE = std::chrono::milliseconds(200);
+    Player player(std::move(transport), NoAccount{});
+    const Members signUp{{"nombre", name}, {"pass", PASSWORD}, {"mail", ""}, {"deviceID", name}};
+    const Members signIn{{"nombre", name}, {"pass", PASSWORD}, {"deviceID", name}};
+    bool mayBeOpen = false;
+    bool isOpen = false;
+    for (int tries = 1; tries <= TRIES; ++tries) {
+        const std::string answer =
+            player.transport(player.request(isOpen ? "login" : "crear_usuario_sin_correo", isOpen ? signIn : signUp));
+        const std::optional<kwizendor::ObjetoJson> parsed = kwizendor::ObjetoJson::leer(answer);
+        if (!parsed) {
+            mayBeOpen = mayBeOpen || !isOpen;
+        } else if (const Json reply(answer); reply.verdict() == "ok") {
+            player.take(reply);
+            return player;
+        } else if (reply.verdict() == "error_crear_usuario_existe_usuario") {
+            if (!mayBeOpen)
+                throw std::runtime_error("the name " + name + " was taken before it was asked for");
+            isOpen = true;
+            continue;
+        }
+        std::this_thread::sleep_for(PAUSE);
+    }
+    throw std::runtime_error(fmt::format("{} could not sign up in {} tries", name, TRIES));
+}
+
+void Player::take(const Json& account) {
     id = account["idUsuario"].number();
     token = account["token"].text();
     luck_.seed(id);

@@ -53,6 +53,11 @@ public:
     /// Signs up; without a name, as a guest.
     explicit Player(Transport transport, const std::string& name = "");
 
+    /// Signs up as someone who keeps trying does: again after a while, as long as the server has no room for it. A try
+    /// whose answer was lost may still have opened the account, which the next then finds taken and signs in to; a name
+    /// taken before any try is an error.
+    static Player signUpPatiently(Transport transport, const std::string& name);
+
     /// The text of a request, with the token of this moment.
     std::string request(std::string_view action, const Members& members = {}) const;
     Json post(const std::string& request);
@@ -70,6 +75,10 @@ public:
     Transport transport;
 
 private:
+    struct NoAccount {};
+    Player(Transport transport, NoAccount) : transport(std::move(transport)) {}
+    void take(const Json& account);
+
     void takeTurn(const Json& game);
     void playBoard(const Json& game);
     void playChallenge(int game, const std::string& challenge);
