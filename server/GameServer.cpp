@@ -75,12 +75,13 @@ public:
         require(body.size() <= MAX_REQUEST_BYTES, Reason::BadRequest);
         const Request request(body);
         const Action& action = findAction(request.text("accion"));
-        if (overItsBound(action, request, body))
+        const std::optional<Caller> caller = callerBeforeTheLock(action, request);
+        if (overItsBound(action, body, caller))
             return refusal(Refusal(Reason::TooMuchKept).what());
-        if (isTurnedAwayAtItsPassword(action, request, from))
+        if (isTurnedAwayAtItsPassword(action, request, from, caller))
             return refusal(Refusal(Reason::TooManyAttempts).what());
-        if (action.admission.line == Work::Lists && !idleReaders_.empty())
-            return serveList(action, request, from);
+        if (action.admission.line == Work::Lists && caller)
+            return serveList(action, request, from, *caller);
         PasswordWork passwords(passwordLine_, cheapPasswords_, action.admission.line == Work::Passwords, from);
         // Another request may change the password between one round and the next, but not for ever.
         for (int round = 0; round < MOST_PASSWORD_ROUNDS; ++round) {
@@ -138,90 +139,123 @@ private:
     /// A rehearsal keeps nothing: it only finds out what the passwords need.
     struct Rehearsed {};
 
-    /// Finds the token's owner without the lock, and then builds the list outside it, in its turn. A list turned away
-    /// for a bad token or for want of a turn has taken no lock and written nothing, so that a stream of them slows
-    /// nobody; one that gets its turn catches up with the time and renews the token under the lock.
-    std::string serveList(const Action& action, const Request& request, std::string_view from) {
-        const std::optional<Token> shown = Token::tryParse(request.has("token") ? request.text("token") : "");
-        const std::optional<User> owner =
-            shown ? readTokens([&](World& world) { return ownerOf(world, action, request, *shown); }) : std::nullopt;
-        if (!owner)
-            return refusal(Refusal(Reason::BadToken).what());
+    /// Who sent the request, as the connection that reads tokens knows it before the lock.
+    struct Caller {
+        Token token;
+        User user;
+        /// An older server's token, which its first use makes the newest, a write.
+        bool carried = false;
+    };
 
-        FairLine::Place place{.keys = {accountKey(owner->id)}};
+    /// The owner of the request's token, found on the connection that reads tokens. A token that is unknown, or not
+    /// that of the account that the request names, is refused here, so that a stream of them takes no lock and writes
+    /// nothing. Nobody is found for a request that needs no token, nor where the database is in memory: there the
+    /// token is checked under the lock alone.
+    std::optional<Caller> callerBeforeTheLock(const Action& action, const Request& request) {
+        if (!tokenReader_ || action.access == Access::Anyone)
+            return std::nullopt;
+        const std::optional<Token> token = Token::tryParse(request.has("token") ? request.text("token") : "");
+        require(token.has_value(), Reason::BadToken);
+        std::optional<Caller> caller = readTokens([&](World& world) -> std::optional<Caller> {
+            std::optional<User> owner = ownerOf(world, action, request, *token);
+            if (!owner)
+                return std::nullopt;
+            return Caller{*token, std::move(*owner), world.users.isCarried(digestOf(token->secret))};
+        });
+        require(caller.has_value(), Reason::BadToken);
+        return caller;
+    }
+
+    /// Builds the list outside the lock, in its turn, on a connection that only reads what was last kept. A list
+    /// applies nothing, so it renews no token; it takes the lock only when the referee has something due, so that the
+    /// list shows it done, or when its token is an older server's, to keep it in use. A list turned away for want of a
+    /// turn has taken no lock and written nothing.
+    std::string serveList(const Action& action, const Request& request, std::string_view from, const Caller& caller) {
+        FairLine::Place place{.keys = {accountKey(caller.user.id)}};
         if (!from.empty())
             place.keys.emplace_back(from);
         const FairLine::Turn turn = lists_.enter(place);
         if (!turn)
             return refusal(TRY_AGAIN);
 
-        Token token = *shown;
-        User caller;
-        Time now;
-        {
-            const std::scoped_lock lock(mutex_);
-            world_.now = now = std::chrono::floor<std::chrono::seconds>(clock_());
-            world_.actor = NOBODY;
-            std::string refusedAnswer;
-            bool refused = false;
-            world_.database.atomically([&] {
-                catchUp(world_);
-                refusedAnswer = attempt(refused, [&] {
-                    caller = authenticate(action, request, token);
-                    return std::string();
-                });
-            });
-            if (refused)
-                return refusedAnswer;
-            token = renew(token, caller.id);
-        }
         const Borrowed reader(*this);
-        reader.world->now = now;
-        reader.world->actor = caller.id;
+        World& world = *reader.world;
+        world.now = std::chrono::floor<std::chrono::seconds>(clock_());
+        world.actor = caller.user.id;
+        Token token = caller.token;
         PasswordWork none(passwordLine_, cheapPasswords_, false, from);
+        const auto build = [&] { return run(world, action, request, {caller.user, token, from, none}); };
         std::string answer;
         try {
-            reader.world->database.reading([&] {
-                answer = run(*reader.world, action, request, {caller, token, from, none});
-            });
+            bool due = caller.carried;
+            if (!due)
+                world.database.reading([&] {
+                    due = isAnythingDue(world);
+                    if (!due)
+                        answer = build();
+                });
+            if (due) {
+                if (std::optional<std::string> refused = catchUpBefore(action, request, token, world.now))
+                    return *refused;
+                world.database.reading([&] { answer = build(); });
+            }
         } catch (const Refusal& refused) {
             answer = refusal(refused.what());
         }
-        return withNewToken(std::move(answer), token);
+        return answer;
+    }
+
+    /// Does under the lock what a list needs done before it: the referee's due work, and keeping the token in use, as
+    /// of the time read there, which becomes `now`. The refusal, if the token is no longer valid.
+    std::optional<std::string> catchUpBefore(const Action& action, const Request& request, const Token& token,
+                                             Time& now) {
+        const std::scoped_lock lock(mutex_);
+        world_.now = now = std::chrono::floor<std::chrono::seconds>(clock_());
+        world_.actor = NOBODY;
+        std::string refusedAnswer;
+        bool refused = false;
+        world_.database.atomically([&] {
+            catchUp(world_);
+            refusedAnswer = attempt(refused, [&] {
+                authenticate(action, request, token);
+                return std::string();
+            });
+        });
+        return refused ? std::optional(std::move(refusedAnswer)) : std::nullopt;
     }
 
     /// Whether the request would pile up more than its account may hold, found on the connection that reads tokens so
     /// that a stream of such requests takes no lock and writes nothing. The action checks again under the lock, for
     /// what may have changed meanwhile; a resend of a request that was answered gets its answer again.
-    bool overItsBound(const Action& action, const Request& request, std::string_view body) {
+    bool overItsBound(const Action& action, std::string_view body, const std::optional<Caller>& caller) {
         const Pile pile = action.admission.pile;
-        const std::optional<Token> token = Token::tryParse(request.has("token") ? request.text("token") : "");
-        if (!tokenReader_ || !token || action.access == Access::Anyone || !isCountedByAccount(pile))
+        if (!caller || !isCountedByAccount(pile))
             return false;
         return readTokens([&](World& world) {
-            const std::optional<User> owner = ownerOf(world, action, request, *token);
-            return owner && !world.users.receipt(owner->id, digestOf(body)) &&
-                   heldBy(world, owner->id, pile) >= boundOf(pile);
+            const UserId owner = caller->user.id;
+            return !world.users.receipt(owner, digestOf(body)) && heldBy(world, owner, pile) >= boundOf(pile);
         });
     }
 
     /// Whether the password that the request names an account by is refused for now, found on the connection that
     /// reads tokens and without the lock, so that a stream of refused guesses holds up nobody. A sign-up names an
     /// account of its own, and is left to its action.
-    bool isTurnedAwayAtItsPassword(const Action& action, const Request& request, std::string_view from) {
+    bool isTurnedAwayAtItsPassword(const Action& action, const Request& request, std::string_view from,
+                                   const std::optional<Caller>& caller) {
         if (!tokenReader_ || action.admission.line != Work::Passwords || action.admission.pile == Pile::Accounts)
             return false;
-        const std::optional<Token> token = Token::tryParse(request.has("token") ? request.text("token") : "");
-        const std::optional<User> account = readTokens([&](World& world) -> std::optional<User> {
-            if (action.access == Access::Anyone)
-                return request.has("nombre") ? world.users.findByName(request.text("nombre")) : std::nullopt;
-            return token ? ownerOf(world, action, request, *token) : std::nullopt;
-        });
+        std::optional<UserId> account;
+        if (caller)
+            account = caller->user.id;
+        else if (action.access == Access::Anyone && request.has("nombre"))
+            account = readTokens([&](World& world) -> std::optional<UserId> {
+                const std::optional<User> named = world.users.findByName(request.text("nombre"));
+                return named ? std::optional(named->id) : std::nullopt;
+            });
         if (!account)
             return false;
         const std::string device = request.has("deviceID") ? request.text("deviceID") : "";
-        return world_.passwords.turnsAway(account->id, from, device,
-                                          std::chrono::floor<std::chrono::seconds>(clock_()));
+        return world_.passwords.turnsAway(*account, from, device, std::chrono::floor<std::chrono::seconds>(clock_()));
     }
 
     /// Reads tokens on a connection of their own that only reads, so that no write under the lock holds them up; in
@@ -291,8 +325,10 @@ private:
             catchUp(world_);
             act();
         });
-        // A refusal renews no token, so that it writes nothing; the client goes on with the token that it has.
-        if (caller.id == NOBODY || action.access == Access::PlayerRelayed || refused)
+        // A refusal renews no token, so that it writes nothing, and nor does a list, which applies nothing; the client
+        // goes on with the token that it has.
+        if (caller.id == NOBODY || action.access == Access::PlayerRelayed || refused ||
+            action.admission.line == Work::Lists)
             return answer;
         return withNewToken(std::move(answer), renew(token, caller.id));
     }

@@ -1,13 +1,12 @@
 // Honest sign-ups and sign-ins wait for their turn at the passwords while hundreds of addresses hash at once.
 
+#include "server/HeldLock.h"
 #include "server/ServerTest.h"
 #include "support/TempFolder.h"
 
 #include <fmt/core.h>
 
 #include <atomic>
-#include <future>
-#include <latch>
 #include <thread>
 
 namespace server {
@@ -95,17 +94,7 @@ TEST_F(PasswordLineTest, FirstGuessesFromThousandsOfAddressesTurnNoHonestSignInO
 TEST_F(PasswordLineTest, AGuessTurnedAwayAtAPacedAccountWaitsForNoLock) {
     const support::TempFolder folder;
     GameServer::Options onFile = options(folder.file("server.db"));
-    // The clock is read under the lock, so the first request to read it once armed holds the lock until released.
-    std::atomic<bool> holdNext = false;
-    std::latch held(1);
-    std::latch released(1);
-    onFile.clock = [&] {
-        if (holdNext.exchange(false)) {
-            held.count_down();
-            released.wait();
-        }
-        return now;
-    };
+    HeldLock lock(onFile);
     GameServer server(onFile);
     const auto post = [&](const std::string& request, const std::string& from) {
         return Json(server.handle(request, from));
@@ -118,19 +107,13 @@ TEST_F(PasswordLineTest, AGuessTurnedAwayAtAPacedAccountWaitsForNoLock) {
         post(guess, fmt::format("198.18.0.{}", i + 1));
     ASSERT_EQ(post(guess, "198.18.1.1").verdict(), "srv_demasiados_intentos");
 
-    holdNext = true;
-    std::future<Json> holding = std::async(std::launch::async, [&] {
-        return post(fmt::format(R"({{"accion":"accion_token","idUsuario":{},"token":"{}"}})",
-                                dora["idUsuario"].number(), dora["token"].text()),
-                    "192.0.2.1");
+    const std::string renewal = fmt::format(R"({{"accion":"accion_token","idUsuario":{},"token":"{}"}})",
+                                            dora["idUsuario"].number(), dora["token"].text());
+    lock.whileHeld(server, renewal, [&] {
+        const std::optional<std::string> refused = lock.answeredAtOnce(server, guess, "198.18.1.2");
+        ASSERT_TRUE(refused) << "the refusal waited for the lock";
+        EXPECT_EQ(Json(*refused).verdict(), "srv_demasiados_intentos");
     });
-    held.wait();
-    std::future<Json> refused = std::async(std::launch::async, [&] { return post(guess, "198.18.1.2"); });
-    const bool answeredAtOnce = refused.wait_for(5s) == std::future_status::ready;
-    released.count_down();
-    EXPECT_TRUE(answeredAtOnce) << "the refusal waited for the lock";
-    EXPECT_EQ(refused.get().verdict(), "srv_demasiados_intentos");
-    EXPECT_EQ(holding.get().verdict(), "ok");
 }
 
 } // namespace
