@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <mutex>
+#include <unordered_map>
 
 namespace server {
 namespace {
@@ -20,10 +21,17 @@ constexpr std::string_view TRY_AGAIN = "ERROR_CONEXION";
 constexpr Stamp MAX_STAMP_LEAD = 1'000'000;
 /// How many times a request may let go of the lock to work on its passwords.
 constexpr int MOST_PASSWORD_ROUNDS = 8;
+/// A list of an account that asked for one this lately, served or not.
+constexpr int ASKING_AGAIN = 1;
 /// Lists are built outside the lock, each on a connection of its own that only reads, this many at once in all and
 /// one at a time for each account and each address. The others wait for their turn, a few of them, and are told to
-/// try again beyond those.
-constexpr FairLine::Bounds LIST_BUILDING{.atOnce = 3, .waiting = 3, .waitingWithOneKey = 2, .atOnceWithOneKey = 1};
+/// try again beyond those. One turn is kept for accounts that have not asked lately, and they go first, so that a
+/// player who looks now and then never waits behind the long lists of accounts that ask without a pause. More turns
+/// at once would only give those accounts more of the machine.
+constexpr FairLine::Bounds LIST_BUILDING{
+    .atOnce = 3, .waiting = 3, .waitingWithOneKey = 2, .atOnceWithOneKey = 1, .kept = 1, .keptBelowRank = ASKING_AGAIN};
+/// How soon after its last a list counts as asked again.
+constexpr std::chrono::milliseconds LATELY{20};
 
 std::string accountKey(UserId id) {
     return fmt::format("account {}", id);
@@ -171,7 +179,7 @@ private:
     /// list shows it done, or when its token is an older server's, to keep it in use. A list turned away for want of a
     /// turn has taken no lock and written nothing.
     std::string serveList(const Action& action, const Request& request, std::string_view from, const Caller& caller) {
-        FairLine::Place place{.keys = {accountKey(caller.user.id)}};
+        FairLine::Place place{.keys = {accountKey(caller.user.id)}, .rank = askers_.askedAgain(caller.user.id)};
         if (!from.empty())
             place.keys.emplace_back(from);
         const FairLine::Turn turn = lists_.enter(place);
@@ -397,6 +405,26 @@ private:
     World world_;
     FairLine passwordLine_{PasswordWork::LINE};
     FairLine lists_{LIST_BUILDING};
+    /// When each account last asked for a list, of those that asked lately.
+    class Askers {
+    public:
+        /// The rank of a list of the account, asked for now.
+        int askedAgain(UserId account) {
+            const auto now = std::chrono::steady_clock::now();
+            const std::scoped_lock lock(mutex_);
+            if (last_.size() > FORGET_PAST)
+                std::erase_if(last_, [&](const auto& entry) { return now - entry.second > LATELY; });
+            const auto [known, isNew] = last_.try_emplace(account, now);
+            const bool again = !isNew && now - std::exchange(known->second, now) <= LATELY;
+            return again ? ASKING_AGAIN : 0;
+        }
+
+    private:
+        static constexpr std::size_t FORGET_PAST = 4096;
+        std::mutex mutex_;
+        std::unordered_map<UserId, std::chrono::steady_clock::time_point> last_;
+    };
+    Askers askers_;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<World>> idleReaders_;
     /// The tokens as requests read them before the lock: a list's owner, a bound, a paced guess.
