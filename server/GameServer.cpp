@@ -175,10 +175,19 @@ private:
     }
 
     /// Builds the list outside the lock, in its turn, on a connection that only reads what was last kept. A list
-    /// applies nothing, so it renews no token; it takes the lock only when the referee has something due, so that the
-    /// list shows it done, or when its token is an older server's, to keep it in use. A list turned away for want of a
-    /// turn has taken no lock and written nothing.
+    /// applies nothing, so it renews no token. It takes the lock only when the referee has something due, which is
+    /// done first so that the list shows it, or when its token is an older server's, to keep it in use; it waits for
+    /// the lock then like any other request, before its turn, so that the turns go to building lists. A list turned
+    /// away for want of a turn has written nothing of its own.
     std::string serveList(const Action& action, const Request& request, std::string_view from, const Caller& caller) {
+        const auto isDue = [&](World& world) {
+            world.now = std::chrono::floor<std::chrono::seconds>(clock_());
+            return isAnythingDue(world);
+        };
+        if (caller.carried || readTokens(isDue))
+            if (std::optional<std::string> refused = catchUpBefore(action, request, caller.token))
+                return *refused;
+
         FairLine::Place place{.keys = {accountKey(caller.user.id)}, .rank = askers_.askedAgain(caller.user.id)};
         if (!from.empty())
             place.keys.emplace_back(from);
@@ -192,33 +201,20 @@ private:
         world.actor = caller.user.id;
         Token token = caller.token;
         PasswordWork none(passwordLine_, cheapPasswords_, false, from);
-        const auto build = [&] { return run(world, action, request, {caller.user, token, from, none}); };
         std::string answer;
         try {
-            bool due = caller.carried;
-            if (!due)
-                world.database.reading([&] {
-                    due = isAnythingDue(world);
-                    if (!due)
-                        answer = build();
-                });
-            if (due) {
-                if (std::optional<std::string> refused = catchUpBefore(action, request, token, world.now))
-                    return *refused;
-                world.database.reading([&] { answer = build(); });
-            }
+            world.database.reading([&] { answer = run(world, action, request, {caller.user, token, from, none}); });
         } catch (const Refusal& refused) {
             answer = refusal(refused.what());
         }
         return answer;
     }
 
-    /// Does under the lock what a list needs done before it: the referee's due work, and keeping the token in use, as
-    /// of the time read there, which becomes `now`. The refusal, if the token is no longer valid.
-    std::optional<std::string> catchUpBefore(const Action& action, const Request& request, const Token& token,
-                                             Time& now) {
+    /// Does under the lock what a list needs done before it: the referee's due work, and keeping the token in use. The
+    /// refusal, if the token is no longer valid.
+    std::optional<std::string> catchUpBefore(const Action& action, const Request& request, const Token& token) {
         const std::scoped_lock lock(mutex_);
-        world_.now = now = std::chrono::floor<std::chrono::seconds>(clock_());
+        world_.now = std::chrono::floor<std::chrono::seconds>(clock_());
         world_.actor = NOBODY;
         std::string refusedAnswer;
         bool refused = false;
