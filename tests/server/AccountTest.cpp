@@ -375,17 +375,10 @@ TEST_F(AccountTest, TheTokenSaysWhoIsCalling) {
 // Whatever the action, one that writes, checks a password, lists or asks about another player, a token that is not the
 // sender's is turned away before the lock, and nothing is kept.
 TEST_F(AccountTest, ABadTokenIsRefusedBeforeTheLockAndWritesNothing) {
-    const support::TempFolder folder;
-    const std::string path = folder.file("server.db");
-    GameServer::Options onFile = options(path);
-    HeldLock lock(onFile);
-    GameServer server(onFile);
-    const Transport transport = [&](const std::string& request) { return server.handle(request); };
-    Player dora(transport, "Dora");
-    const Player eli(transport, "Eli");
+    HeldLock lock(options());
+    const Player dora(lock.transport(), "Dora");
+    const Player eli(lock.transport(), "Eli");
     const std::string secret = dora.token.substr(0, dora.token.find('.'));
-    Database watcher(path, Database::Opening::ReadOnly);
-    const auto changes = [&] { return watcher.queryNumber("PRAGMA data_version"); };
     const std::vector<std::pair<std::string, Members>> actions{
         {"partida_usuario", {{"idJugador2", eli.id}, {"idioma", "en"}}},
         {"toma_jugada", {{"idPartida", 1}}},
@@ -396,8 +389,8 @@ TEST_F(AccountTest, ABadTokenIsRefusedBeforeTheLockAndWritesNothing) {
         {"obtener_estadis_totales", {}},
     };
 
-    lock.whileHeld(server, eli.request("accion_token"), [&] {
-        const int before = changes();
+    lock.whileHeld(eli.request("accion_token"), [&] {
+        lock.keptAny();
         for (const std::string& token : Texts{eli.token, "0" + dora.token, secret, ""})
             for (const auto& [action, members] : actions) {
                 // Another's token is good for asking about anyone.
@@ -405,11 +398,11 @@ TEST_F(AccountTest, ABadTokenIsRefusedBeforeTheLockAndWritesNothing) {
                     continue;
                 Player sender = dora;
                 sender.token = token;
-                const std::optional<std::string> answer = lock.answeredAtOnce(server, sender.request(action, members));
+                const std::optional<std::string> answer = lock.answeredAtOnce(sender.request(action, members));
                 ASSERT_TRUE(answer) << action << " with " << token << " waited for the lock";
                 EXPECT_EQ(Json(*answer).verdict(), "old_token") << action << " with " << token;
             }
-        EXPECT_EQ(changes(), before) << "a refusal wrote";
+        EXPECT_FALSE(lock.keptAny()) << "a refusal wrote";
     });
 }
 

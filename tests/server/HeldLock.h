@@ -1,14 +1,19 @@
 #pragma once
 
-// The server's lock held for as long as a test looks at what goes on without it.
+// A server on a file of its own, whose lock a test holds for as long as it looks at what goes on without it.
 
 #include "server/GameServer.h"
+#include "server/Player.h"
+#include "server/store/Database.h"
+#include "support/TempFolder.h"
 
 #include <atomic>
 #include <functional>
 #include <future>
 #include <latch>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -16,22 +21,33 @@ namespace server {
 /// waits there until the test is done.
 class HeldLock {
 public:
-    /// Wraps the options' clock.
-    explicit HeldLock(GameServer::Options& options);
+    /// The options' database is a file of its own.
+    explicit HeldLock(GameServer::Options options);
+
+    GameServer& server() { return server_; }
+    Transport transport(const std::string& from = "");
+    /// Transactions kept in the file by the server since the last call: none while the server only reads.
+    bool keptAny();
 
     /// Runs the look while a renewal with that request holds the lock, then lets it go. The look must not wait for
     /// the lock itself: what it sends waits with `answeredAtOnce`.
-    void whileHeld(GameServer& server, const std::string& renewal, const std::function<void()>& look);
+    void whileHeld(const std::string& renewal, const std::function<void()>& look);
 
     /// The answer to the request, or nothing when it is not ready within a few seconds (so it waited for the lock). It
     /// is then answered after the lock is let go.
-    std::optional<std::string> answeredAtOnce(GameServer& server, const std::string& request,
-                                              const std::string& from = "");
+    std::optional<std::string> answeredAtOnce(const std::string& request, const std::string& from = "");
 
 private:
+    GameServer::Options holding(GameServer::Options options);
+
+    support::TempFolder folder_;
     std::atomic<bool> holdNext_ = false;
     std::latch held_{1};
     std::latch released_{1};
+    GameServer server_;
+    /// Its own connection, which sees the server's transactions as changes of the file.
+    Database watcher_;
+    int version_;
     /// What waited for the lock, answered once it is let go.
     std::vector<std::future<std::string>> late_;
 };

@@ -64,27 +64,20 @@ TEST_F(ListBuildingTest, ListsBuiltBesideTheWritesAreTheListsBuiltBetweenThem) {
 
 // A list applies nothing: while nothing is due, it takes no lock and keeps nothing, not even a new stamp.
 TEST_F(ListBuildingTest, AListWithNothingDueTakesNoLockAndWritesNothing) {
-    const support::TempFolder folder;
-    const std::string path = folder.file("server.db");
-    GameServer::Options onFile = options(path);
-    HeldLock lock(onFile);
-    GameServer server(onFile);
-    const Transport transport = [&](const std::string& request) { return server.handle(request); };
-    std::vector<Player> people = playAWhile(transport, now);
+    HeldLock lock(options());
+    std::vector<Player> people = playAWhile(lock.transport(), now);
     Player& dora = people[0];
     dora.lists(); // What the time brought is done.
-    Database watcher(path, Database::Opening::ReadOnly);
-    const auto changes = [&] { return watcher.queryNumber("PRAGMA data_version"); };
 
-    lock.whileHeld(server, people[1].request("accion_token"), [&] {
-        const int before = changes();
+    lock.whileHeld(people[1].request("accion_token"), [&] {
+        lock.keptAny();
         for (const char* action : {"datos_principal", "listado_partidas_terminadas_unico", "listar_amigos"}) {
-            const std::optional<std::string> answer = lock.answeredAtOnce(server, dora.request(action));
+            const std::optional<std::string> answer = lock.answeredAtOnce(dora.request(action));
             ASSERT_TRUE(answer) << action << " waited for the lock";
             EXPECT_EQ(Json(*answer).verdict(), "ok") << action;
             EXPECT_FALSE(Json(*answer)["newToken"].exists()) << action;
         }
-        EXPECT_EQ(changes(), before) << "a list wrote";
+        EXPECT_FALSE(lock.keptAny()) << "a list wrote";
     });
 }
 

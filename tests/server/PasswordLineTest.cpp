@@ -92,12 +92,9 @@ TEST_F(PasswordLineTest, FirstGuessesFromThousandsOfAddressesTurnNoHonestSignInO
 }
 
 TEST_F(PasswordLineTest, AGuessTurnedAwayAtAPacedAccountWaitsForNoLock) {
-    const support::TempFolder folder;
-    GameServer::Options onFile = options(folder.file("server.db"));
-    HeldLock lock(onFile);
-    GameServer server(onFile);
+    HeldLock lock(options());
     const auto post = [&](const std::string& request, const std::string& from) {
-        return Json(server.handle(request, from));
+        return Json(lock.transport(from)(request));
     };
     const Json dora = post(R"({"accion":"crear_usuario_sin_correo","nombre":"Dora","pass":"x"})", "192.0.2.1");
     ASSERT_EQ(dora.verdict(), "ok");
@@ -109,8 +106,8 @@ TEST_F(PasswordLineTest, AGuessTurnedAwayAtAPacedAccountWaitsForNoLock) {
 
     const std::string renewal = fmt::format(R"({{"accion":"accion_token","idUsuario":{},"token":"{}"}})",
                                             dora["idUsuario"].number(), dora["token"].text());
-    lock.whileHeld(server, renewal, [&] {
-        const std::optional<std::string> refused = lock.answeredAtOnce(server, guess, "198.18.1.2");
+    lock.whileHeld(renewal, [&] {
+        const std::optional<std::string> refused = lock.answeredAtOnce(guess, "198.18.1.2");
         ASSERT_TRUE(refused) << "the refusal waited for the lock";
         EXPECT_EQ(Json(*refused).verdict(), "srv_demasiados_intentos");
     });
