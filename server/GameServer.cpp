@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include "rooms/wire/Proof.h"
+#include "server/Askers.h"
 #include "server/FairLine.h"
 #include "server/Referee.h"
 #include "server/actions/Actions.h"
@@ -9,7 +10,6 @@
 #include <fmt/core.h>
 
 #include <mutex>
-#include <unordered_map>
 
 namespace server {
 namespace {
@@ -21,7 +21,7 @@ constexpr std::string_view TRY_AGAIN = "ERROR_CONEXION";
 constexpr Stamp MAX_STAMP_LEAD = 1'000'000;
 /// How many times a request may let go of the lock to work on its passwords.
 constexpr int MOST_PASSWORD_ROUNDS = 8;
-/// A list of an account that asked for one this lately, served or not.
+/// The rank of a list of an account that asked for one lately.
 constexpr int ASKING_AGAIN = 1;
 /// Lists are built outside the lock, each on a connection of its own that only reads, this many at once in all and
 /// one at a time for each account and each address. The others wait for their turn, a few of them, and are told to
@@ -30,8 +30,6 @@ constexpr int ASKING_AGAIN = 1;
 /// at once would only give those accounts more of the machine.
 constexpr FairLine::Bounds LIST_BUILDING{
     .atOnce = 3, .waiting = 3, .waitingWithOneKey = 2, .atOnceWithOneKey = 1, .kept = 1, .keptBelowRank = ASKING_AGAIN};
-/// How soon after its last a list counts as asked again.
-constexpr std::chrono::milliseconds LATELY{20};
 
 std::string accountKey(UserId id) {
     return fmt::format("account {}", id);
@@ -199,7 +197,8 @@ private:
             if (std::optional<std::string> refused = catchUpBefore(action, request, caller.token))
                 return *refused;
 
-        FairLine::Place place{.keys = {accountKey(caller.user.id)}, .rank = askers_.askedAgain(caller.user.id)};
+        const bool again = askers_.askedAgain(caller.user.id, Askers::Clock::now());
+        FairLine::Place place{.keys = {accountKey(caller.user.id)}, .rank = again ? ASKING_AGAIN : 0};
         if (!from.empty())
             place.keys.emplace_back(from);
         const FairLine::Turn turn = lists_.enter(place);
@@ -424,24 +423,6 @@ private:
     FairLine passwordLine_{PasswordWork::LINE};
     FairLine lists_{LIST_BUILDING};
     /// When each account last asked for a list, of those that asked lately.
-    class Askers {
-    public:
-        /// The rank of a list of the account, asked for now.
-        int askedAgain(UserId account) {
-            const auto now = std::chrono::steady_clock::now();
-            const std::scoped_lock lock(mutex_);
-            if (last_.size() > FORGET_PAST)
-                std::erase_if(last_, [&](const auto& entry) { return now - entry.second > LATELY; });
-            const auto [known, isNew] = last_.try_emplace(account, now);
-            const bool again = !isNew && now - std::exchange(known->second, now) <= LATELY;
-            return again ? ASKING_AGAIN : 0;
-        }
-
-    private:
-        static constexpr std::size_t FORGET_PAST = 4096;
-        std::mutex mutex_;
-        std::unordered_map<UserId, std::chrono::steady_clock::time_point> last_;
-    };
     Askers askers_;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<World>> idleReaders_;
