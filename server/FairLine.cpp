@@ -46,6 +46,11 @@ std::size_t FairLine::waiting() {
     return waiters_.size();
 }
 
+int FairLine::running() {
+    const std::scoped_lock lock(mutex_);
+    return running_;
+}
+
 int FairLine::waitingWith(const std::string& key) const {
     const auto waiting = waitingWith_.find(key);
     return waiting == waitingWith_.end() ? 0 : waiting->second;

@@ -74,6 +74,8 @@ public:
 
     /// How many wait for a turn now.
     std::size_t waiting();
+    /// How many turns run now.
+    int running();
 
 private:
     enum class Fate { Waiting, Served, TurnedAway };

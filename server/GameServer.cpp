@@ -113,6 +113,8 @@ public:
         return owner ? std::optional(owner->id) : std::nullopt;
     }
 
+    int passwordWorkUnderWay() { return passwordLine_.running(); }
+
     // The one token named is looked up, on the relay's own connection that only reads where there is a file, and the
     // proof is checked outside any lock.
     std::optional<std::string> accountName(std::int64_t account, std::string_view tokenId, std::string_view nonce,
@@ -413,6 +415,10 @@ std::optional<std::string> GameServer::accountName(std::int64_t account, std::st
 
 std::optional<int> GameServer::accountOf(std::string_view token) {
     return impl_->accountOf(token);
+}
+
+int GameServer::passwordWorkUnderWay() {
+    return impl_->passwordWorkUnderWay();
 }
 
 std::string GameServer::handle(std::string_view body, std::string_view from) {

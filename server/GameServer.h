@@ -59,6 +59,8 @@ public:
     /// (`rooms::wire::tokenIdOf`). From any thread.
     std::optional<std::string> accountName(std::int64_t account, std::string_view tokenId, std::string_view nonce,
                                            std::string_view proof);
+    /// How many requests are working out their passwords now, outside the lock.
+    int passwordWorkUnderWay();
 
 private:
     class Impl;

@@ -450,34 +450,30 @@ TEST_F(AccountTest, EveryAnswerRaisesTheStampButARefusalWhichWritesNothing) {
 TEST_F(AccountTest, OtherRequestsGoOnWhileAPasswordIsHashed) {
     GameServer::Options strong = options();
     strong.cheapPasswords = false;
+    strong.newAccountsPerAddress = 0;
     GameServer slow(strong);
     Player reader([&](const std::string& request) { return slow.handle(request); });
     const std::string list = reader.request("datos_principal");
 
-    using Clock = std::chrono::steady_clock;
-    std::atomic<bool> hashing = true;
-    std::vector<Clock::time_point> answers;
-    std::thread other([&] {
-        while (hashing)
-            if (Json(slow.handle(list)).verdict() == "ok")
-                answers.push_back(Clock::now());
-    });
-    const Clock::time_point begun = Clock::now();
-    const Player dora([&](const std::string& request) { return slow.handle(request); }, "Dora");
-    const Clock::time_point signedUp = Clock::now();
-    hashing = false;
-    other.join();
-    // The one lock would hold the lists up for the whole hash, most of the sign-up; without it they wait only for
-    // one another. The longest wait is taken, rather than a count, since a list takes long beside a hash under the
-    // sanitizers.
-    std::vector<Clock::time_point> moments{begun};
-    std::ranges::copy_if(answers, std::back_inserter(moments),
-                         [&](Clock::time_point moment) { return moment > begun && moment < signedUp; });
-    moments.push_back(signedUp);
-    Clock::duration longest{};
-    for (std::size_t i = 1; i < moments.size(); ++i)
-        longest = std::max(longest, moments[i] - moments[i - 1]);
-    EXPECT_LT(longest, (signedUp - begun) / 2);
+    // A list is answered while a hash is under way when the hash had begun before the list was asked for and has not
+    // ended once it is answered: each sign-up hashes once, so the work seen at both ends is the same. Under the lock,
+    // the hash would be over before any list could be answered. A reader held up for a whole hash sees nothing, so
+    // a few sign-ups are given the chance.
+    bool answeredWhileHashing = false;
+    for (int signUp = 0; signUp < 20 && !answeredWhileHashing; ++signUp) {
+        std::atomic<bool> signingUp = true;
+        std::jthread other([&] {
+            while (signingUp && !answeredWhileHashing) {
+                const bool begun = slow.passwordWorkUnderWay() > 0;
+                const bool answered = Json(slow.handle(list)).verdict() == "ok";
+                answeredWhileHashing = begun && answered && slow.passwordWorkUnderWay() > 0;
+            }
+        });
+        const Player newcomer([&](const std::string& request) { return slow.handle(request); },
+                              fmt::format("Newcomer{}", signUp));
+        signingUp = false;
+    }
+    EXPECT_TRUE(answeredWhileHashing) << "no list was answered while a password was hashed";
 }
 
 TEST_F(AccountTest, SignUpsBeyondTheFewThatMayWaitForAHashAreTurnedAway) {
