@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <mutex>
+#include <unordered_map>
 
 namespace server {
 namespace {
@@ -20,10 +21,17 @@ constexpr std::string_view TRY_AGAIN = "ERROR_CONEXION";
 constexpr Stamp MAX_STAMP_LEAD = 1'000'000;
 /// How many times a request may let go of the lock to work on its passwords.
 constexpr int MOST_PASSWORD_ROUNDS = 8;
+/// A list of an account that asked for one this lately, served or not.
+constexpr int ASKING_AGAIN = 1;
 /// Lists are built outside the lock, each on a connection of its own that only reads, this many at once in all and
 /// one at a time for each account and each address. The others wait for their turn, a few of them, and are told to
-/// try again beyond those.
-constexpr FairLine::Bounds LIST_BUILDING{.atOnce = 3, .waiting = 3, .waitingWithOneKey = 2, .atOnceWithOneKey = 1};
+/// try again beyond those. One turn is kept for accounts that have not asked lately, and they go first, so that a
+/// player who looks now and then never waits behind the long lists of accounts that ask without a pause. More turns
+/// at once would only give those accounts more of the machine.
+constexpr FairLine::Bounds LIST_BUILDING{
+    .atOnce = 3, .waiting = 3, .waitingWithOneKey = 2, .atOnceWithOneKey = 1, .kept = 1, .keptBelowRank = ASKING_AGAIN};
+/// How soon after its last a list counts as asked again.
+constexpr std::chrono::milliseconds LATELY{20};
 
 std::string accountKey(UserId id) {
     return fmt::format("account {}", id);
@@ -82,10 +90,11 @@ public:
         require(body.size() <= MAX_REQUEST_BYTES, Reason::BadRequest);
         const Request request(body);
         const Action& action = findAction(request.text("accion"));
-        if (overItsBound(action, request, body))
+        const std::optional<Caller> caller = callerBeforeTheLock(action, request);
+        if (overItsBound(action, body, caller))
             return refusal(Refusal(Reason::TooMuchKept).what());
-        if (action.admission.line == Work::Lists && !idleReaders_.empty())
-            return serveList(action, request, from);
+        if (action.admission.line == Work::Lists && caller)
+            return serveList(action, request, from, *caller);
         PasswordWork passwords(passwordLine_, cheapPasswords_, action.admission.line == Work::Passwords, from);
         if (passwords.rehearsing() && tokenReader_)
             if (std::optional<std::string> refused = rehearseBeforeTheLock(action, request, body, from, passwords))
@@ -148,70 +157,97 @@ private:
     /// A rehearsal keeps nothing: it only finds out what the passwords need.
     struct Rehearsed {};
 
-    /// Finds the token's owner without the lock, and then builds the list outside it, in its turn. A list turned away
-    /// for a bad token or for want of a turn has taken no lock and written nothing, so that a stream of them slows
-    /// nobody; one that gets its turn catches up with the time and renews the token under the lock.
-    std::string serveList(const Action& action, const Request& request, std::string_view from) {
-        const std::optional<Token> shown = Token::tryParse(request.has("token") ? request.text("token") : "");
-        const std::optional<User> owner =
-            shown ? readTokens([&](World& world) { return ownerOf(world, action, request, *shown); }) : std::nullopt;
-        if (!owner)
-            return refusal(Refusal(Reason::BadToken).what());
+    /// Who sent the request, as the connection that reads tokens knows it before the lock.
+    struct Caller {
+        Token token;
+        User user;
+        /// An older server's token, which its first use makes the newest, a write.
+        bool carried = false;
+    };
 
-        FairLine::Place place{.keys = {accountKey(owner->id)}};
+    /// The owner of the request's token, found on the connection that reads tokens. A token that is unknown, or not
+    /// that of the account that the request names, is refused here, so that a stream of them takes no lock and writes
+    /// nothing. Nobody is found for a request that needs no token, nor where the database is in memory: there the
+    /// token is checked under the lock alone.
+    std::optional<Caller> callerBeforeTheLock(const Action& action, const Request& request) {
+        if (!tokenReader_ || action.access == Access::Anyone)
+            return std::nullopt;
+        const std::optional<Token> token = Token::tryParse(request.has("token") ? request.text("token") : "");
+        require(token.has_value(), Reason::BadToken);
+        std::optional<Caller> caller = readTokens([&](World& world) -> std::optional<Caller> {
+            std::optional<User> owner = ownerOf(world, action, request, *token);
+            if (!owner)
+                return std::nullopt;
+            return Caller{*token, std::move(*owner), world.users.isCarried(digestOf(token->secret))};
+        });
+        require(caller.has_value(), Reason::BadToken);
+        return caller;
+    }
+
+    /// Builds the list outside the lock, in its turn, on a connection that only reads what was last kept. A list
+    /// applies nothing, so it renews no token. It takes the lock only when the referee has something due, which is
+    /// done first so that the list shows it, or when its token is an older server's, to keep it in use; it waits for
+    /// the lock then like any other request, before its turn, so that the turns go to building lists. A list turned
+    /// away for want of a turn has written nothing of its own.
+    std::string serveList(const Action& action, const Request& request, std::string_view from, const Caller& caller) {
+        const auto isDue = [&](World& world) {
+            world.now = std::chrono::floor<std::chrono::seconds>(clock_());
+            return isAnythingDue(world);
+        };
+        if (caller.carried || readTokens(isDue))
+            if (std::optional<std::string> refused = catchUpBefore(action, request, caller.token))
+                return *refused;
+
+        FairLine::Place place{.keys = {accountKey(caller.user.id)}, .rank = askers_.askedAgain(caller.user.id)};
         if (!from.empty())
             place.keys.emplace_back(from);
         const FairLine::Turn turn = lists_.enter(place);
         if (!turn)
             return refusal(TRY_AGAIN);
 
-        Token token = *shown;
-        User caller;
-        Time now;
-        {
-            const std::scoped_lock lock(mutex_);
-            world_.now = now = std::chrono::floor<std::chrono::seconds>(clock_());
-            world_.actor = NOBODY;
-            std::string refusedAnswer;
-            bool refused = false;
-            world_.database.atomically([&] {
-                catchUp(world_);
-                refusedAnswer = attempt(refused, [&] {
-                    caller = authenticate(action, request, token);
-                    return std::string();
-                });
-            });
-            if (refused)
-                return refusedAnswer;
-            token = renew(token, caller.id);
-        }
         const Borrowed reader(*this);
-        reader.world->now = now;
-        reader.world->actor = caller.id;
+        World& world = *reader.world;
+        world.now = std::chrono::floor<std::chrono::seconds>(clock_());
+        world.actor = caller.user.id;
+        Token token = caller.token;
         PasswordWork none(passwordLine_, cheapPasswords_, false, from);
         std::string answer;
         try {
-            reader.world->database.reading([&] {
-                answer = run(*reader.world, action, request, {caller, token, from, none});
-            });
+            world.database.reading([&] { answer = run(world, action, request, {caller.user, token, from, none}); });
         } catch (const Refusal& refused) {
             answer = refusal(refused.what());
         }
-        return withNewToken(std::move(answer), token);
+        return answer;
+    }
+
+    /// Does under the lock what a list needs done before it: the referee's due work, and keeping the token in use. The
+    /// refusal, if the token is no longer valid.
+    std::optional<std::string> catchUpBefore(const Action& action, const Request& request, const Token& token) {
+        const std::scoped_lock lock(mutex_);
+        world_.now = std::chrono::floor<std::chrono::seconds>(clock_());
+        world_.actor = NOBODY;
+        std::string refusedAnswer;
+        bool refused = false;
+        world_.database.atomically([&] {
+            catchUp(world_);
+            refusedAnswer = attempt(refused, [&] {
+                authenticate(action, request, token);
+                return std::string();
+            });
+        });
+        return refused ? std::optional(std::move(refusedAnswer)) : std::nullopt;
     }
 
     /// Whether the request would pile up more than its account may hold, found on the connection that reads tokens so
     /// that a stream of such requests takes no lock and writes nothing. The action checks again under the lock, for
     /// what may have changed meanwhile; a resend of a request that was answered gets its answer again.
-    bool overItsBound(const Action& action, const Request& request, std::string_view body) {
+    bool overItsBound(const Action& action, std::string_view body, const std::optional<Caller>& caller) {
         const Pile pile = action.admission.pile;
-        const std::optional<Token> token = Token::tryParse(request.has("token") ? request.text("token") : "");
-        if (!tokenReader_ || !token || action.access == Access::Anyone || !isCountedByAccount(pile))
+        if (!caller || !isCountedByAccount(pile))
             return false;
         return readTokens([&](World& world) {
-            const std::optional<User> owner = ownerOf(world, action, request, *token);
-            return owner && !world.users.receipt(owner->id, digestOf(body)) &&
-                   heldBy(world, owner->id, pile) >= boundOf(pile);
+            const UserId owner = caller->user.id;
+            return !world.users.receipt(owner, digestOf(body)) && heldBy(world, owner, pile) >= boundOf(pile);
         });
     }
 
@@ -315,8 +351,10 @@ private:
             catchUp(world_);
             act();
         });
-        // A refusal renews no token, so that it writes nothing; the client goes on with the token that it has.
-        if (caller.id == NOBODY || action.access == Access::PlayerRelayed || refused)
+        // A refusal renews no token, so that it writes nothing, and nor does a list, which applies nothing; the client
+        // goes on with the token that it has.
+        if (caller.id == NOBODY || action.access == Access::PlayerRelayed || refused ||
+            action.admission.line == Work::Lists)
             return answer;
         return withNewToken(std::move(answer), renew(token, caller.id));
     }
@@ -384,6 +422,26 @@ private:
     World world_;
     FairLine passwordLine_{PasswordWork::LINE};
     FairLine lists_{LIST_BUILDING};
+    /// When each account last asked for a list, of those that asked lately.
+    class Askers {
+    public:
+        /// The rank of a list of the account, asked for now.
+        int askedAgain(UserId account) {
+            const auto now = std::chrono::steady_clock::now();
+            const std::scoped_lock lock(mutex_);
+            if (last_.size() > FORGET_PAST)
+                std::erase_if(last_, [&](const auto& entry) { return now - entry.second > LATELY; });
+            const auto [known, isNew] = last_.try_emplace(account, now);
+            const bool again = !isNew && now - std::exchange(known->second, now) <= LATELY;
+            return again ? ASKING_AGAIN : 0;
+        }
+
+    private:
+        static constexpr std::size_t FORGET_PAST = 4096;
+        std::mutex mutex_;
+        std::unordered_map<UserId, std::chrono::steady_clock::time_point> last_;
+    };
+    Askers askers_;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<World>> idleReaders_;
     /// The tokens as requests read them before the lock: a list's owner, a bound, a password's rehearsal.

@@ -116,4 +116,8 @@ void catchUp(World& world) {
         attendTo(world, *game);
 }
 
+bool isAnythingDue(const World& world) {
+    return world.tournaments.findDue(world.now) || world.games.findDue(world.now);
+}
+
 } // namespace server

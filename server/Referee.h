@@ -17,4 +17,7 @@ void settle(World& world, Tournament& tournament);
 /// Lets the house players take seats and play, and expires turns, until nothing more is due.
 void catchUp(World& world);
 
+/// Whether `catchUp` would find anything to do. It only reads, and so may look on a connection that only reads.
+bool isAnythingDue(const World& world);
+
 } // namespace server

@@ -266,6 +266,13 @@ const Switchboard::ByAge& Switchboard::waitingIn(const std::string& version) con
     return rooms == waiting_.end() ? none : rooms->second;
 }
 
+std::size_t Switchboard::waitingRooms() const {
+    std::size_t rooms = 0;
+    for (const auto& [version, waiting] : waiting_)
+        rooms += waiting.size();
+    return rooms;
+}
+
 void Switchboard::rewait(Room& room, const std::string& version) {
     if (room.waiting())
         waiting_[version].insert(&room);

@@ -51,6 +51,8 @@ public:
 
     /// What the rooms keep, in bytes.
     std::size_t keptSize() const { return budget_.used(); }
+    /// The rooms that wait for a second player, of every version.
+    std::size_t waitingRooms() const;
 
 private:
     /// The application's version, then the room's name.

@@ -103,6 +103,10 @@ void UserStore::keepInUse(std::string_view secretDigest) {
                       {secretDigest});
 }
 
+bool UserStore::isCarried(std::string_view secretDigest) const {
+    return database_.queryNumber("SELECT carried FROM tokens WHERE digest = ?", {secretDigest}) != 0;
+}
+
 std::vector<std::string> UserStore::tokenDigests(UserId id, std::string_view tokenId) const {
     std::vector<std::string> digests;
     for (const Row& row : database_.query("SELECT digest FROM tokens WHERE user = ? AND handle = ?", {id, tokenId}))

@@ -55,6 +55,8 @@ public:
     void addToken(UserId id, std::string_view secretDigest);
     /// The token is in use. One of an older server's file, whose age is not known, counts from now on as the newest.
     void keepInUse(std::string_view secretDigest);
+    /// Whether the token came from an older server's file and has not been used since, so that `keepInUse` would write.
+    bool isCarried(std::string_view secretDigest) const;
     /// The digests of the account's tokens' secrets whose id (`rooms::wire::tokenIdOf`) is that one.
     std::vector<std::string> tokenDigests(UserId id, std::string_view tokenId) const;
     /// Ends every other token of the account, and makes this one valid.

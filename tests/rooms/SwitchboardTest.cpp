@@ -163,13 +163,17 @@ TEST_F(RelayRules, AWelcomeListsTheTenOldestRoomsThatWaitForASecondPlayerWhateve
     for (const char* room : {"4", "5", "6", "7", "8", "9", "10", "11", "12"})
         waitIn(room);
     EXPECT_THAT(listed(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"));
+    // A room that ceases to wait leaves the index, however it comes back: none lingers there to be looked through.
+    EXPECT_EQ(board.waitingRooms(), 14U) << "all but the one left";
 
     FakePeer& bea = arrive(wire::Join{"Bea", "1"});
     EXPECT_THAT(listed(), ElementsAre("2", "3", "4", "5", "6", "7", "8", "9", "10", "11")) << "full";
+    EXPECT_EQ(board.waitingRooms(), 13U) << "full";
     ask(bea, wire::Leave{});
     EXPECT_THAT(listed(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10")) << "left again";
     drop(arrive(wire::Join{"Cid", "1"}));
     EXPECT_THAT(listed(), ElementsAre("2", "3", "4", "5", "6", "7", "8", "9", "10", "11")) << "a seat kept";
+    EXPECT_EQ(board.waitingRooms(), 13U) << "a seat kept";
     pass(1s);
     EXPECT_THAT(listed(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10")) << "the kept seat expired";
 
@@ -177,9 +181,11 @@ TEST_F(RelayRules, AWelcomeListsTheTenOldestRoomsThatWaitForASecondPlayerWhateve
     ask(third, wire::Leave{});
     drop(first);
     EXPECT_THAT(listed(), ElementsAre("4", "5", "6", "7", "8", "9", "10", "11", "12")) << "hidden, left, dropped";
+    EXPECT_EQ(board.waitingRooms(), 11U) << "hidden, left, dropped";
     ask(second, wire::SetAccess{true, true});
     EXPECT_EQ(arrive(wire::JoinRandom{"Bea"}).entered().room.name, "2") << "visible again, and the oldest that waits";
     EXPECT_THAT(listed(), ElementsAre("4", "5", "6", "7", "8", "9", "10", "11", "12"));
+    EXPECT_EQ(board.waitingRooms(), 11U) << "full again";
 }
 
 TEST_F(RelayRules, ARoomHasAUniqueNameAndTwoSeatsWhoseNumbersAreNeverReused) {

@@ -1,4 +1,5 @@
 #include "rooms/wire/Proof.h"
+#include "server/HeldLock.h"
 #include "server/ServerTest.h"
 #include "server/store/Database.h"
 #include "server/store/UserStore.h"
@@ -156,7 +157,9 @@ TEST_F(AccountTest, NamesAreUniqueWhateverTheirCaseAndFitTheClient) {
 
 TEST_F(AccountTest, ASignUpWhoseAnswerGotLostCanBeRepeatedUntilTheAccountIsUsed) {
     EXPECT_EQ(signUp("Ana", "Ana"), "ok");
-    ana.lists();
+    ana.lists(); // A list applies nothing, so the account is still unused.
+    EXPECT_EQ(signUp("Ana", "Ana"), "ok");
+    ana.send("obtener_estadis_totales");
     EXPECT_EQ(signUp("Ana", "Ana"), "error_crear_usuario_existe_usuario");
 }
 
@@ -413,13 +416,47 @@ TEST_F(AccountTest, TheTokenSaysWhoIsCalling) {
     EXPECT_EQ(ana.attempt("obtener_estadis_totales", {{"token", ""}}).verdict(), "old_token");
 }
 
+// Whatever the action, one that writes, checks a password, lists or asks about another player, a token that is not the
+// sender's is turned away before the lock, and nothing is kept.
+TEST_F(AccountTest, ABadTokenIsRefusedBeforeTheLockAndWritesNothing) {
+    HeldLock lock(options());
+    const Player dora(lock.transport(), "Dora");
+    const Player eli(lock.transport(), "Eli");
+    const std::string secret = dora.token.substr(0, dora.token.find('.'));
+    const std::vector<std::pair<std::string, Members>> actions{
+        {"partida_usuario", {{"idJugador2", eli.id}, {"idioma", "en"}}},
+        {"toma_jugada", {{"idPartida", 1}}},
+        {"modificar_clave_con_clave", {{"pass", Player::PASSWORD}, {"passNuevo", "new"}}},
+        {"datos_principal", {}},
+        {"dame_preguntas_duelo",
+         {{"idJugador2", eli.id}, {"nombreContrincante", "Eli"}, {"tipo", 2}, {"idioma", "es"}}},
+        {"obtener_estadis_totales", {}},
+    };
+
+    lock.whileHeld(eli.request("accion_token"), [&] {
+        lock.keptAny();
+        for (const std::string& token : Texts{eli.token, "0" + dora.token, secret, ""})
+            for (const auto& [action, members] : actions) {
+                // Another's token is good for asking about anyone.
+                if (token == eli.token && action == "obtener_estadis_totales")
+                    continue;
+                Player sender = dora;
+                sender.token = token;
+                const std::optional<std::string> answer = lock.answeredAtOnce(sender.request(action, members));
+                ASSERT_TRUE(answer) << action << " with " << token << " waited for the lock";
+                EXPECT_EQ(Json(*answer).verdict(), "old_token") << action << " with " << token;
+            }
+        EXPECT_FALSE(lock.keptAny()) << "a refusal wrote";
+    });
+}
+
 TEST_F(AccountTest, AStampMayRunAheadButAForgedOneCannotLockTheAccount) {
     const std::string secret = ana.token.substr(0, ana.token.find('.') + 1);
     ana.token = secret + std::to_string(std::int64_t{1} << 60);
     EXPECT_EQ(ana.attempt("datos_principal").verdict(), "old_token");
 
     ana.token = secret + "5000";
-    ana.send("datos_principal");
+    ana.send("obtener_estadis_totales");
     EXPECT_EQ(ana.token, secret + "5001");
 }
 
@@ -432,10 +469,10 @@ TEST_F(AccountTest, ARepeatCountsOnceAlsoWhenOtherRequestsComeBetween) {
     EXPECT_EQ(ben.lists()["listaJugadasPendientes"].size(), 2);
 }
 
-TEST_F(AccountTest, EveryAnswerRaisesTheStampButARefusalWhichWritesNothing) {
+TEST_F(AccountTest, EveryAnswerRaisesTheStampButARefusalOrAListWhichApplyNothing) {
     const auto stamp = [&] { return std::stoll(ana.token.substr(ana.token.find('.') + 1)); };
-    const std::string old = ana.request("datos_principal");
-    for (const std::string& request : {old, ana.request("accion_token"), old}) {
+    const std::string old = ana.request("accion_token");
+    for (const std::string& request : {old, ana.request("obtener_estadis_totales"), old}) {
         const auto before = stamp();
         ana.post(request);
         EXPECT_GT(stamp(), before) << request;
@@ -443,8 +480,10 @@ TEST_F(AccountTest, EveryAnswerRaisesTheStampButARefusalWhichWritesNothing) {
     // The client goes on with the token that it has.
     const auto before = stamp();
     EXPECT_FALSE(ana.post(ana.request("ding"))["newToken"].exists());
+    for (const char* list : {"datos_principal", "listar_amigos"})
+        EXPECT_FALSE(ana.send(list)["newToken"].exists()) << list;
     EXPECT_EQ(stamp(), before);
-    EXPECT_EQ(ana.attempt("datos_principal").verdict(), "ok");
+    EXPECT_EQ(ana.attempt("accion_token").verdict(), "ok");
 }
 
 TEST_F(AccountTest, OtherRequestsGoOnWhileAPasswordIsHashed) {

@@ -44,7 +44,7 @@ TEST_F(DuelTest, TheLiveDuelsAnswerIsSafeToRelay) {
 TEST_F(DuelTest, ARepeatedRequestForALiveDuelGetsTheSameDuel) {
     const Json duel = startLive();
     EXPECT_EQ(startLive().dump(), duel.dump());
-    ana.lists(); // Renews the token, as every request of a duel played does.
+    ana.send("accion_token"); // Renews the token, as every request of a duel played does.
     EXPECT_GT(startLive()["idPartida"].number(), duel["idPartida"].number());
 }
 

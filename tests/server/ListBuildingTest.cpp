@@ -1,3 +1,4 @@
+#include "server/HeldLock.h"
 #include "server/ServerTest.h"
 #include "server/actions/Piles.h"
 #include "server/store/Database.h"
@@ -59,6 +60,25 @@ TEST_F(ListBuildingTest, ListsBuiltBesideTheWritesAreTheListsBuiltBetweenThem) {
     EXPECT_THAT(column(ours[0].lists()["listaJugadasPendientes"], "idPartida"), testing::Contains(std::to_string(id)));
     ours[1].token = ours[0].token;
     EXPECT_EQ(ours[1].attempt("datos_principal").verdict(), "old_token");
+}
+
+// A list applies nothing: while nothing is due, it takes no lock and keeps nothing, not even a new stamp.
+TEST_F(ListBuildingTest, AListWithNothingDueTakesNoLockAndWritesNothing) {
+    HeldLock lock(options());
+    std::vector<Player> people = playAWhile(lock.transport(), now);
+    Player& dora = people[0];
+    dora.lists(); // What the time brought is done.
+
+    lock.whileHeld(people[1].request("accion_token"), [&] {
+        lock.keptAny();
+        for (const char* action : {"datos_principal", "listado_partidas_terminadas_unico", "listar_amigos"}) {
+            const std::optional<std::string> answer = lock.answeredAtOnce(dora.request(action));
+            ASSERT_TRUE(answer) << action << " waited for the lock";
+            EXPECT_EQ(Json(*answer).verdict(), "ok") << action;
+            EXPECT_FALSE(Json(*answer)["newToken"].exists()) << action;
+        }
+        EXPECT_FALSE(lock.keptAny()) << "a list wrote";
+    });
 }
 
 // Each list grows with what the account has piled up, or with the number of players: its games, its friends, and every

@@ -63,12 +63,12 @@ TEST_F(LiveRoomsTest, ALiveDuelIsForTwoWhomTheRelaySeatsTogetherAndARoomForBenSe
     EXPECT_EQ(anaDevice.client.room().players.at(1).account, ben.id);
     EXPECT_EQ(liveDuel(ana, ben), "ok");
     EXPECT_EQ(liveDuel(cleo, ben), "srv_partida_no_existe");
-    ana.lists();
+    ana.send("accion_token");
     EXPECT_EQ(liveDuel(ana, ben), "srv_partida_no_existe") << "one room, one duel: no string of wins over Ben";
 
     benDevice.client.leave();
     settle();
-    ana.lists(); // A new stamp, so that this is a new request.
+    ana.send("accion_token"); // A new stamp, so that this is a new request.
     EXPECT_EQ(liveDuel(ana, ben), "srv_partida_no_existe");
 }
 

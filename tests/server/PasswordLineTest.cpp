@@ -1,5 +1,6 @@
 // Honest sign-ups and sign-ins wait for their turn at the passwords while hundreds of addresses hash at once.
 
+#include "server/HeldLock.h"
 #include "server/ServerTest.h"
 #include "support/TempFolder.h"
 
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
-#include <latch>
 #include <map>
 #include <thread>
 
@@ -98,24 +98,12 @@ TEST_F(PasswordLineTest, FirstGuessesFromThousandsOfAddressesTurnNoHonestSignInO
 // there: a paced guess, a sign-up from an address that has opened all its accounts, and a guess that the line has no
 // room for are answered while another request holds the server's lock.
 TEST_F(PasswordLineTest, RefusalsAtThePasswordsWaitForNoLock) {
-    const support::TempFolder folder;
-    GameServer::Options onFile = options(folder.file("server.db"));
+    GameServer::Options strong = options();
     // Hashes that take a while, so that a burst of guesses fills the line.
-    onFile.cheapPasswords = false;
-    // The clock is read under the lock, so the first request to read it once armed holds the lock until released.
-    std::atomic<bool> holdNext = false;
-    std::latch held(1);
-    std::latch released(1);
-    onFile.clock = [&] {
-        if (holdNext.exchange(false)) {
-            held.count_down();
-            released.wait();
-        }
-        return now;
-    };
-    GameServer server(onFile);
+    strong.cheapPasswords = false;
+    HeldLock lock(strong);
     const auto post = [&](const std::string& request, const std::string& from) {
-        return Json(server.handle(request, from));
+        return Json(lock.transport(from)(request));
     };
     const auto signUp = [](const std::string& name) {
         return fmt::format(R"({{"accion":"crear_usuario_sin_correo","nombre":"{}","pass":"x"}})", name);
@@ -134,38 +122,36 @@ TEST_F(PasswordLineTest, RefusalsAtThePasswordsWaitForNoLock) {
     for (int i = 0; i < GameServer::Options().newAccountsPerAddress; ++i)
         ASSERT_EQ(post(signUp(fmt::format("Many{}", i)), "192.0.2.9").verdict(), "ok");
 
-    holdNext = true;
-    std::future<Json> holding = std::async(std::launch::async, [&] {
-        return post(fmt::format(R"({{"accion":"accion_token","idUsuario":{},"token":"{}"}})",
-                                dora["idUsuario"].number(), dora["token"].text()),
-                    "192.0.2.1");
-    });
-    held.wait();
-    const auto whileHeld = [&](std::string request, std::string from) {
+    const std::string renewal = fmt::format(R"({{"accion":"accion_token","idUsuario":{},"token":"{}"}})",
+                                            dora["idUsuario"].number(), dora["token"].text());
+    const auto sent = [&](std::string request, std::string from) {
         return std::async(std::launch::async, [&post, request = std::move(request), from = std::move(from)] {
             return post(request, from);
         });
     };
-    std::future<Json> paced = whileHeld(guessAt("Dora"), "198.18.1.2");
-    std::future<Json> pastTheAllowance = whileHeld(signUp("OneTooMany"), "192.0.2.9");
-    // First guesses from one address: the line lets two of them wait for a turn, and has no room for the rest.
+    std::future<Json> paced;
+    std::future<Json> pastTheAllowance;
     std::vector<std::future<Json>> burst;
-    for (int i = 0; i < 16; ++i)
-        burst.push_back(whileHeld(guessAt("Vic"), "198.51.100.7"));
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    const auto isAnswered = [&](std::future<Json>& answer) {
-        return answer.wait_until(deadline) == std::future_status::ready;
-    };
-    const bool refusedAtOnce = isAnswered(paced) && isAnswered(pastTheAllowance);
-    bool turnedAwayAtOnce = false;
-    while (!turnedAwayAtOnce && std::chrono::steady_clock::now() < deadline) {
-        turnedAwayAtOnce = std::ranges::any_of(
-            burst, [](std::future<Json>& answer) { return answer.wait_for(0s) == std::future_status::ready; });
-        std::this_thread::sleep_for(1ms);
-    }
-    released.count_down();
-    EXPECT_TRUE(refusedAtOnce) << "a refusal before the password waited for the lock";
-    EXPECT_TRUE(turnedAwayAtOnce) << "a guess turned away by the line waited for the lock";
+    lock.whileHeld(renewal, [&] {
+        paced = sent(guessAt("Dora"), "198.18.1.2");
+        pastTheAllowance = sent(signUp("OneTooMany"), "192.0.2.9");
+        // First guesses from one address: the line lets two of them wait for a turn, and has no room for the rest.
+        for (int i = 0; i < 16; ++i)
+            burst.push_back(sent(guessAt("Vic"), "198.51.100.7"));
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        const auto isAnswered = [&](std::future<Json>& answer) {
+            return answer.wait_until(deadline) == std::future_status::ready;
+        };
+        EXPECT_TRUE(isAnswered(paced) && isAnswered(pastTheAllowance))
+            << "a refusal before the password waited for the lock";
+        bool turnedAwayAtOnce = false;
+        while (!turnedAwayAtOnce && std::chrono::steady_clock::now() < deadline) {
+            turnedAwayAtOnce = std::ranges::any_of(
+                burst, [](std::future<Json>& answer) { return answer.wait_for(0s) == std::future_status::ready; });
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(turnedAwayAtOnce) << "a guess turned away by the line waited for the lock";
+    });
     EXPECT_EQ(paced.get().verdict(), "srv_demasiados_intentos");
     EXPECT_EQ(pastTheAllowance.get().verdict(), "srv_demasiados_intentos");
     std::map<std::string, int> verdicts;
@@ -173,7 +159,6 @@ TEST_F(PasswordLineTest, RefusalsAtThePasswordsWaitForNoLock) {
         ++verdicts[answer.get().verdict()];
     EXPECT_GT(verdicts["srv_demasiados_intentos"], 0);
     EXPECT_GT(verdicts["error_login"], 0) << "the line served none";
-    EXPECT_EQ(holding.get().verdict(), "ok");
 }
 
 } // namespace

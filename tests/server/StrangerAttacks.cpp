@@ -86,7 +86,6 @@ Pile pileGamesOnOnePlayer(int port, std::chrono::seconds least, const std::stop_
         const std::string answer = victim.transport(victim.request("datos_principal"));
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         const Json lists(answer);
-        victim.token = lists["newToken"].text();
         pile.listBytes = answer.size();
         pile.waiting = lists["listaJugadasPendientes"].size();
     }

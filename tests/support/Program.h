@@ -13,10 +13,11 @@ namespace support {
 
 class Program {
 public:
-    /// A shell command. What it writes to either stream is read here.
+    /// A shell command. What it writes to either stream is read here. The program is killed as soon as the thread
+    /// that starts it ends, so that it never outlives this process, however that ends: an abort or a kill included.
     explicit Program(const std::string& command)
-        : output_(popen(("echo $$; exec " + command + " 2>&1").c_str(), "r"), pclose), process_(std::stoi(readLine())) {
-    }
+        : output_(popen(("echo $$; exec setpriv --pdeathsig KILL " + command + " 2>&1").c_str(), "r"), pclose),
+          process_(std::stoi(readLine())) {}
 
     ~Program() {
         if (output_)
