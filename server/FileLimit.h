@@ -5,7 +5,7 @@
 // Every connection of either port holds a descriptor, so their bounds are shares of that number:
 // - the HTTP front's connections a quarter of it, 16 to 1,024, and of those a 32nd from one origin, at least 4;
 // - the relay's links a quarter too, 16 to 800, and of those a 25th from one origin, at least 4;
-// - the rest, at least half of it from 128 files up, for what else the process opens: the database (a writer and five
+// - the rest, at least half of it from 128 files up, for what else the process opens: the database (a writer and six
 //   readers, each with its file and its log), the questions read at start, both listening sockets, the event loops'
 //   own descriptors, and the newcomer that each port accepts before its pool makes way or turns it away.
 // From a limit of 4,096 up, both ports hold their largest bounds.

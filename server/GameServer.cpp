@@ -83,6 +83,7 @@ public:
         for (int i = 0; i < LIST_BUILDING.atOnce; ++i)
             idleReaders_.push_back(std::make_unique<World>(options, world_));
         tokenReader_ = std::make_unique<World>(options, world_);
+        rehearsals_ = std::make_unique<World>(options, world_);
         tokens_ = std::make_unique<Tokens>(options.databasePath);
     }
 
@@ -96,7 +97,7 @@ public:
         if (action.admission.line == Work::Lists && caller)
             return serveList(action, request, from, *caller);
         PasswordWork passwords(passwordLine_, cheapPasswords_, action.admission.line == Work::Passwords, from);
-        if (passwords.rehearsing() && tokenReader_)
+        if (passwords.rehearsing() && rehearsals_)
             if (std::optional<std::string> refused = rehearseBeforeTheLock(action, request, body, from, passwords))
                 return *refused;
         // Another request may change the password between one round and the next, but not for ever.
@@ -251,17 +252,17 @@ private:
         });
     }
 
-    /// Rehearses a request that checks or makes a password on the connection that reads tokens, without the lock, and
-    /// does its password work from there, in its turn: no such action writes before it meets its password. So a request
-    /// refused before its password (a paced guess, a bad token, an address that has opened all its accounts), or turned
-    /// away by the password line, has taken no lock and written nothing. One that has done its work rehearses again
-    /// under the lock, for what may have changed meanwhile, and runs. Gives the answer of a request refused here.
+    /// Rehearses a request that checks or makes a password on a connection of its own that only reads, without the
+    /// lock, and does its password work from there, in its turn: no such action writes before it meets its password. So
+    /// a request refused before its password (a paced guess, a bad token, an address that has opened all its accounts),
+    /// or turned away by the password line, has taken no lock and written nothing. One that has done its work rehearses
+    /// again under the lock, for what may have changed meanwhile, and runs. Gives the answer of a request refused here.
     std::optional<std::string> rehearseBeforeTheLock(const Action& action, const Request& request,
                                                      std::string_view body, std::string_view from,
                                                      PasswordWork& passwords) {
         try {
-            const std::scoped_lock lock(tokenReaderMutex_);
-            World& world = *tokenReader_;
+            const std::scoped_lock lock(rehearsalsMutex_);
+            World& world = *rehearsals_;
             world.now = std::chrono::floor<std::chrono::seconds>(clock_());
             world.database.reading([&] {
                 Token token;
@@ -444,9 +445,13 @@ private:
     Askers askers_;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<World>> idleReaders_;
-    /// The tokens as requests read them before the lock: a list's owner, a bound, a password's rehearsal.
+    /// The tokens as requests read them before the lock: the caller, a bound, whether a list has anything due.
     std::mutex tokenReaderMutex_;
     std::unique_ptr<World> tokenReader_;
+    /// The password requests' rehearsals before the lock, apart from the tokens' reader, so that a flood of sign-ups or
+    /// guesses holds up no other request's look at its token.
+    std::mutex rehearsalsMutex_;
+    std::unique_ptr<World> rehearsals_;
 
     /// The accounts as the relay reads them, on a connection apart from the requests' reader and lock, so that no flood
     /// of requests holds up a hello.

@@ -161,5 +161,22 @@ TEST_F(PasswordLineTest, RefusalsAtThePasswordsWaitForNoLock) {
     EXPECT_GT(verdicts["error_login"], 0) << "the line served none";
 }
 
+// A password's rehearsal reads on a connection of its own, so that a flood of sign-ups or guesses being rehearsed holds
+// up no other request's look at its token before the lock.
+TEST_F(PasswordLineTest, ARehearsalHoldsUpNoOtherRequestsLookAtItsToken) {
+    HeldLock lock(options());
+    const Json dora =
+        Json(lock.transport("192.0.2.1")(R"({"accion":"crear_usuario_sin_correo","nombre":"Dora","pass":"x"})"));
+    ASSERT_EQ(dora.verdict(), "ok");
+    const std::string renewal = fmt::format(R"({{"accion":"accion_token","idUsuario":{},"token":"{}"}})",
+                                            dora["idUsuario"].number(), dora["token"].text());
+    // The sign-up's rehearsal is the first to read the clock, and so holds its connection while the test looks.
+    lock.whileHeld(R"({"accion":"crear_usuario_sin_correo","nombre":"Vic","pass":"x"})", [&] {
+        const std::optional<std::string> renewed = lock.answeredAtOnce(renewal);
+        ASSERT_TRUE(renewed) << "the renewal waited for the rehearsal";
+        EXPECT_EQ(Json(*renewed).verdict(), "ok");
+    });
+}
+
 } // namespace
 } // namespace server
