@@ -7,6 +7,8 @@ namespace {
 constexpr std::size_t MIN_NAME_BYTES = 3;
 constexpr std::size_t MAX_NAME_LENGTH = 13;
 constexpr std::size_t MAX_FIELD_LENGTH = 200;
+/// The stamp of a new account's first token. The account keeps 0, for it is not used until something is applied.
+constexpr Stamp FIRST_STAMP = 1;
 
 std::string optionalField(const Call& call, std::string_view name) {
     return call.request.has(name) ? call.request.text(name, 0, MAX_FIELD_LENGTH) : "";
@@ -51,8 +53,8 @@ std::string freeGuestName(const UserStore& users) {
             return name;
 }
 
-void admit(Call& call, const User& user) {
-    const Token token{Token::newSecret(), user.stamp + 1};
+void admit(Call& call, const User& user, Stamp stamp) {
+    const Token token{Token::newSecret(), stamp};
     call.world.users.addToken(user.id, digestOf(token.secret));
     call.answer.number("idUsuario", user.id);
     call.answer.text("nombre", user.name);
@@ -71,13 +73,16 @@ bool isRepeatedSignUp(const Call& call, const User& account) {
 void signIn(Call& call) {
     const std::optional<User> user = call.world.users.findByName(call.request.text("nombre"));
     require(user && knowsPassword(call, *user), Reason::WrongLogin);
-    admit(call, *user);
+    // Lists raise no stamp, so two devices that have only looked still hold what they were given here: each sign-in
+    // takes a stamp of its own, above a sign-up's first, so that a move from one device never passes for a repeat of
+    // another's.
+    admit(call, *user, call.world.users.nextStamp(user->id, FIRST_STAMP));
 }
 
 void signUp(Call& call) {
     const std::optional<User> existing = call.world.users.findByName(call.request.text("nombre"));
     if (existing && isRepeatedSignUp(call, *existing))
-        return admit(call, *existing);
+        return admit(call, *existing, FIRST_STAMP);
 
     mayOpenAccount(call);
     User user{.name = newName(call, "nombre"),
@@ -85,14 +90,14 @@ void signUp(Call& call) {
               .mail = optionalField(call, "mail"),
               .device = optionalField(call, "deviceID")};
     user.id = openAccount(call, user);
-    admit(call, user);
+    admit(call, user, FIRST_STAMP);
 }
 
 void signUpAsGuest(Call& call) {
     mayOpenAccount(call);
     User guest{.name = freeGuestName(call.world.users), .kind = User::Kind::Guest};
     guest.id = openAccount(call, guest);
-    admit(call, guest);
+    admit(call, guest, FIRST_STAMP);
 }
 
 void renewToken(Call& call) {

@@ -71,6 +71,24 @@ TEST_F(BoardTest, EqualMovesBothCountButARepeatedOrStaleOneDoesNot) {
     EXPECT_EQ(ana.send("obtener_estadis_totales")["fallosCat1"].number(), 2);
 }
 
+// Lists raise no stamp, so two devices that have only looked hold what their sign-ins gave them: a move from the one
+// must not pass for a repeat of the other's.
+TEST_F(BoardTest, AMoveFromAnotherDeviceIsNoRepeatOfTheFirstDevicesMove) {
+    Player phone = ana;
+    Player desk = ana;
+    for (Player* device : {&phone, &desk}) {
+        device->token = ana.attempt("login", {{"nombre", "Ana"}, {"pass", Player::PASSWORD}})["token"].text();
+        device->lists();
+    }
+    const Members miss = move(id, {{"falloCat1", 1}});
+    phone.send("toma_jugada", miss);
+    ben.send("toma_jugada", miss);
+    desk.lists();
+    EXPECT_EQ(desk.attempt("toma_jugada", miss).verdict(), "ok");
+    EXPECT_EQ(turn(), ben.id);
+    EXPECT_EQ(ana.send("obtener_estadis_totales")["fallosCat1"].number(), 2);
+}
+
 TEST_F(BoardTest, BothSidesOfAChallengeGetTheSameQuestionsInCategoryOrder) {
     challenge(ana, ben);
     const Json asked = ask(ana, "dame_preguntas_reto")["preguntas"];
