@@ -24,7 +24,7 @@ public:
         : line_(line), cheap_(cheap), rehearsing_(rehearse), from_(from) {}
 
     /// How soon the work is done, among the work of others: the lower, the sooner.
-    static constexpr int OWNER = 0;    ///< A device of the account's owner: one with its token, or known to it.
+    static constexpr int OWNER = 0;    ///< A device of the account's owner: one that has signed in to it before.
     static constexpr int STRANGER = 1; ///< An address that has not got a password wrong lately, signing in.
     static constexpr int NEWCOMER = 2; ///< The password of a new account, or of a guest's.
     static constexpr int GUESSER = 3;  ///< An address that has got a password wrong lately.

@@ -356,7 +356,7 @@ TEST_F(AccountTest, OnAFileEveryPasswordActionAnswersAsInMemory) {
     const std::string_view signUp = "crear_usuario_sin_correo";
     const std::string_view rename = "modificar_nombreusuario_con_clave";
     const std::string_view change = "modificar_clave_con_clave";
-    const std::vector<Step> steps{
+    std::vector<Step> steps{
         {dora, "login", {{"nombre", "Dora"}, {"pass", "wrong"}}, "error_login"},
         {dora, "login", {{"nombre", "Dora"}, {"pass", right}}, "ok"},
         {dora, signUp, eli, "ok"},
@@ -371,6 +371,11 @@ TEST_F(AccountTest, OnAFileEveryPasswordActionAnswersAsInMemory) {
         {dora, "login", {{"nombre", "Doris"}, {"pass", "new"}}, "ok"},
         {dora, "login", {{"nombre", "Gil"}, {"pass", "new"}}, "ok"},
     };
+    // Each wrong password counts once, though it is tried on both connections: the address waits after the fifth.
+    const Step wrong{dora, "login", {{"nombre", "Doris"}, {"pass", "wrong"}}, "error_login"};
+    for (int i = 0; i < 5; ++i)
+        steps.push_back(wrong);
+    steps.push_back({dora, "login", {{"nombre", "Doris"}, {"pass", "new"}}, "srv_demasiados_intentos"});
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_EQ(steps[i].player.attempt(steps[i].action, steps[i].members).verdict(), steps[i].verdict)
             << "step " << i << ", " << steps[i].action;

@@ -114,9 +114,10 @@ TEST_F(PasswordLineTest, RefusalsAtThePasswordsWaitForNoLock) {
     const Json dora = post(signUp("Dora"), "192.0.2.1");
     ASSERT_EQ(dora.verdict(), "ok");
     ASSERT_EQ(post(signUp("Vic"), "192.0.2.1").verdict(), "ok");
-    // Enough wrong guesses, each from an address of its own, that every new device is paced at the account.
+    // Enough wrong guesses, each from an address of its own, that every new device is paced at the account; the last
+    // takes the account's pace, once, though it is rehearsed on both connections.
     for (int i = 0; i < 21; ++i)
-        post(guessAt("Dora"), fmt::format("198.18.0.{}", i + 1));
+        ASSERT_EQ(post(guessAt("Dora"), fmt::format("198.18.0.{}", i + 1)).verdict(), "error_login") << i;
     ASSERT_EQ(post(guessAt("Dora"), "198.18.1.1").verdict(), "srv_demasiados_intentos");
     for (int i = 0; i < GameServer::Options().newAccountsPerAddress; ++i)
         ASSERT_EQ(post(signUp(fmt::format("Many{}", i)), "192.0.2.9").verdict(), "ok");
