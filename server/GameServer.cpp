@@ -96,7 +96,8 @@ public:
             return serveList(action, request, from, *caller);
         PasswordWork passwords(passwordLine_, cheapPasswords_, action.admission.line == Work::Passwords, from);
         if (passwords.rehearsing() && rehearsals_)
-            if (std::optional<std::string> refused = rehearseBeforeTheLock(action, request, body, from, passwords))
+            if (std::optional<std::string> refused =
+                    rehearseBeforeTheLock(action, request, body, from, passwords, caller))
                 return *refused;
         // Another request may change the password between one round and the next, but not for ever.
         for (int round = 0; round < MOST_PASSWORD_ROUNDS; ++round) {
@@ -255,25 +256,22 @@ private:
     /// lock, and does its password work from there, in its turn: no such action writes before it meets its password. So
     /// a request refused before its password (a paced guess, a bad token, an address that has opened all its accounts),
     /// or turned away by the password line, has taken no lock and written nothing. One that has done its work rehearses
-    /// again under the lock, for what may have changed meanwhile, and runs. Gives the answer of a request refused here.
+    /// again under the lock, for what may have changed meanwhile, and runs. The caller is the one that the token reader
+    /// found. Gives the answer of a request refused here.
     std::optional<std::string> rehearseBeforeTheLock(const Action& action, const Request& request,
                                                      std::string_view body, std::string_view from,
-                                                     PasswordWork& passwords) {
+                                                     PasswordWork& passwords, const std::optional<Caller>& caller) {
         try {
             const std::scoped_lock lock(rehearsalsMutex_);
             World& world = *rehearsals_;
             world.now = std::chrono::floor<std::chrono::seconds>(clock_());
+            Token token = caller ? caller->token : Token();
+            const User user = caller ? caller->user : User();
+            world.actor = user.id;
             world.database.reading([&] {
-                Token token;
-                User caller;
-                if (action.access != Access::Anyone) {
-                    token = Token::parse(request.has("token") ? request.text("token") : "");
-                    caller = callerOf(world, action, request, token);
-                }
-                world.actor = caller.id;
                 // A request that was answered gets its answer again under the lock, with no password work.
-                if (!answersOnce(action.access) || !world.users.receipt(caller.id, digestOf(body)))
-                    run(world, action, request, {caller, token, from, passwords});
+                if (!answersOnce(action.access) || !world.users.receipt(user.id, digestOf(body)))
+                    run(world, action, request, {user, token, from, passwords});
             });
         } catch (const Refusal& refused) {
             return refusal(refused.what());
