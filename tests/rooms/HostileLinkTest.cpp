@@ -186,6 +186,21 @@ bool readable(asio::ip::tcp::socket& socket, std::chrono::milliseconds wait) {
     return ::poll(&polled, 1, static_cast<int>(wait.count())) > 0;
 }
 
+/// Takes every descriptor that this process may still open, and goes on taking those that come free until none has
+/// for a while: another thread may hold one for a moment when the rest run out (the sanitizers' checks open pipes
+/// of their own), and give it back.
+std::vector<int> takeEveryDescriptor(int like) {
+    std::vector<int> taken;
+    for (int round = 0, quiet = 0; round < 200 && quiet < 5; ++round) {
+        const std::size_t before = taken.size();
+        for (int copy = 0; (copy = ::dup(like)) >= 0;)
+            taken.push_back(copy);
+        quiet = taken.size() == before ? quiet + 1 : 0;
+        std::this_thread::sleep_for(10ms);
+    }
+    return taken;
+}
+
 /// The time that this process's threads have run on a processor.
 std::chrono::duration<double> processorTime() {
     rusage used{};
@@ -213,21 +228,29 @@ TEST(HostileLink, TheLinksAreAShareOfTheFilesAndARelayOutOfFilesNeitherSpinsNorS
     ASSERT_TRUE(std::holds_alternative<wire::Refused>(last));
     EXPECT_EQ(std::get<wire::Refused>(last).reason, Result::TooManyLinks);
 
+    // A link from another host, answered only once the relay has done all that the one that made way left it.
+    asio::ip::tcp::socket other(context);
+    other.open(asio::ip::tcp::v4());
+    other.bind({asio::ip::make_address("127.0.0.3"), 0});
+    other.connect(relayAt);
+    ASSERT_TRUE(std::holds_alternative<wire::Challenge>(firstOrLast(other, false)));
+
     // With every descriptor of the process taken, a newcomer waits in the queue of the listening socket, where the
-    // relay cannot take it.
+    // relay cannot take it. What is found is told once the descriptors are back, so that the telling has its own.
     asio::ip::tcp::socket newcomer(context);
     newcomer.open(asio::ip::tcp::v4());
-    std::vector<int> taken;
-    for (int copy = 0; (copy = ::dup(newcomer.native_handle())) >= 0;)
-        taken.push_back(copy);
-    ASSERT_EQ(errno, EMFILE);
+    const std::vector<int> taken = takeEveryDescriptor(newcomer.native_handle());
+    const bool exhausted = ::dup(newcomer.native_handle()) < 0 && errno == EMFILE;
     newcomer.connect(relayAt);
     const auto before = processorTime();
     std::this_thread::sleep_for(1s);
-    EXPECT_LT(processorTime() - before, 0.25s) << "the relay tries again at once, and spins";
-    EXPECT_FALSE(readable(newcomer, 0ms));
+    const auto spent = processorTime() - before;
+    const bool queued = !readable(newcomer, 0ms);
     for (const int copy : taken)
         ::close(copy);
+    ASSERT_TRUE(exhausted);
+    EXPECT_LT(spent, 0.25s) << "the relay tries again at once, and spins";
+    EXPECT_TRUE(queued);
     ASSERT_TRUE(readable(newcomer, 5s)) << "the relay takes newcomers again once it has descriptors";
     EXPECT_TRUE(std::holds_alternative<wire::Challenge>(firstOrLast(newcomer, false)));
 }
