@@ -26,15 +26,24 @@ class FontsTest : public StageFixture {};
 TEST_F(FontsTest, AFontLoadedLaterLeavesAloneTheMapThatMatchedTheEarlierOnes) {
     // Pango matches fonts on threads of its own, which at their end let go of what they held in their map's tables.
     // One that ends while its map is being cleared looks up a table that is gone, and takes the process down.
+    // Nor may the map be freed once the texts laid out on it are gone.
     for (const FontChoice choice : {FontChoice::Own, FontChoice::WithSystemFonts}) {
-        const Object<PangoLayout> light = makeLayout(LATO_LIGHT, choice);
+        Object<PangoLayout> light = makeLayout(LATO_LIGHT, choice);
         EXPECT_EQ(matchedWeight(light), PANGO_WEIGHT_LIGHT);
         const guint serial = pango_font_map_get_serial(mapOf(light));
+        GWeakRef earlierMap;
+        g_weak_ref_init(&earlierMap, mapOf(light));
 
         const Object<PangoLayout> black = makeLayout(LATO_BLACK, choice);
         EXPECT_EQ(matchedWeight(black), PANGO_WEIGHT_HEAVY);
         EXPECT_EQ(pango_font_map_get_serial(mapOf(light)), serial);
+        EXPECT_EQ(matchedWeight(light), PANGO_WEIGHT_LIGHT);
         EXPECT_EQ(matchedWeight(makeLayout(LATO_LIGHT, choice)), PANGO_WEIGHT_LIGHT);
+
+        light.reset();
+        const Object<PangoFontMap> kept(static_cast<PangoFontMap*>(g_weak_ref_get(&earlierMap)));
+        g_weak_ref_clear(&earlierMap);
+        EXPECT_NE(kept, nullptr);
     }
 }
 
