@@ -240,7 +240,8 @@ TEST(HostileLink, TheLinksAreAShareOfTheFilesAndARelayOutOfFilesNeitherSpinsNorS
     asio::ip::tcp::socket newcomer(context);
     newcomer.open(asio::ip::tcp::v4());
     const std::vector<int> taken = takeEveryDescriptor(newcomer.native_handle());
-    const bool exhausted = ::dup(newcomer.native_handle()) < 0 && errno == EMFILE;
+    const int spare = ::dup(newcomer.native_handle());
+    const bool exhausted = spare < 0 && errno == EMFILE;
     newcomer.connect(relayAt);
     const auto before = processorTime();
     std::this_thread::sleep_for(1s);
@@ -248,9 +249,11 @@ TEST(HostileLink, TheLinksAreAShareOfTheFilesAndARelayOutOfFilesNeitherSpinsNorS
     const bool queued = !readable(newcomer, 0ms);
     for (const int copy : taken)
         ::close(copy);
-    ASSERT_TRUE(exhausted);
+    if (spare >= 0)
+        ::close(spare);
+    ASSERT_TRUE(exhausted) << "a descriptor was left";
     EXPECT_LT(spent, 0.25s) << "the relay tries again at once, and spins";
-    EXPECT_TRUE(queued);
+    EXPECT_TRUE(queued) << "the relay took a newcomer with no descriptor to spare";
     ASSERT_TRUE(readable(newcomer, 5s)) << "the relay takes newcomers again once it has descriptors";
     EXPECT_TRUE(std::holds_alternative<wire::Challenge>(firstOrLast(newcomer, false)));
 }
